@@ -1,0 +1,48 @@
+#include "game/frame/big_number.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace game::Util {
+namespace {
+
+/// One per power of a thousand, up to the largest float.
+constexpr std::array kSuffixes{"", "K", "M", "B", "T", "AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH"};
+constexpr std::size_t kLongestPlainText = 3;
+
+std::string shortened(float count, std::size_t digitCount) {
+    if (std::isnan(count) || count == 0)
+        return "0";
+    if (count < 0)
+        return "-" + shortened(-count, digitCount);
+    count = std::clamp(count, 1.0f, std::numeric_limits<float>::max());
+    if (std::string plain = plainNumber(count); plain.size() <= kLongestPlainText)
+        return plain;
+
+    const std::string scientific = fmt::format("{:.6e}", count); // d.dddddde+XX
+    const std::size_t exponent = std::stoul(scientific.substr(scientific.find('+') + 1));
+    std::string digits = scientific.front() + scientific.substr(2, digitCount - 1);
+    if (const std::size_t wholeDigits = exponent % 3 + 1; wholeDigits < digitCount)
+        digits.insert(wholeDigits, 1, '.');
+    return digits + kSuffixes.at(exponent / 3);
+}
+
+} // namespace
+
+std::string StringSimple(float count) {
+    return shortened(count, 3);
+}
+
+std::string FiveStringSimple(float count) {
+    return shortened(count, 5);
+}
+
+std::string plainNumber(float value) {
+    return fmt::format("{:.7G}", value);
+}
+
+} // namespace game::Util
