@@ -1,0 +1,24 @@
+// Halidoms: relics pieced together from debris, whose skill every hero runs while they are
+// dressed. A timed halidom lends that skill for a while.
+#pragma once
+
+namespace game {
+
+struct HalidomData {
+    int m_HalidomID = 0;
+    int m_CurLevel = 0;
+    int m_MaxLevel = 0;
+    bool m_biActive = false;    ///< Dressed.
+    int m_MaxHaDebrisCount = 0; ///< Debris that unlocks it.
+    int m_CurHadebrisDataCount = 0;
+    int m_SkillID = 0;
+};
+
+struct TimeHalidomData {
+    int m_HalidomID = 0;
+    int m_SkillID = 0;
+    bool IsActive = false; ///< Dressed.
+    float m_CurTime = 0;   ///< Seconds left.
+};
+
+} // namespace game
