@@ -1,0 +1,35 @@
+// The monsters' base stats and the bands that scale them through the stages.
+#pragma once
+
+#include "game/records/monster_more_data.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class CfgMonsterDataCache {
+public:
+    static CfgMonsterDataCache& Instance();
+
+    void LoadMonsterDataByXml(const std::string& filePath);
+    /// The common row for an id without one of its own.
+    MonsterMoreData GetDataByMonsterID(int id) const;
+    /// The row with id 0, else all zero.
+    MonsterMoreData GetCommMonsterData() const;
+
+    std::vector<MonsterMoreData> m_MonsterDataList;
+};
+
+class CfgLvUpMonster {
+public:
+    static CfgLvUpMonster& Instance();
+
+    void LoadLvUpMonsterbyXml(const std::string& filePath);
+    /// The first band that holds the stage, else all zero. One set of bands serves every monster.
+    LvUpMonster GetMonsterUpDataByStage(int monsterId, int stage, MonsterLvType type) const;
+
+    std::vector<LvUpMonster> m_LvUpMonsterList;
+};
+
+} // namespace game
