@@ -10,7 +10,7 @@
 
 namespace game {
 
-struct HeroData;
+class HeroData;
 struct GemData;
 struct EquData;
 struct RuneData;
