@@ -1,0 +1,41 @@
+// The numbers that rise from a fighter who is hit or healed. They come from the pool and return by themselves.
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace engine {
+class CanvasGroup;
+class Text;
+} // namespace engine
+
+namespace game {
+
+enum class NumberColor { Red = 1, White = 2, Tap = 3, Heal = 4 };
+
+constexpr int kMonsterDamagePool = 101;
+constexpr int kHeroNumberPool = 102;
+
+/// Does nothing without a pool.
+void showFloatingNumber(const engine::Node& over, float amount, bool crit, NumberColor color, int poolKey);
+
+/// The number with its colour and size marks.
+std::string floatingNumberText(const std::string& number, bool crit, NumberColor color);
+
+class NormalTextCo : public engine::Component {
+public:
+    void onCreate() override;
+    void onEnable() override;
+
+    void SetImagePos(const engine::Node* Ts, const std::string& concat, bool isCrit, NumberColor color);
+
+private:
+    engine::Routine returnToPool();
+
+    engine::Handle<engine::Node> canvasTransform;
+    engine::Handle<engine::Text> m_Text;
+    engine::Handle<engine::CanvasGroup> m_cg;
+};
+
+} // namespace game

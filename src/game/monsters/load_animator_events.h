@@ -1,0 +1,36 @@
+// Times a fighter's sounds to its animation: adds events to its clips once, and plays the sounds when they fire.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_local.h"
+
+#include <string>
+
+namespace engine {
+class Animator;
+struct ClipEvent;
+} // namespace engine
+
+namespace game {
+
+struct SoundSequence;
+
+class LoadAnimatorEvents : public engine::Component {
+public:
+    void LoadHeroEvents(int _id);
+    void LoadMonsterEvents(int _id);
+
+    /// Whether the last bomb went off or was a dud; its sounds follow suit.
+    static inline engine::SceneLocal<bool> m_bIsExplode{true};
+
+private:
+    /// Null for a model without an animator.
+    engine::Animator* listenToAnimator();
+    void onClipEvent(const engine::ClipEvent& event);
+    engine::Routine playSequence(const SoundSequence* sequence);
+};
+
+/// Plays a one-shot sound at the fight volume.
+void PlayFightSound(const std::string& sound);
+
+} // namespace game

@@ -1,0 +1,25 @@
+// The hit-point bar over a monster's head.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class FieldBar;
+}
+
+namespace game {
+
+class MonsterSlider : public engine::Component {
+public:
+    void configure(engine::Attributes& attributes) override;
+
+    /// Shows the bar, full.
+    void Init();
+    /// An empty bar hides.
+    void SetSlider(float share);
+
+private:
+    engine::Handle<engine::FieldBar> m_Slider;
+};
+
+} // namespace game
