@@ -1,0 +1,43 @@
+/// Draws the engine's list of triangles with an SDL renderer, and keeps the textures that the list refers to.
+#pragma once
+
+#include "desktop/images.h"
+#include "desktop/sdl.h"
+#include "engine/draw/atlas.h"
+#include "engine/draw/draw_list.h"
+
+#include <unordered_map>
+
+namespace desktop {
+
+class Renderer : private engine::Textures {
+public:
+    /// Takes over `renderer`; throws if it is null.
+    Renderer(SDL_Renderer* renderer, engine::Fonts& fonts);
+
+    /// The emptied list for a new frame that will fill `viewport`.
+    engine::DrawList& beginFrame(const SDL_Rect& viewport);
+    /// Draws the list, with plain bars around the viewport.
+    void endFrame();
+
+    SDL_Renderer* sdl() const { return m_renderer.get(); }
+    engine::Atlas& atlas() { return m_atlas; }
+
+private:
+    int create(glm::ivec2 size) override;
+    void write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) override;
+    void destroy(int texture) override;
+
+    RendererPtr m_renderer;
+    std::unordered_map<int, TexturePtr> m_textures;
+    int m_lastTexture = 0;
+    SdlSvgRasteriser m_svg;
+    engine::Atlas m_atlas;
+    engine::DrawList m_list{m_atlas};
+    SDL_Rect m_viewport{};
+};
+
+/// The largest rectangle of the game's portrait shape in the middle of an area.
+SDL_Rect portraitViewport(glm::ivec2 area);
+
+} // namespace desktop

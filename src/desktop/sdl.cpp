@@ -1,0 +1,20 @@
+#include "desktop/sdl.h"
+
+namespace desktop {
+
+engine::Bitmap toBitmap(SDL_Surface* surface) {
+    const SurfacePtr owned(surface);
+    if (!surface)
+        return {};
+    engine::Bitmap bitmap({surface->w, surface->h});
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4);
+    return bitmap;
+}
+
+SurfacePtr viewAsSurface(engine::Bitmap& bitmap) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32,
+                                                         bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+} // namespace desktop

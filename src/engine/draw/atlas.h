@@ -1,0 +1,101 @@
+/// Rasterises sprites and glyphs on first use and packs them into a few large textures, so that a frame needs few draw
+/// calls. Memory is bounded: once the textures outgrow a budget that follows the window's size, the stalest ones go.
+#pragma once
+
+#include "engine/draw/box.h"
+#include "engine/draw/rasteriser.h"
+#include "engine/draw/sprite.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Where a picture lies in a texture. It holds until the next frame begins.
+struct AtlasRegion {
+    /// 0 for a picture without ink.
+    int texture = 0;
+    Box uv;
+    /// What the pixels cover. A sprite: fractions of its view box, y down. A glyph: pixels from the pen, y up.
+    Box extent{{0.0F, 0.0F}, {1.0F, 1.0F}};
+};
+
+enum class SpriteForm {
+    Whole,
+    /// Cut down to its ink.
+    Trimmed,
+    /// Whole and without colour, for disabled widgets.
+    Grey,
+};
+
+class Atlas {
+public:
+    Atlas(SvgRasteriser& svg, Fonts& fonts, Textures& textures) : m_svg(svg), m_fonts(fonts), m_textures(textures) {}
+    ~Atlas() { clear(); }
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    /// Gives memory back if there is too much. A new scale drops everything, as nothing would be sharp at it.
+    void beginFrame(float pixelsPerPoint);
+    void clear();
+
+    /// The sprite at exactly this width in pixels: for what stands still and should be sharp.
+    AtlasRegion exact(Sprite sprite, float width, SpriteForm form);
+    /// The sprite at this width or somewhat more: for what grows and shrinks, and must not be rasterised every frame.
+    AtlasRegion atLeast(Sprite sprite, float width, SpriteForm form);
+    AtlasRegion glyph(const GlyphShape& shape);
+    /// Opaque white, for plain colour.
+    AtlasRegion white();
+
+    std::size_t bytes() const;
+
+private:
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        int texture = 0;
+        glm::ivec2 size{0};
+        bool shared = true;
+        std::vector<Shelf> shelves;
+        std::uint64_t lastUsed = 0;
+
+        std::optional<glm::ivec2> allocate(glm::ivec2 extent);
+    };
+    struct Entry {
+        AtlasRegion region;
+        Page* page = nullptr;
+    };
+    struct SpriteEntry : Entry {
+        int width = 0;
+        SpriteForm form = SpriteForm::Whole;
+    };
+
+    AtlasRegion findOrRender(Sprite sprite, SpriteForm form, int least, int most, int widthIfNew);
+    Entry render(Sprite sprite, int width, SpriteForm form);
+    Entry store(const Bitmap& bitmap, Bitmap::Ink part);
+    AtlasRegion use(const Entry& entry) const;
+    Page& addPage(glm::ivec2 size, bool shared);
+    void drop(Page& page);
+    void keepToBudget();
+
+    SvgRasteriser& m_svg;
+    Fonts& m_fonts;
+    Textures& m_textures;
+    std::list<Page> m_pages;
+    /// By sprite id.
+    std::vector<std::vector<SpriteEntry>> m_sprites;
+    std::unordered_map<std::uint64_t, Entry> m_glyphs;
+    Entry m_white;
+    float m_pixelsPerPoint = 0;
+    std::uint64_t m_frame = 0;
+    std::uint64_t m_lastRepack = 0;
+};
+
+} // namespace engine

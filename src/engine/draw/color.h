@@ -1,0 +1,11 @@
+/// Colours.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+/// Red, green, blue and alpha, each from 0 to 1.
+using Color = glm::vec4;
+
+} // namespace engine

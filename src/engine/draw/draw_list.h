@@ -1,0 +1,89 @@
+/// One frame's picture as textured triangles, in drawing order. Callers give screen points (see `kScreenSize`); the
+/// list holds pixels, y down, ready for the renderer. Clipping happens here, so that it never splits a batch.
+#pragma once
+
+#include "engine/draw/box.h"
+#include "engine/draw/color.h"
+#include "engine/draw/sprite.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Atlas;
+struct AtlasRegion;
+
+enum class Blend { Alpha, Additive };
+
+/// The corners of a picture on the screen: its top left, top right, bottom right and bottom left. Swap them to flip.
+using Quad = std::array<glm::vec2, 4>;
+
+struct MeshVertex {
+    glm::vec2 position{0.0F};
+    /// A place in the sprite's view box, from (0, 0) at the top left to (1, 1).
+    glm::vec2 uv{0.0F};
+    Color color{1, 1, 1, 1};
+};
+
+class DrawList {
+public:
+    struct Vertex {
+        glm::vec2 position;
+        std::array<std::uint8_t, 4> color;
+        glm::vec2 uv;
+    };
+    /// One draw call: triangles that share a texture and a blend mode. Its indices count from its first vertex.
+    struct Batch {
+        int texture = 0;
+        Blend blend = Blend::Alpha;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        int vertexCount = 0;
+        int indexCount = 0;
+    };
+
+    explicit DrawList(Atlas& atlas) : m_atlas(atlas) {}
+
+    /// Empties the list for a frame that has this many pixels to a screen point.
+    void begin(float pixelsPerPoint);
+
+    /// Draws the sprite's view box on four corners, rasterised for the size that they span. Only its ink costs fill.
+    void drawSprite(Sprite sprite, const Quad& corners, Color color = {1, 1, 1, 1}, Blend blend = Blend::Alpha);
+    /// Draws triangles. `shownWidth` is about how wide the whole sprite appears, in screen points. With a null sprite
+    /// they have the vertices' colours alone. Without indices every three vertices are a triangle.
+    void drawMesh(Sprite sprite, float shownWidth, std::span<const MeshVertex> vertices,
+                  std::span<const int> indices = {}, Blend blend = Blend::Alpha);
+    void fillQuad(const Quad& corners, Color color, Blend blend = Blend::Alpha);
+
+    /// For callers that choose the rasterised size themselves. `part` is the piece of the region to show, as fractions.
+    void drawRegion(const AtlasRegion& region, const Quad& corners, Color color, Blend blend = Blend::Alpha,
+                    const Box& part = {{0.0F, 0.0F}, {1.0F, 1.0F}});
+    void drawRegion(const AtlasRegion& region, std::span<const MeshVertex> vertices, std::span<const int> indices = {},
+                    Blend blend = Blend::Alpha);
+
+    /// Nothing is drawn outside the clip, which starts as the whole screen.
+    const Box& clip() const { return m_clip; }
+    void setClip(const Box& clip) { m_clip = clip; }
+
+    float pixelsPerPoint() const { return m_pixelsPerPoint; }
+    Atlas& atlas() { return m_atlas; }
+
+    const std::vector<Vertex>& vertices() const { return m_vertices; }
+    const std::vector<int>& indices() const { return m_indices; }
+    const std::vector<Batch>& batches() const { return m_batches; }
+
+private:
+    void addPolygon(std::span<const MeshVertex> corners, const AtlasRegion& region, Blend blend);
+
+    Atlas& m_atlas;
+    float m_pixelsPerPoint = 1;
+    Box m_clip = kScreenBox;
+    std::vector<Vertex> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<Batch> m_batches;
+};
+
+} // namespace engine
