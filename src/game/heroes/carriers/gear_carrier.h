@@ -1,0 +1,89 @@
+// What the four gear carriers on a hero have in common. A carrier holds the passive skills that one kind of gear
+// grants, polls them every frame through an interpreter of its own, and takes their effects back when the gear goes.
+// Event-driven skills in its list are run by the hero.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/records/skills/skill_cfg_data.h"
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class Hero;
+class SkillParser;
+
+class GearCarrier : public engine::Component {
+public:
+    using SkillList = std::vector<SkillCfgData>;
+
+    GearCarrier();
+    ~GearCarrier() override;
+
+    void onStart() override;
+
+    engine::Handle<Hero> m_CurHero;
+    /// Every record that the gear grants now, with its run state.
+    SkillList m_UpdateSkills;
+
+protected:
+    Hero& hero();
+    bool heroCanAct();
+
+    /// Registers the list's watches, counters and caps if it changed since the last call.
+    void registerSkills();
+    /// Undoes the records that ask to be tested again, so that the next poll fires them afresh.
+    void CheckOnHeroLvUp();
+    void poll();
+
+    /// Takes back what the record gave, and zeroes its sub-skills in place.
+    void AntiInitSkill(const SkillCfgData& Skill);
+    /// Zeroes a record for the undo.
+    virtual void ReInitSkillData(SkillCfgData& getSkill) const;
+
+    bool m_bIsUpdateSkills = false;
+
+private:
+    SkillParser& parser();
+
+    std::unique_ptr<SkillParser> m_Parser;
+};
+
+/// A carrier of gear that has levels. It remembers the run state of what it withdrew, so that taking a thing off and
+/// putting it on again does not reset its cool-down.
+class LevelledGearCarrier : public GearCarrier {
+public:
+    /// Adds the records that are not yet active at their level. It never removes any.
+    void OnUsingSkills(const SkillList& Skills);
+    /// Withdraws every active record that `Skills`, the records that stay, does not hold at the same level.
+    void OnTakeOffSkills(const SkillList& Skills);
+    /// Whether the skill is active at a lower level.
+    bool WarpIsSkillLvUp(int iSuitSkillID, int iLv) const;
+
+    static bool IsIDAndLvInSkills(int iSuitSkillID, int iLv, const SkillList& getSkills);
+
+protected:
+    LevelledGearCarrier(SkillCarrier table, std::string_view badRecordError)
+        : m_table(table), m_badRecordError(badRecordError) {}
+
+    /// After records were added or withdrawn.
+    virtual void SetUpdateSkills() { m_bIsUpdateSkills = true; }
+    virtual void onWithdrawn(const SkillCfgData& /*skill*/) {}
+
+    /// Lets a poll run the undo of an event-driven record that accumulates or fires once.
+    static void tagEventUndo(SkillCfgData& skill);
+
+private:
+    SkillCfgData recall(int id, int level);
+    bool isValid(const SkillCfgData& skill) const;
+
+    SkillCarrier m_table;
+    std::string_view m_badRecordError;
+    /// Withdrawn records by skill id.
+    std::map<int, SkillCfgData> m_DictSkillsDB;
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+// Runs the skills of the runes in a hero's rune holes.
+#pragma once
+
+#include "game/heroes/carriers/gear_carrier.h"
+
+namespace game {
+
+class HeroLegend : public LevelledGearCarrier {
+public:
+    HeroLegend();
+
+    void onUpdate() override;
+
+private:
+    void ReInitSkillData(SkillCfgData& getSkill) const override;
+};
+
+} // namespace game
