@@ -1,0 +1,29 @@
+/// What the game may know of the machine and of how it was started.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct Device {
+    /// Holds the save and the error dumps. No slash at the end.
+    std::string dataFolder;
+    /// Such as "en_US" or "zh_CN".
+    std::string locale = "en_US";
+    /// content/settings.json with the player's keys laid over it, as a well-formed JSON object. Never log it.
+    std::string settings = "{}";
+    /// When set, the wall clock read this when the world began, and follows the world's real time.
+    std::optional<std::int64_t> virtualClockStart;
+    /// Set by the game: the screen must not go to sleep.
+    bool keepAwake = false;
+
+    /// The wall clock. The virtual one may be read on the main thread only.
+    std::int64_t unixSeconds() const;
+};
+
+/// The current world's device.
+Device& device();
+
+} // namespace engine
