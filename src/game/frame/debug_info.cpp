@@ -1,0 +1,50 @@
+#include "game/frame/debug_info.h"
+
+#include "engine/base/log.h"
+#include "game/frame/boot.h"
+
+#include <boost/stacktrace.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace game {
+namespace {
+
+/// Seven bits a byte, lowest first; the top bit says that another byte follows.
+std::string lengthPrefix(std::size_t length) {
+    constexpr std::size_t kMore = 0x80;
+    std::string bytes;
+    for (; length >= kMore; length /= kMore)
+        bytes += static_cast<char>(length % kMore + kMore);
+    return bytes + static_cast<char>(length);
+}
+
+} // namespace
+
+std::string DebugInfo::GetStack() {
+    std::string text;
+    for (const boost::stacktrace::frame& frame : boost::stacktrace::stacktrace()) {
+        const std::string signature = frame.name();
+        const std::string name = signature.substr(0, signature.rfind('('));
+        const std::size_t split = name.rfind("::");
+        const bool scoped = split != std::string::npos;
+        text += fmt::format("\r\n FileName={} fullname={} function={} FileLineNumber={}", frame.source_file(),
+                            scoped ? name.substr(0, split) : "", scoped ? name.substr(split + 2) : name,
+                            frame.source_line());
+    }
+    return text;
+}
+
+void DebugInfo::SaveErrorToFile(std::string_view FilePath, std::string_view strErrorInfo) {
+    const std::filesystem::path path = environment().dataFolder + std::string(FilePath);
+    engine::faults().report(fmt::format("An error was dumped to {}", path.string()));
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file;
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    file.open(path, std::ios::binary | std::ios::trunc);
+    file << lengthPrefix(strErrorInfo.size()) << strErrorInfo;
+    file.close();
+}
+
+} // namespace game
