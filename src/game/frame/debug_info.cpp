@@ -1,7 +1,7 @@
 #include "game/frame/debug_info.h"
 
+#include "engine/app/device.h"
 #include "engine/base/log.h"
-#include "game/frame/boot.h"
 
 #include <boost/stacktrace.hpp>
 
@@ -37,7 +37,7 @@ std::string DebugInfo::GetStack() {
 }
 
 void DebugInfo::SaveErrorToFile(std::string_view FilePath, std::string_view strErrorInfo) {
-    const std::filesystem::path path = environment().dataFolder + std::string(FilePath);
+    const std::filesystem::path path = engine::device().dataFolder + std::string(FilePath);
     engine::faults().report(fmt::format("An error was dumped to {}", path.string()));
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file;

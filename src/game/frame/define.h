@@ -4,6 +4,13 @@
 #include <string>
 
 namespace game {
+
+/// Shows a bar while the battle scene loads.
+inline const std::string kLoaderScene = "LoadingScenes";
+/// A loader that does not wait for its bar.
+inline const std::string kQuickLoaderScene = "ProScene";
+inline const std::string kBattleScene = "scene_01";
+
 namespace Define {
 
 // Design tables and texts.

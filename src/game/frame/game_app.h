@@ -13,8 +13,6 @@ float absenceGold(int stage, float secondsAway);
 
 class GameApp : public MonoSingleton<GameApp> {
 public:
-    bool hasStarted() const { return m_started; }
-
     void onStart() override;
     void onUpdate() override;
 
@@ -23,7 +21,6 @@ private:
     static void GameSaveInit();
     void OnApplicationFocus(bool focus);
 
-    bool m_started = false;
     /// Real time of the last save on a focus change.
     double m_fLastSaveTime = 0;
     /// Real time at which focus was lost, while it is.

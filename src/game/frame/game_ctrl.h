@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "game/frame/singleton.h"
 #include "game/records/monster_more_data.h"
-#include "game/records/skill_cfg_data.h"
+#include "game/records/skills/skill_cfg_data.h"
 
 #include <map>
 #include <string>
