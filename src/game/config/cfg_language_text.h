@@ -2,6 +2,7 @@
 // name ends in "Explain", with lines `key:name/description`.
 #pragma once
 
+#include "game/config/scene_table.h"
 #include "game/records/language_explain.h"
 
 #include <map>
@@ -13,12 +14,10 @@ namespace game {
 inline constexpr std::string_view kEnglish = "English";
 inline constexpr std::string_view kChinese = "Chinese";
 
-class CfgLanguageText {
+class CfgLanguageText : public SceneTable<CfgLanguageText> {
 public:
     template <class Entry>
     using Dictionary = std::map<std::string, Entry, std::less<>>;
-
-    static CfgLanguageText& Instance();
 
     /// Loads a language's two files. A line without its separators and a repeated key are errors.
     void LoadAllLanguage(std::string_view language);

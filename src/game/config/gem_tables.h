@@ -1,6 +1,7 @@
 // The tables of gem kinds, gem levels and suit bonuses.
 #pragma once
 
+#include "game/config/scene_table.h"
 #include "game/records/gem_data.h"
 #include "game/records/gem_suit.h"
 
@@ -10,10 +11,8 @@
 
 namespace game {
 
-class GemDataCache {
+class GemDataCache : public SceneTable<GemDataCache> {
 public:
-    static GemDataCache& Instance();
-
     void LoadGemDataConfigDataOnXml(const std::string& filePath);
     /// The stored row with its secondary properties rolled anew; null for an unknown id.
     /// Copy it before keeping it.
@@ -22,10 +21,8 @@ public:
     std::vector<std::shared_ptr<GemData>> m_GemDataList;
 };
 
-class GemSuitDataCache {
+class GemSuitDataCache : public SceneTable<GemSuitDataCache> {
 public:
-    static GemSuitDataCache& Instance();
-
     void LoadGemSuitDataConfigDataOnXml(const std::string& filePath);
     /// Copies of a gem kind's rows, in table order.
     std::vector<GemSuitpProp> GetSuitPropData(int gemId) const;
@@ -33,10 +30,8 @@ public:
     std::vector<GemSuitpProp> GemSuitPropList;
 };
 
-class GemUpDataCache {
+class GemUpDataCache : public SceneTable<GemUpDataCache> {
 public:
-    static GemUpDataCache& Instance();
-
     void LoadGemUpDataConfigDataOnXml(const std::string& filePath);
     /// The price of leaving a level; 0 if it has no row.
     float GetLvCost(int level) const;
@@ -46,10 +41,8 @@ public:
     std::vector<GemUpEntry> m_GemUpDataList;
 };
 
-class CfgSuitCache {
+class CfgSuitCache : public SceneTable<CfgSuitCache> {
 public:
-    static CfgSuitCache& Instance();
-
     void LoadSuitEntrybyXml(const std::string& filePath);
     /// All zero for an unknown id.
     GemSuit GetSuitEntryByID(int id) const;

@@ -1,6 +1,7 @@
 // The four tables about heroes: base stats, level bands, the worth of a stat point and star prices.
 #pragma once
 
+#include "game/config/scene_table.h"
 #include "game/records/hero_more_data.h"
 #include "game/records/lv_up_hero.h"
 
@@ -9,10 +10,8 @@
 
 namespace game {
 
-class CfgHeroDataCache {
+class CfgHeroDataCache : public SceneTable<CfgHeroDataCache> {
 public:
-    static CfgHeroDataCache& Instance();
-
     void LoadHeroDatabyXml(const std::string& filePath);
     /// All zero for an unknown id.
     HeroMoreData GetDataByHeroID(int id) const;
@@ -20,10 +19,8 @@ public:
     std::vector<HeroMoreData> m_HeroDataList;
 };
 
-class CfgLvUpHero {
+class CfgLvUpHero : public SceneTable<CfgLvUpHero> {
 public:
-    static CfgLvUpHero& Instance();
-
     void LoadLvUpHerobyXml(const std::string& filePath);
     /// The first band that holds the level, else all zero. The sub-step plays no part in the choice.
     LvUpHero GetHeroUpData(int heroId, HeroLvType type, int highLevel, int lowLevel = 0) const;
@@ -31,19 +28,15 @@ public:
     std::vector<LvUpHero> m_LvUpHeroList;
 };
 
-class CfgHeroAddSP {
+class CfgHeroAddSP : public SceneTable<CfgHeroAddSP> {
 public:
-    static CfgHeroAddSP& Instance();
-
     void LoadAddSPDatabyXml(const std::string& filePath);
 
     HeroAddSPRatio m_HeroAddSPRatio;
 };
 
-class CfgStarUpData {
+class CfgStarUpData : public SceneTable<CfgStarUpData> {
 public:
-    static CfgStarUpData& Instance();
-
     void LoadItemConfigDataOnXml(const std::string& filePath);
     /// The price of leaving a star level; 0 if it has no row.
     float GetLvCost(int star) const;

@@ -2,6 +2,8 @@
 // managers, and keeps the texts of those rows. Despite the name, nothing here is encrypted.
 #pragma once
 
+#include "game/config/scene_table.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,12 +11,10 @@
 
 namespace game {
 
-class LinqToXMLAndEncrypt {
+class LinqToXMLAndEncrypt : public SceneTable<LinqToXMLAndEncrypt> {
 public:
     /// From a row's id to the parts of its text. All data tables share it, so ids must be unique.
     using RowTexts = std::map<int, std::vector<std::string>>;
-
-    static LinqToXMLAndEncrypt& Instance();
 
     void GetAchievementXMLData(const std::string& xmlName);
     void GetTaskXMLData(const std::string& xmlName);

@@ -1,6 +1,7 @@
 // The monsters' base stats and the bands that scale them through the stages.
 #pragma once
 
+#include "game/config/scene_table.h"
 #include "game/records/monster_more_data.h"
 
 #include <string>
@@ -8,10 +9,8 @@
 
 namespace game {
 
-class CfgMonsterDataCache {
+class CfgMonsterDataCache : public SceneTable<CfgMonsterDataCache> {
 public:
-    static CfgMonsterDataCache& Instance();
-
     void LoadMonsterDataByXml(const std::string& filePath);
     /// The common row for an id without one of its own.
     MonsterMoreData GetDataByMonsterID(int id) const;
@@ -21,10 +20,8 @@ public:
     std::vector<MonsterMoreData> m_MonsterDataList;
 };
 
-class CfgLvUpMonster {
+class CfgLvUpMonster : public SceneTable<CfgLvUpMonster> {
 public:
-    static CfgLvUpMonster& Instance();
-
     void LoadLvUpMonsterbyXml(const std::string& filePath);
     /// The first band that holds the stage, else all zero. One set of bands serves every monster.
     LvUpMonster GetMonsterUpDataByStage(int monsterId, int stage, MonsterLvType type) const;

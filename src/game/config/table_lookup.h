@@ -32,4 +32,9 @@ std::shared_ptr<Row> findByIdOrEmpty(const std::vector<std::shared_ptr<Row>>& ro
 /// A band whose table entry has no upper end reaches this far.
 inline constexpr int kOpenEnded = 1'000'000'000;
 
+/// The tables write an open end as 0.
+constexpr int bandEnd(int written) {
+    return written == 0 ? kOpenEnded : written;
+}
+
 } // namespace game

@@ -8,6 +8,8 @@
 
 namespace game {
 
+inline constexpr int kSecondaryGemProperties = 2;
+
 /// One property bonus.
 struct HeroGeneraProp {
     int m_HeroPropID = 0;      ///< A `HeroPropertyType` value.

@@ -42,6 +42,8 @@ public:
     /// Recomputes the equipment sums and the skill levels that equipment raises.
     void UpdateHeroEquPrpo();
     void GetEquAddPer();
+    /// Gives a skill the levels that an item adds. False if the item is for another skill.
+    static bool raiseSkill(SkillCfgData& skill, const EquData& item);
     /// Activates every unlocked skill at its bought level plus its equipment bonus.
     void UpdateHeroSKill();
     /// Gives back every skill and stat point.

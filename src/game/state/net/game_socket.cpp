@@ -1,12 +1,12 @@
 #include "game/state/net/game_socket.h"
 
+#include "engine/base/log.h"
 #include "game/state/net/packet_stream.h"
 
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
-#include <spdlog/spdlog.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -26,7 +26,7 @@ public:
 
     void start(const std::string& host, int port, int serverIndex) {
         if (std::exchange(m_started, true)) {
-            spdlog::error("网络线程重入！请检查错误！");
+            engine::logError("网络线程重入！请检查错误！");
             return;
         }
         m_strSrvIP = host;
@@ -63,7 +63,7 @@ private:
     static constexpr std::size_t kInboxCapacity = 64;
 
     void SocketThread() {
-        spdlog::debug("网络线程{}开启，{} : {}", m_iSrvIDX, m_strSrvIP, m_iSrvPort);
+        engine::logDebug("网络线程{}开启，{} : {}", m_iSrvIDX, m_strSrvIP, m_iSrvPort);
         m_resolver.async_resolve(
             asio::ip::tcp::v4(), m_strSrvIP, std::to_string(m_iSrvPort),
             [this](const asio::error_code& error, const asio::ip::tcp::resolver::results_type& addresses) {
@@ -124,9 +124,9 @@ private:
 
     void deliver(const SERV_REP_TIME& reply) {
         const TimeM& time = reply.TimeStruct;
-        spdlog::debug("{} {}:{},Idx{}--> {}年{}月{}日 {}:{}:{}", reply.timenow, m_strSrvIP, m_iSrvPort, m_iSrvIDX,
-                      std::int64_t{time.tm_year} + 1900, std::int64_t{time.tm_mon} + 1, time.tm_mday, time.tm_hour,
-                      time.tm_min, time.tm_sec);
+        engine::logDebug("{} {}:{},Idx{}--> {}年{}月{}日 {}:{}:{}", reply.timenow, m_strSrvIP, m_iSrvPort, m_iSrvIDX,
+                         std::int64_t{time.tm_year} + 1900, std::int64_t{time.tm_mon} + 1, time.tm_mday, time.tm_hour,
+                         time.tm_min, time.tm_sec);
         const std::lock_guard lock(m_inboxMutex);
         if (m_inbox.size() == kInboxCapacity)
             m_inbox.erase(m_inbox.begin());
@@ -137,7 +137,8 @@ private:
     void Reconnect(const std::string& reason) {
         // A server that stays unreachable would otherwise fill the log.
         const bool isNews = std::exchange(m_lastFailure, reason) != reason || m_phase == Phase::LoggedIn;
-        spdlog::log(isNews ? spdlog::level::warn : spdlog::level::debug, "Srv{} {} In Reconnect...", m_iSrvIDX, reason);
+        engine::logAt(isNews ? engine::LogLevel::Warning : engine::LogLevel::Debug, "Srv{} {} In Reconnect...",
+                      m_iSrvIDX, reason);
         m_phase = Phase::Offline;
         m_requestTimer.cancel();
         m_reconnectTimer.expires_after(m_timing.beforeReconnect);

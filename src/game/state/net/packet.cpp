@@ -1,6 +1,6 @@
 #include "game/state/net/packet.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/base/log.h"
 
 #include <stdexcept>
 #include <utility>
@@ -39,7 +39,7 @@ Bytes AesEncrypt(ByteView plain, const SessionKey& key) {
     try {
         return aesEcbEncrypt(plain, key, AesPadding::Zeros);
     } catch (const std::exception& error) {
-        spdlog::error("AesEncrypt:{}", error.what());
+        engine::logError("AesEncrypt:{}", error.what());
         return Bytes(kFailedCipherSize);
     }
 }
@@ -48,7 +48,7 @@ Bytes AesDecrypt(ByteView cipher, const SessionKey& key) {
     try {
         return aesEcbDecrypt(cipher, key, AesPadding::Zeros);
     } catch (const std::exception& error) {
-        spdlog::error("AesDecrypt:{}", error.what());
+        engine::logError("AesDecrypt:{}", error.what());
         return Bytes(kFailedCipherSize);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/state/net/time_server.h"
 
+#include "engine/base/log.h"
 #include "game/state/net/packet_stream.h"
 
 #include <asio/io_context.hpp>
@@ -7,7 +8,6 @@
 #include <fmt/chrono.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
-#include <spdlog/spdlog.h>
 
 #include <stdexcept>
 #include <thread>
@@ -78,7 +78,7 @@ private:
                         throw std::runtime_error("a packet out of turn");
                     expected = answer(stream, packet);
                 },
-                [](const std::string& reason) { spdlog::debug("Time server lost a client: {}", reason); });
+                [](const std::string& reason) { engine::logDebug("Time server lost a client: {}", reason); });
     }
 
     /// Returns what the client must send next.

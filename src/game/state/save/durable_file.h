@@ -1,0 +1,28 @@
+// File operations for data that must survive a crash, a full disk or a power cut.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// The file may be perfectly good, but its bytes cannot be had.
+class UnreadableFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// False only when it is certain that nothing is there.
+bool mayExist(const std::string& path);
+
+/// Throws `UnreadableFile`.
+std::string readWholeFile(const std::string& path);
+
+/// Writes beside the file, flushes to disk and renames over it. If this throws, the old file is whole.
+void replaceFile(const std::string& path, std::string_view content);
+
+/// Renames a file to an unused name beside it, and returns its new path. Throws if it cannot.
+std::string setFileAside(const std::string& path);
+
+} // namespace game

@@ -1,0 +1,81 @@
+#include "game/state/save/json_saver.h"
+
+#include "game/state/net/aes_ecb.h"
+#include "game/state/save/durable_file.h"
+#include "game/state/state_settings.h"
+
+#include <openssl/evp.h>
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+Bytes bytesOfText(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+int checkedBase64Size(std::size_t size) {
+    if (size > std::numeric_limits<int>::max() / 2)
+        throw std::length_error("the save is too large");
+    return static_cast<int>(size);
+}
+
+std::string encodeBase64(const Bytes& bytes) {
+    Bytes text((bytes.size() + 2) / 3 * 4 + 1);
+    const int length = EVP_EncodeBlock(text.data(), bytes.data(), checkedBase64Size(bytes.size()));
+    return {text.begin(), text.begin() + length};
+}
+
+Bytes decodeBase64(std::string_view text) {
+    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
+                                                                                  EVP_ENCODE_CTX_free);
+    if (!context)
+        throw std::bad_alloc();
+    EVP_DecodeInit(context.get());
+    const Bytes input = bytesOfText(text);
+    Bytes bytes(input.size() + 1);
+    int body = 0;
+    int tail = 0;
+    if (EVP_DecodeUpdate(context.get(), bytes.data(), &body, input.data(), checkedBase64Size(input.size())) < 0 ||
+        EVP_DecodeFinal(context.get(), bytes.data() + body, &tail) < 0)
+        throw std::runtime_error("the text is not Base64");
+    bytes.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
+    return bytes;
+}
+
+} // namespace
+
+void JsonSaver::SetData(const std::string& fileName, const Savedata& save) {
+    writeDocument(fileName, SerializeObject(save));
+}
+
+Savedata JsonSaver::GetData(const std::string& fileName) {
+    return DeserializeObject(readDocument(fileName));
+}
+
+void JsonSaver::writeDocument(const std::string& fileName, std::string_view json) {
+    replaceFile(fileName, RijndaelEncrypt(json, saveKeySetting()));
+}
+
+std::string JsonSaver::readDocument(const std::string& fileName) {
+    const std::string content = readWholeFile(fileName);
+    return RijndaelDecrypt(
+        std::string_view(content).substr(content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0),
+        saveKeySetting());
+}
+
+std::string JsonSaver::RijndaelEncrypt(std::string_view text, std::string_view key) {
+    return encodeBase64(aesEcbEncrypt(bytesOfText(text), bytesOfText(key), AesPadding::Pkcs7));
+}
+
+std::string JsonSaver::RijndaelDecrypt(std::string_view base64, std::string_view key) {
+    const Bytes plain = aesEcbDecrypt(decodeBase64(base64), bytesOfText(key), AesPadding::Pkcs7);
+    return {plain.begin(), plain.end()};
+}
+
+} // namespace game

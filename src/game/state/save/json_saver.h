@@ -1,0 +1,29 @@
+// The save file's codec: one line of Base64, over AES-256-ECB with PKCS7 padding, over one compact
+// JSON document. The key is the `save_key` setting. Every failure is thrown to the caller.
+#pragma once
+
+#include "game/state/save/savedata.h"
+
+#include <string>
+#include <string_view>
+
+namespace game::JsonSaver {
+
+/// Replaces the file completely or not at all.
+void SetData(const std::string& fileName, const Savedata& save);
+/// Throws `UnreadableFile` if the bytes cannot be had, and something else if they are not a save.
+Savedata GetData(const std::string& fileName);
+
+/// The same two for the JSON text itself.
+void writeDocument(const std::string& fileName, std::string_view json);
+std::string readDocument(const std::string& fileName);
+
+/// Infinite numbers are written as the largest float and NaN as 0, since JSON has neither.
+std::string SerializeObject(const Savedata& save);
+/// Unknown keys are ignored, and missing ones keep their defaults. Only a text may be null.
+Savedata DeserializeObject(std::string_view json);
+
+std::string RijndaelEncrypt(std::string_view text, std::string_view key);
+std::string RijndaelDecrypt(std::string_view base64, std::string_view key);
+
+} // namespace game::JsonSaver

@@ -1,0 +1,119 @@
+// The JSON mapping of the save records, driven by their layouts.
+#include "game/state/save/json_saver.h"
+#include "game/state/save/save_layout.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+/// Numbers are floats, so that each is written with just the digits that read back to it.
+template <template <class, class, class...> class Object>
+using FloatJson = nlohmann::basic_json<Object, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using WrittenJson = FloatJson<nlohmann::ordered_map>;
+using ReadJson = FloatJson<std::map>;
+
+template <class T>
+concept SaveRecord = requires {
+    saveLayout(std::type_identity<T>{});
+};
+
+template <class T>
+constexpr bool kIsSaveList = false;
+template <class T>
+constexpr bool kIsSaveList<std::vector<T>> = true;
+
+template <class T>
+WrittenJson toSaveJson(const T& value) {
+    if constexpr (SaveRecord<T>) {
+        constexpr auto layout = saveLayout(std::type_identity<T>{});
+        WrittenJson::object_t object;
+        object.reserve(std::tuple_size_v<decltype(layout)>);
+        std::apply([&](auto... keys) { (object.emplace_back(keys.name, toSaveJson(value.*keys.member)), ...); },
+                   layout);
+        return object;
+    } else if constexpr (kIsSaveList<T>) {
+        WrittenJson::array_t array;
+        array.reserve(value.size());
+        for (const auto& entry : value)
+            array.push_back(toSaveJson(entry));
+        return array;
+    } else if constexpr (requires { typename T::element_type; }) {
+        if (!value)
+            throw std::logic_error("a list of the player's state holds a null record");
+        return toSaveJson(*value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        constexpr float kLargest = std::numeric_limits<float>::max();
+        return std::isnan(value) ? 0.0F : std::clamp(value, -kLargest, kLargest);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value.empty() ? WrittenJson(nullptr) : WrittenJson(value);
+    } else {
+        return value;
+    }
+}
+
+void expectSaved(bool fits, const char* key, const char* what) {
+    if (!fits)
+        throw std::runtime_error(fmt::format("{} is not {}", key, what));
+}
+
+int savedInteger(const ReadJson& json, const char* key) {
+    expectSaved(json.is_number(), key, "a number");
+    const auto number = json.get<double>();
+    expectSaved(number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
+                    number <= std::numeric_limits<int>::max(),
+                key, "a 32-bit integer");
+    return static_cast<int>(number);
+}
+
+template <class T>
+void fromSaveJson(const ReadJson& json, T& value, const char* key) {
+    if constexpr (SaveRecord<T>) {
+        expectSaved(json.is_object(), key, "a record");
+        const auto readMember = [&](auto member) {
+            const auto found = json.find(member.name);
+            if (found != json.end())
+                fromSaveJson(*found, value.*member.member, member.name);
+        };
+        std::apply([&](auto... keys) { (readMember(keys), ...); }, saveLayout(std::type_identity<T>{}));
+    } else if constexpr (kIsSaveList<T>) {
+        expectSaved(json.is_array(), key, "a list");
+        for (const ReadJson& entry : json)
+            fromSaveJson(entry, value.emplace_back(), key);
+    } else if constexpr (requires { typename T::element_type; }) {
+        value = std::make_shared<typename T::element_type>();
+        fromSaveJson(json, *value, key);
+    } else if constexpr (std::is_same_v<T, float>) {
+        expectSaved(json.is_number(), key, "a number");
+        value = json.get<float>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        expectSaved(json.is_boolean(), key, "true or false");
+        value = json.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        expectSaved(json.is_string() || json.is_null(), key, "a text");
+        value = json.is_null() ? std::string() : json.get<std::string>();
+    } else {
+        value = static_cast<T>(savedInteger(json, key));
+    }
+}
+
+} // namespace
+
+std::string JsonSaver::SerializeObject(const Savedata& save) {
+    return toSaveJson(save).dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
+}
+
+Savedata JsonSaver::DeserializeObject(std::string_view json) {
+    Savedata save;
+    fromSaveJson(ReadJson::parse(json), save, "the save");
+    return save;
+}
+
+} // namespace game

@@ -1,0 +1,74 @@
+#include "game/state/state_settings.h"
+
+#include "engine/app/device.h"
+#include "engine/resources/content_error.h"
+#include "game/state/net/aes_ecb.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+constexpr int kDefaultTimePort = 20000;
+constexpr int kHighestPort = 65535;
+
+/// `read` throws anything at all to refuse the value.
+auto readSetting(const char* name, std::string_view expected, auto read) {
+    try {
+        return read(nlohmann::json::parse(engine::device().settings).at(name));
+    } catch (const std::exception&) {
+        throw engine::ContentError("settings.json", 0, fmt::format("{} must be {}", name, expected));
+    }
+}
+
+void requireOfSetting(bool holds) {
+    if (!holds)
+        throw std::invalid_argument("refused");
+}
+
+} // namespace
+
+std::string saveKeySetting() {
+    return readSetting("save_key", "a text of 32 digits", [](const nlohmann::json& value) {
+        auto key = value.get<std::string>();
+        requireOfSetting(key.size() == kAesKeySize && key.find_first_not_of("0123456789") == std::string::npos);
+        return key;
+    });
+}
+
+std::vector<TimeServerAddress> timeServersSetting() {
+    return readSetting("time_servers", "a list of objects with a host and a port", [](const nlohmann::json& value) {
+        requireOfSetting(value.is_array());
+        std::vector<TimeServerAddress> servers;
+        for (const nlohmann::json& server : value) {
+            const double port = server.value("port", double{kDefaultTimePort});
+            requireOfSetting(port >= 1 && port <= kHighestPort);
+            servers.push_back({server.at("host").get<std::string>(), static_cast<int>(port)});
+        }
+        return servers;
+    });
+}
+
+TimeLogin timeLoginSetting() {
+    constexpr std::string_view kExpected = "an object with a client_number and the texts user and password (up to 32 "
+                                           "bytes), login_flag and request_flag (300) and client_text (16)";
+    return readSetting("time_login", kExpected, [](const nlohmann::json& value) {
+        requireOfSetting(value.at("client_number").is_number_integer());
+        TimeLogin login;
+        value.at("client_number").get_to(login.clientNumber);
+        value.at("user").get_to(login.userName);
+        value.at("password").get_to(login.password);
+        value.at("login_flag").get_to(login.loginFlag);
+        value.at("client_text").get_to(login.clientText);
+        value.at("request_flag").get_to(login.requestFlag);
+        // Building the messages proves that every text fits its field.
+        login.login();
+        login.timeRequest();
+        return login;
+    });
+}
+
+} // namespace game
