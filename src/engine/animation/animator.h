@@ -16,7 +16,7 @@ public:
     bool isPlaying(std::string_view state) const { return m_clip && m_clip->name == state; }
     /// Empty before anything has played.
     std::string_view state() const { return m_clip ? std::string_view(m_clip->name) : std::string_view(); }
-    float normalizedTime() const { return m_clip ? m_time / m_clip->length : 0; }
+    float normalizedTime() const { return m_clip ? static_cast<float>(m_time / m_clip->length) : 0; }
     float stateLength() const { return m_clip ? m_clip->length : 0; }
 
     float speed() const { return m_speed; }
@@ -40,17 +40,17 @@ public:
     void onLateUpdate() override;
 
 private:
-    void fireEvents(float from, float to);
+    void fireEvents(double from, double to);
     void poseNodes();
 
     std::shared_ptr<const ClipSet> m_clips = std::make_shared<ClipSet>();
     std::string m_startState;
     Clip* m_clip = nullptr;
-    float m_time = 0;
+    double m_time = 0;
     bool m_fresh = false;
     unsigned m_playCount = 0;
     const Clip* m_previousClip = nullptr;
-    float m_previousTime = 0;
+    double m_previousTime = 0;
     float m_speed = 1;
     bool m_realTime = false;
     std::vector<std::pair<const Clip*, float>> m_stateSpeeds;

@@ -37,7 +37,7 @@ struct Track {
 
     static Track read(Attributes& attributes);
     TrackSample at(float time) const;
-    float endTime() const;
+    void stretch(float factor);
 };
 
 struct Clip {
@@ -53,12 +53,12 @@ struct Clip {
     std::vector<ClipEvent> events;
 
     /// Where in the clip a state is that has run for `seconds`.
-    float timeAt(float seconds) const;
+    float timeAt(double seconds) const;
 };
 
 using ClipSet = std::vector<std::shared_ptr<Clip>>;
 
-/// The clips of an animation file, shared until the scene ends. Throws a `ContentError`.
-std::shared_ptr<const ClipSet> loadClips(std::string_view path);
+/// The clips of the animation file that the attribute `clips` names, then the element's own `<Clip>` children.
+ClipSet readClips(Attributes& attributes);
 
 } // namespace engine

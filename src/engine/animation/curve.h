@@ -18,6 +18,8 @@ public:
     /// Holds the first value before the first key and the last after the last.
     float at(float time) const;
     float endTime() const { return m_keys.empty() ? 0 : m_keys.back().time; }
+    /// Multiplies the time of every key.
+    void stretch(float factor);
 
 private:
     struct Key {

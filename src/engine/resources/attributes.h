@@ -26,6 +26,11 @@ public:
     /// Node paths start at `origin`.
     explicit Attributes(const XmlElement& element, Node* origin = nullptr);
 
+    /// The same element for every copy of a template, so it can key what the copies share.
+    const XmlElement& element() const { return m_element; }
+    /// For a reader that takes everything from `element()`, or has read it before.
+    void acceptAll();
+
     bool has(std::string_view name) const { return m_element.find(name) != nullptr; }
 
     std::string text(std::string_view name, std::string_view fallback = {});

@@ -70,6 +70,7 @@ public:
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
     friend bool operator==(const Handle& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Handle& a, std::nullptr_t) { return !a; }
 
 private:
     T* m_target = nullptr;
