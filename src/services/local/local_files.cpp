@@ -1,0 +1,124 @@
+#include "services/local/local_files.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "services/local/stand_in.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace services {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kProfileFile = "services.json";
+
+std::filesystem::path dataFile(const char* name) {
+    return std::filesystem::path(localOptions().dataFolder) / name;
+}
+
+bool keepsFiles() {
+    return !localOptions().dataFolder.empty();
+}
+
+std::string toLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& text, std::ios::openmode mode) {
+    std::ofstream file(path, mode | std::ios::binary);
+    file << text;
+    file.close();
+    if (!file) {
+        engine::logWarning("Cannot write {}", path.string());
+    }
+    return file.good();
+}
+
+/// Not from the game's seeded stream, which would give two installs the same id.
+std::string drawDeviceId() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
+LocalProfile readProfile() {
+    if (!keepsFiles()) {
+        return {};
+    }
+    std::ifstream file(dataFile(kProfileFile));
+    if (!file) {
+        return {};
+    }
+    try {
+        const Json json = Json::parse(file);
+        LocalProfile profile;
+        json.at("device_id").get_to(profile.deviceId);
+        json.at("best_scores").get_to(profile.bestScores);
+        json.at("saved_games").get_to(profile.savedGames);
+        return profile;
+    } catch (const Json::exception& error) {
+        engine::logWarning("{} is damaged and starts afresh: {}", kProfileFile, error.what());
+        return {};
+    }
+}
+
+} // namespace
+
+void recordEvent(std::string_view service, const std::string& name, const EventParameters& parameters,
+                 std::optional<float> value) {
+    if (!keepsFiles()) {
+        return;
+    }
+    Json event{{"service", service}, {"event", name}};
+    if (value) {
+        event["value"] = *value;
+    }
+    Json& fields = event["parameters"] = Json::object();
+    for (const EventParameter& parameter : parameters) {
+        std::visit([&](const auto& held) { fields[parameter.name] = held; }, parameter.value);
+    }
+    const std::string line = toLine(event);
+
+    const auto path = dataFile("events.jsonl");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size + line.size() > kEventFileLimit) {
+        std::filesystem::rename(path, dataFile("events.old.jsonl"), error);
+        if (error) {
+            return;
+        }
+    }
+    writeFile(path, line, std::ios::app);
+}
+
+LocalProfile& LocalProfile::current() {
+    auto& profile = engine::world().system<LocalProfile>();
+    if (profile.deviceId.empty()) {
+        profile = readProfile();
+    }
+    if (profile.deviceId.empty()) {
+        profile.deviceId = drawDeviceId();
+        profile.write();
+    }
+    return profile;
+}
+
+bool LocalProfile::write() const {
+    if (!keepsFiles()) {
+        return true;
+    }
+    const Json json{{"device_id", deviceId}, {"best_scores", bestScores}, {"saved_games", savedGames}};
+    const auto draft = dataFile("services.json.new");
+    if (!writeFile(draft, toLine(json), std::ios::trunc)) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(draft, dataFile(kProfileFile), error);
+    return !error;
+}
+
+} // namespace services
