@@ -1,5 +1,7 @@
 #include "desktop/sdl_fonts.h"
 
+#include "engine/base/log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
@@ -71,6 +73,9 @@ bool SdlFonts::hasGlyph(char32_t code) {
 float SdlFonts::advance(char32_t code, engine::FontWeight weight) {
     const auto [known, isNew] = m_advances.at(static_cast<std::size_t>(weight)).try_emplace(code);
     if (isNew) {
+        if (code > ' ' && !hasGlyph(code)) {
+            engine::faults().report(fmt::format("No font has the character U+{:04X}", static_cast<unsigned>(code)));
+        }
         int pixels = 0;
         TTF_GlyphMetrics32(faceFor(code, weight).at(kMeasuringSize, 0), code, nullptr, nullptr, nullptr, nullptr,
                            &pixels);

@@ -10,35 +10,6 @@
 namespace engine {
 namespace {
 
-/// A convex polygon with room for a quad cut by all four sides of the clip.
-struct ClipPolygon {
-    std::array<MeshVertex, 12> corners;
-    std::size_t count = 0;
-
-    void add(const MeshVertex& corner) {
-        if (count < corners.size())
-            corners[count++] = corner;
-    }
-};
-
-/// The part of the polygon on the `side` (+1 or -1) of `limit` along an axis.
-ClipPolygon cutPolygon(const ClipPolygon& polygon, int axis, float limit, float side) {
-    ClipPolygon kept;
-    for (std::size_t i = 0; i < polygon.count; ++i) {
-        const MeshVertex& a = polygon.corners[i];
-        const MeshVertex& b = polygon.corners[(i + 1) % polygon.count];
-        const float insideA = (a.position[axis] - limit) * side;
-        const float insideB = (b.position[axis] - limit) * side;
-        if (insideA >= 0)
-            kept.add(a);
-        if ((insideA >= 0) != (insideB >= 0)) {
-            const float t = insideA / (insideA - insideB);
-            kept.add({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)});
-        }
-    }
-    return kept;
-}
-
 std::uint8_t colorByte(float value) {
     return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0F) * 255 + 0.5F) : 0;
 }
@@ -81,67 +52,72 @@ void DrawList::drawSprite(Sprite sprite, const Quad& corners, Color color, Blend
 
 void DrawList::drawMesh(Sprite sprite, float shownWidth, std::span<const MeshVertex> vertices,
                         std::span<const int> indices, Blend blend) {
-    drawRegion(sprite ? m_atlas.atLeast(sprite, shownWidth * m_pixelsPerPoint, SpriteForm::Whole) : m_atlas.white(),
-               vertices, indices, blend);
+    const AtlasRegion region =
+        sprite ? m_atlas.atLeast(sprite, shownWidth * m_pixelsPerPoint, SpriteForm::Whole) : m_atlas.white();
+    const auto vertex = [&](std::size_t i) { return vertices[indices.empty() ? i : indices[i]]; };
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        drawPolygon(region, std::array{vertex(i), vertex(i + 1), vertex(i + 2)}, blend);
+    }
 }
 
 void DrawList::fillQuad(const Quad& corners, Color color, Blend blend) {
     drawRegion(m_atlas.white(), corners, color, blend);
 }
 
-void DrawList::drawRegion(const AtlasRegion& region, const Quad& corners, Color color, Blend blend, const Box& part) {
-    if (region.texture == 0 || color.a <= 0)
-        return;
-    const std::array<MeshVertex, 4> quad{{{corners[0], part.min, color},
-                                          {corners[1], {part.max.x, part.min.y}, color},
-                                          {corners[2], part.max, color},
-                                          {corners[3], {part.min.x, part.max.y}, color}}};
-    addPolygon(quad, region, blend);
+void DrawList::drawRegion(const AtlasRegion& region, const Quad& corners, Color color, Blend blend) {
+    if (color.a > 0) {
+        const std::array<MeshVertex, 4> quad{{{corners[0], {0, 0}, color},
+                                              {corners[1], {1, 0}, color},
+                                              {corners[2], {1, 1}, color},
+                                              {corners[3], {0, 1}, color}}};
+        drawPolygon(region, quad, blend);
+    }
 }
 
-void DrawList::drawRegion(const AtlasRegion& region, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                          Blend blend) {
-    if (region.texture == 0)
-        return;
-    const auto vertex = [&](std::size_t i) { return vertices[indices.empty() ? i : indices[i]]; };
-    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
-    for (std::size_t i = 0; i + 2 < count; i += 3)
-        addPolygon(std::array{vertex(i), vertex(i + 1), vertex(i + 2)}, region, blend);
-}
-
-void DrawList::addPolygon(std::span<const MeshVertex> corners, const AtlasRegion& region, Blend blend) {
-    const auto append = [&](std::span<const MeshVertex> inside) {
-        if (m_batches.empty() || m_batches.back().texture != region.texture || m_batches.back().blend != blend)
-            m_batches.push_back({region.texture, blend, m_vertices.size(), m_indices.size()});
-        Batch& batch = m_batches.back();
-        const int first = batch.vertexCount;
-        batch.vertexCount += static_cast<int>(inside.size());
-        for (const auto& [position, uv, color] : inside)
-            m_vertices.push_back({glm::vec2(position.x, kScreenSize.y - position.y) * m_pixelsPerPoint,
-                                  {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
-                                  region.uv.at(uv)});
-        for (int next = first + 2; next < batch.vertexCount; ++next) {
-            m_indices.push_back(first);
-            m_indices.push_back(next - 1);
-            m_indices.push_back(next);
-            batch.indexCount += 3;
-        }
-    };
-    if (std::ranges::all_of(corners, [&](const MeshVertex& corner) { return m_clip.contains(corner.position); })) {
-        append(corners);
+void DrawList::drawPolygon(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend) {
+    if (region.texture == 0 || corners.size() < 3) {
         return;
     }
-
-    ClipPolygon polygon;
+    Box bounds{corners[0].position, corners[0].position};
+    float sum = 0;
     for (const MeshVertex& corner : corners) {
-        if (!std::isfinite(corner.position.x + corner.position.y))
-            return;
-        polygon.add(corner);
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+        sum += corner.position.x + corner.position.y;
     }
-    for (const int axis : {0, 1})
-        polygon = cutPolygon(cutPolygon(polygon, axis, m_clip.min[axis], 1), axis, m_clip.max[axis], -1);
-    if (polygon.count >= 3)
-        append({polygon.corners.data(), polygon.count});
+    if (!std::isfinite(sum) || bounds.intersection(m_clip).empty()) {
+        return;
+    }
+    if (m_clip.contains(bounds)) {
+        append(region, corners, blend);
+        return;
+    }
+    ConvexPolygon inside =
+        ConvexPolygon(corners).cut(m_clip.min, {1, 0}).cut(m_clip.min, {0, 1}).cut(m_clip.max, {-1, 0}).cut(m_clip.max, {0, -1});
+    append(region, inside.corners(), blend);
+}
+
+void DrawList::append(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend) {
+    if (corners.size() < 3) {
+        return;
+    }
+    if (m_batches.empty() || m_batches.back().texture != region.texture || m_batches.back().blend != blend) {
+        m_batches.push_back({region.texture, blend, m_vertices.size(), m_indices.size()});
+    }
+    for (const auto& [position, uv, color] : corners) {
+        m_vertices.push_back({glm::vec2(position.x, kScreenSize.y - position.y) * m_pixelsPerPoint,
+                              {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
+                              region.uv.at(glm::clamp(uv, 0.0F, 1.0F))});
+    }
+    Batch& batch = m_batches.back();
+    const int first = batch.vertexCount;
+    batch.vertexCount += static_cast<int>(corners.size());
+    for (int next = first + 2; next < batch.vertexCount; ++next) {
+        m_indices.push_back(first);
+        m_indices.push_back(next - 1);
+        m_indices.push_back(next);
+        batch.indexCount += 3;
+    }
 }
 
 } // namespace engine

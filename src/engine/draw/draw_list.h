@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/draw/box.h"
-#include "engine/draw/color.h"
+#include "engine/draw/polygon.h"
 #include "engine/draw/sprite.h"
 
 #include <array>
@@ -20,13 +20,6 @@ enum class Blend { Alpha, Additive };
 
 /// The corners of a picture on the screen: its top left, top right, bottom right and bottom left. Swap them to flip.
 using Quad = std::array<glm::vec2, 4>;
-
-struct MeshVertex {
-    glm::vec2 position{0.0F};
-    /// A place in the sprite's view box, from (0, 0) at the top left to (1, 1).
-    glm::vec2 uv{0.0F};
-    Color color{1, 1, 1, 1};
-};
 
 class DrawList {
 public:
@@ -58,11 +51,9 @@ public:
                   std::span<const int> indices = {}, Blend blend = Blend::Alpha);
     void fillQuad(const Quad& corners, Color color, Blend blend = Blend::Alpha);
 
-    /// For callers that choose the rasterised size themselves. `part` is the piece of the region to show, as fractions.
-    void drawRegion(const AtlasRegion& region, const Quad& corners, Color color, Blend blend = Blend::Alpha,
-                    const Box& part = {{0.0F, 0.0F}, {1.0F, 1.0F}});
-    void drawRegion(const AtlasRegion& region, std::span<const MeshVertex> vertices, std::span<const int> indices = {},
-                    Blend blend = Blend::Alpha);
+    /// For callers that choose the rasterised size themselves. The polygon is convex, with six corners at most.
+    void drawRegion(const AtlasRegion& region, const Quad& corners, Color color, Blend blend = Blend::Alpha);
+    void drawPolygon(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend = Blend::Alpha);
 
     /// Nothing is drawn outside the clip, which starts as the whole screen.
     const Box& clip() const { return m_clip; }
@@ -76,7 +67,7 @@ public:
     const std::vector<Batch>& batches() const { return m_batches; }
 
 private:
-    void addPolygon(std::span<const MeshVertex> corners, const AtlasRegion& region, Blend blend);
+    void append(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend);
 
     Atlas& m_atlas;
     float m_pixelsPerPoint = 1;

@@ -15,6 +15,7 @@ namespace engine {
 
 class Attributes;
 class Node;
+class Widget;
 
 class Component : public Object {
 public:
@@ -31,6 +32,9 @@ public:
     virtual void onDisable() {}
     /// Only for a component that was created.
     virtual void onDestroy() {}
+
+    /// Spares the canvas a `dynamic_cast` for every component in every frame.
+    virtual Widget* asWidget() { return nullptr; }
 
     /// Not yet set in the constructor.
     Node& node() const { return *m_node; }

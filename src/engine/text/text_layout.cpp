@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-/// How far the middle of capitals and of Chinese characters lies above the baseline, as a share of the size.
-constexpr float kMiddleAboveBaseline = 0.36F;
 constexpr float kShrinkStep = 0.05F;
 /// Rounding must not wrap a text in a box that was made to its measure.
 constexpr float kFitTolerance = 0.01F;

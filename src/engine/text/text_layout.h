@@ -19,6 +19,9 @@ namespace engine {
 /// The code that stands for a quad mark's gap.
 inline constexpr char32_t kGapCode = 0xFFFC;
 
+/// How far the middle of capitals and of Chinese characters lies above the baseline, as a share of the size.
+inline constexpr float kMiddleAboveBaseline = 0.36F;
+
 struct TextGlyph {
     char32_t code = 0;
     /// Where it begins in the marked-up text, in bytes.

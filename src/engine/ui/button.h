@@ -53,10 +53,13 @@ public:
     void setGroup(ToggleGroup* group);
 
     void configure(Attributes& attributes) override;
+    void onCreate() override;
     void onPointerClick(const PointerEvent& event) override;
 
 private:
     bool m_on = false;
+    /// From `onCreate` on; before it the image may not have its sprite yet.
+    bool m_looksKnown = false;
     Handle<ToggleGroup> m_group;
     /// Active exactly while the toggle is on.
     Handle<Node> m_mark;

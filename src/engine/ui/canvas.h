@@ -13,8 +13,7 @@ public:
     int order() const { return m_order; }
 
     void configure(Attributes& attributes) override;
-    void onEnable() override;
-    void onDisable() override;
+    void onCreate() override;
 
 private:
     int m_order = 0;

@@ -63,7 +63,7 @@ private:
 /// A second picture on a node, such as the glyph on a button: ornament that needs no child node.
 class Icon : public Widget {
 public:
-    void setSprite(Sprite sprite);
+    void setSprite(Sprite sprite) { m_sprite = sprite; }
 
     void configure(Attributes& attributes) override;
     void draw(DrawList& list, const WidgetContext& context) override;

@@ -49,7 +49,7 @@ public:
     const std::vector<Touch>& touches() const { return m_touches; }
     /// The first finger's movement this frame as a camera axis: about 0.1 for a pixel of the default window.
     glm::vec2 pointerAxis() const;
-    /// This frame's wheel notches that were not over a widget. They stand for a pinch: positive spreads the fingers.
+    /// This frame's wheel notches that scrolled no list. They stand for a pinch: positive spreads the fingers.
     float wheel() const { return m_wheel; }
 
     bool keyWentDown(Key key) const { return m_wentDown.test(static_cast<std::size_t>(key)); }

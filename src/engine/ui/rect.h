@@ -26,11 +26,13 @@ public:
     /// Moves the node to where its anchors want it, unless it was moved by hand: then the anchors follow it.
     void settle(const Box& parent);
     /// For layouts: puts the rectangle's bottom left corner at a point of the parent.
-    void placeCornerAt(glm::vec2 corner);
+    void placeCornerAt(glm::vec2 corner, const Box& parent);
+    bool isLaidOut() const { return m_laidOut; }
     bool ignoresLayout() const { return m_ignoresLayout; }
 
     Box boxIn(const Box& parent) const;
     void configure(Attributes& attributes) override;
+    void onCreate() override;
     Rect* asRect() override { return this; }
 
 private:
@@ -38,8 +40,9 @@ private:
     /// The node's position if `at` were zero.
     glm::vec2 homeIn(const Box& parent) const;
     void place(const Box& parent);
-    template <class Change>
-    void reshape(Change change);
+    /// After a change of anchors or size, which moves the descendants too.
+    void replace(const Box& parent);
+    Box parentBox() const;
 
     glm::vec2 m_anchorMin{0.5F};
     glm::vec2 m_anchorMax{0.5F};
@@ -50,6 +53,7 @@ private:
     /// Where this component last put the node.
     glm::vec2 m_placed{0};
     bool m_ignoresLayout = false;
+    bool m_laidOut = false;
 };
 
 /// A node's rectangle in its own coordinates.

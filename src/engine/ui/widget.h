@@ -10,6 +10,9 @@ namespace engine {
 class DrawList;
 class Rect;
 
+/// A canvas's rectangle, and the parent of a node that is in none yet.
+inline constexpr Box kCanvasBox{{-kScreenSize.x / 2, -kScreenSize.y / 2}, {kScreenSize.x / 2, kScreenSize.y / 2}};
+
 /// How a node's own coordinates lie on the screen.
 struct Placement {
     glm::vec2 origin{0};
@@ -31,12 +34,16 @@ struct Placement {
 struct WidgetContext {
     Placement placement;
     /// The node's rectangle in its own coordinates.
-    Box box;
+    Box box = kCanvasBox;
     /// On the screen.
     Box clip = kScreenBox;
     Color tint{1};
     bool grey = false;
     bool blocksTaps = true;
+
+    void clipToBox() { clip = clip.intersection(placement.toScreen(box)); }
+    /// A widget's own colour as it appears here.
+    Color shade(Color color) const;
 };
 
 /// Whether a context serves for drawing, or for finding what is where. Only drawing sees a pressed button sink.
@@ -49,6 +56,7 @@ public:
     /// Whether a pointer inside the node's rectangle stops here.
     virtual bool catchesPointer(glm::vec2 /*screenPoint*/) { return false; }
     virtual Rect* asRect() { return nullptr; }
+    Widget* asWidget() final { return this; }
 };
 
 } // namespace engine
