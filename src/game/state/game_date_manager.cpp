@@ -1,0 +1,329 @@
+#include "game/state/game_date_manager.h"
+
+#include "engine/app/device.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/time/clock.h"
+#include "game/battle_ui/items/fb_item_manager.h"
+#include "game/config/gear_tables.h"
+#include "game/config/hero_tables.h"
+#include "game/config/language_manager.h"
+#include "game/config/table_load.h"
+#include "game/config/table_lookup.h"
+#include "game/economy/store/store_data_manager.h"
+#include "game/frame/debug_info.h"
+#include "game/frame/define.h"
+#include "game/skills/cfg_skill_data_cache.h"
+#include "game/skills/skill_config_data_cache.h"
+#include "game/state/free_chets_cool_down.h"
+#include "game/state/save/durable_file.h"
+#include "game/state/save/json_saver.h"
+#include "game/state/save/save_check.h"
+#include "game/state/server_time_info.h"
+#include "game/state/state_settings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace game {
+namespace {
+
+constexpr const char* kSaveVersion = "HeroV1_1";
+constexpr float kStartingTimeScale = 2;
+constexpr int kStatPointLevel = 60;
+constexpr float kStartingGold = 1350;
+constexpr int kStartingItems[] = {2002, 2003, 2004};
+
+/// A dump that cannot be written must not hide the failure that it is about.
+void dumpFailure(std::string_view file, std::string_view text) {
+    try {
+        DebugInfo::SaveErrorToFile(file, text);
+    } catch (const std::exception& error) {
+        engine::faults().report("writing an error dump", error);
+    }
+}
+
+SkillCfgData makeStartingSkill(const SkillCfgData& listed) {
+    const bool isMain = listed.m_iSortOrder == SkillSortOrder::BIG1;
+    const bool isBlank = listed.m_iSortOrder == SkillSortOrder::Left3 || listed.m_iSortOrder == SkillSortOrder::Right3;
+    SkillCfgData skill;
+    if (isBlank) {
+        skill.m_iSkillID = listed.m_iSkillID;
+    } else {
+        skill = CfgSkillDataCache::Instance().GetSkillDataBySkillIDandLV(SkillCarrier::Hero, listed.m_iSkillID, 1);
+    }
+    skill.m_bIsActive = isMain;
+    skill.m_iLv = skill.m_CurLv = isMain ? 1 : 0;
+    skill.m_iLimitLV = listed.m_iLimitLV;
+    skill.m_iSkillIsUnlock = listed.m_iSkillIsUnlock;
+    skill.m_iSortOrder = listed.m_iSortOrder;
+    skill.m_iSkillIsUpgrade = listed.m_iSkillIsUpgrade;
+    return skill;
+}
+
+std::shared_ptr<HeroData> makeStartingHero(const HeroMoreData& row) {
+    auto hero = std::make_shared<HeroData>();
+    hero->SetValue(row);
+    hero->m_HeroData.m_fRealUpCost = row.m_fLvUpCost;
+    for (const SkillCfgData& listed : SkillConfigDataCache::Instance().GetHeroSkill(hero->id()))
+        hero->m_NewAllSkillList.push_back(makeStartingSkill(listed));
+    return hero;
+}
+
+/// One halidom for each row of the table, with the progress of the saved one that has its id.
+std::vector<std::shared_ptr<HalidomData>> mergeHalidoms(const std::vector<std::shared_ptr<HalidomData>>& saved) {
+    std::vector<std::shared_ptr<HalidomData>> merged;
+    for (const auto& row : CfghalidomData::Instance().m_HalidomDataList) {
+        HalidomData halidom = *row;
+        if (const auto progress = findById(saved, &HalidomData::m_HalidomID, row->m_HalidomID)) {
+            halidom.m_CurLevel = std::min(progress->m_CurLevel, row->m_MaxLevel);
+            halidom.m_biActive = progress->m_biActive;
+            halidom.m_CurHadebrisDataCount = std::min(progress->m_CurHadebrisDataCount, row->m_MaxHaDebrisCount);
+        }
+        merged.push_back(std::make_shared<HalidomData>(halidom));
+    }
+    return merged;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(GameDateManager);
+
+PlayerCache& playerCache() {
+    return GameDateManager::Instance().m_playerCache;
+}
+
+void GameDateManager::onCreate() {
+    engine::time().setScale(kStartingTimeScale);
+    LoadIniFile();
+    engine::device().keepAwake = true;
+
+    ServerTimeInfo::Instance().becameKnown.add(this, &GameDateManager::onClockKnown);
+    engine::world().focusChanged.add(this, [this](bool focused) {
+        if (focused) {
+            m_outOfSightSince.reset();
+        } else if (!m_outOfSightSince) {
+            m_outOfSightSince = engine::time().preciseRealNow();
+        }
+    });
+}
+
+void GameDateManager::onStart() {
+    if (m_playerCache.m_VersionInfo != kSaveVersion) {
+        TransitionSave();
+        m_playerCache.m_VersionInfo = kSaveVersion;
+    }
+}
+
+std::string GameDateManager::GetDataPath() {
+    return engine::device().dataFolder;
+}
+
+std::string GameDateManager::savePath() {
+    return GetDataPath() + "/" + m_DataFileName;
+}
+
+void GameDateManager::LoadIniFile() {
+    loadAllTables();
+    // A bad key must end the start here; later it would look like a damaged save.
+    saveKeySetting();
+    Load();
+}
+
+void GameDateManager::Load() {
+    m_maySave = true;
+    if (mayExist(savePath())) {
+        try {
+            Savedata save = JsonSaver::GetData(savePath());
+            checkSave(save);
+            SetGameInfo(save);
+            m_playerCache.LoadData();
+            SyncOldSavedToNewVersion();
+            LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
+            m_playerCache.m_OnLineTime = static_cast<float>(ServerTimeInfo::Instance().now());
+            return;
+        } catch (const std::exception& error) {
+            abandonSave(error);
+        }
+    }
+    startNewGame();
+    Save();
+}
+
+void GameDateManager::SetGameInfo(const Savedata& save) {
+    save.copyInto(m_playerCache);
+    m_playerCache.m_halidomDataList = mergeHalidoms(save.m_HalidomdataList);
+}
+
+void GameDateManager::SyncOldSavedToNewVersion() {
+    if (m_playerCache.m_RuneUnitCount == 0)
+        m_playerCache.m_RuneUnitCount = 1;
+    AllHeroInit();
+}
+
+void GameDateManager::abandonSave(const std::exception& error) {
+    const std::string stack = DebugInfo::GetStack();
+    engine::logError(" catch Load读档错误 ,{}::{}|||", error.what(), stack);
+    dumpFailure(DebugInfo::kLoadDump, fmt::format("{}\n{}", error.what(), stack));
+
+    m_maySave = false;
+    if (!dynamic_cast<const UnreadableFile*>(&error)) {
+        try {
+            engine::logError("The save could not be loaded. It is kept as {}, and a new game begins.",
+                             setFileAside(savePath()));
+            m_maySave = true;
+            return;
+        } catch (const std::exception& moveError) {
+            engine::logError("{}", moveError.what());
+        }
+    }
+    engine::logError("The save {} could not be loaded and stays where it is. Nothing will be saved in this run.",
+                     savePath());
+}
+
+void GameDateManager::startNewGame() {
+    PlayerCache& state = m_playerCache;
+    state = {};
+    state.m_VersionInfo = kSaveVersion;
+    state.m_fCurGold = kStartingGold;
+    state.m_iCurLevel = state.m_HistoryLevel = 1;
+    state.m_PromotionGuide = state.m_RuneUnitCount = state.m_HalidomCount = 1;
+    state.m_OnLineTime = static_cast<float>(ServerTimeInfo::Instance().now());
+
+    state.m_Language = LanguageManager::languageOfLocale(engine::device().locale);
+    engine::logInfo("New game in {}", state.m_Language);
+    LanguageManager::Instance().loadLanguage(state.m_Language);
+
+    AllHeroInit();
+    for (const int id : kStartingItems)
+        state.m_ItemDataList.push_back(CfgItem::Instance().GetItemData(id)->Clone());
+    state.m_halidomDataList = mergeHalidoms({});
+}
+
+void GameDateManager::AllHeroInit() {
+    for (const HeroMoreData& row : CfgHeroDataCache::Instance().m_HeroDataList)
+        if (!m_playerCache.findHero(row.m_BaseData.m_iID))
+            m_playerCache.m_AllHeroList.push_back(makeStartingHero(row));
+    InitHeroInfo();
+    InitGemInfo();
+}
+
+void GameDateManager::InitHeroInfo() {
+    for (const auto& hero : m_playerCache.m_AllHeroList)
+        hero->UpdateHeroEquPrpo();
+    countUnlockedHeroes();
+}
+
+void GameDateManager::InitGemInfo() {
+    for (const auto& hero : m_playerCache.m_AllHeroList)
+        hero->GetGemSuitProp();
+}
+
+void GameDateManager::countUnlockedHeroes() {
+    const auto& heroes = m_playerCache.m_AllHeroList;
+    m_playerCache.m_achievementRecord.iHero = static_cast<int>(
+        std::count_if(heroes.begin(), heroes.end(), [](const auto& hero) { return hero->isUnlocked(); }));
+}
+
+void GameDateManager::TransitionSave() {
+    constexpr int kShopStage = 5;
+    constexpr int kGemStage = 11;
+    constexpr int kArtifactStage = 75;
+    constexpr int kGemGuideDone = 10;
+
+    PlayerCache& state = m_playerCache;
+    const auto skipGuides = [&](std::initializer_list<const char*> guides) {
+        for (const char* guide : guides)
+            if (std::find(state.m_GuideList.begin(), state.m_GuideList.end(), guide) == state.m_GuideList.end())
+                state.m_GuideList.emplace_back(guide);
+    };
+    const auto introduceIf = [&](bool reached, int& feature, HintType hint) {
+        if (!reached)
+            return;
+        feature = 1;
+        hintTypes.push_back(hint);
+    };
+
+    if (state.m_HistoryLevel >= kShopStage) {
+        state.m_ShopGuide = state.m_MainGuide = 1;
+        skipGuides({"MainGuide", "ShopGuide"});
+    }
+    if (state.m_HistoryLevel >= kGemStage) {
+        state.m_Gem = state.m_Rein = 1;
+        state.m_PromotionGem = kGemGuideDone;
+        skipGuides({"OpenGemGuide", "PromationGuide", "GemGuide"});
+    }
+    if (state.m_HistoryLevel >= kArtifactStage)
+        skipGuides({"ArtGuide"});
+
+    const bool hasVeteran = std::any_of(state.m_AllHeroList.begin(), state.m_AllHeroList.end(), [](const auto& hero) {
+        return hero->isInParty() && hero->level() >= kStatPointLevel;
+    });
+    const FunUnlockData& unlocks = StoreDataManager::Instance().m_funUnlockData;
+    introduceIf(state.m_achievementRecord.iHero > kPartySize, state.m_Replace, HintType::Replace);
+    introduceIf(hasVeteran, state.m_property, HintType::property);
+    introduceIf(state.m_HistoryLevel >= unlocks.legend, state.m_Rune, HintType::Rune);
+    introduceIf(state.m_HistoryLevel >= unlocks.holy, state.m_Halidom, HintType::Halidom);
+}
+
+bool GameDateManager::collectSave(Savedata& save) {
+    PlayerCache& state = m_playerCache;
+    // An unknown clock keeps the old stamp. A game that is out of sight is saved as of the moment
+    // when it left, so that ending it there still pays for the time since.
+    const ServerTimeInfo& clock = ServerTimeInfo::Instance();
+    if (clock.isKnown())
+        state.m_OffLineTime = static_cast<float>(m_outOfSightSince ? clock.at(*m_outOfSightSince) : clock.now());
+
+    if (FB_ItemManager::Exists())
+        FB_ItemManager::Instance().CacheBuff();
+    if (FreeChetsCoolDown::Exists()) {
+        FreeChetsCoolDown& coolDowns = FreeChetsCoolDown::Instance();
+        if (!m_outOfSightSince)
+            coolDowns.catchUp();
+        state.m_CurChestTime = coolDowns.m_CurDisPlayTime;
+        state.m_CurRefreshTime = coolDowns.m_CurRefreshTime;
+        for (const ADType type : kAllADTypes)
+            state.m_curDisADTime.of(type) = coolDowns.secondsLeft(type);
+    }
+    state.SaveData();
+    return save.SaveDataInfo(state);
+}
+
+std::string GameDateManager::saveDocument() {
+    Savedata save;
+    collectSave(save);
+    return JsonSaver::SerializeObject(save);
+}
+
+void GameDateManager::Save() {
+    if (!m_maySave)
+        return;
+    try {
+        if (m_playerCache.m_AllHeroList.empty() && m_playerCache.m_FightHeroIndexList.empty()) {
+            const std::string stack = DebugInfo::GetStack();
+            engine::logError("------Save Error------\n{}", stack);
+            dumpFailure(DebugInfo::kNoHeroesDump, stack);
+        }
+        Savedata save;
+        if (collectSave(save)) {
+            JsonSaver::SetData(savePath(), save);
+        } else {
+            engine::logError("存档异常++");
+        }
+    } catch (const std::exception& error) {
+        const std::string report = fmt::format(" catch shop ERROR ,{}::{}\n\r|||\n\r|||GameDateManager\n\r|||Save",
+                                               error.what(), DebugInfo::GetStack());
+        engine::logError("{}", report);
+        dumpFailure(DebugInfo::kSaveDump, report);
+    }
+}
+
+void GameDateManager::DelectSaveInfo() {
+    // If this throws, the game goes on as it was.
+    std::filesystem::remove(savePath());
+    // Whatever asks for a save before the scene is gone would bring the old game back.
+    m_maySave = false;
+    engine::world().loadScene(kLoaderScene);
+}
+
+} // namespace game
