@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -162,7 +163,7 @@ private:
     /// Shows the hit points on the bar and, when their fraction has changed, stores it in the player's record.
     void publishHp();
     /// A routine, so that leaving the field ends it.
-    engine::Routine after(float seconds, std::function<void()> call);
+    static engine::Routine after(float seconds, std::function<void()> call);
     void nowOrAfter(float seconds, std::function<void()> call);
 
     // hero_visuals.cpp
@@ -255,7 +256,8 @@ private:
     /// Seconds counted toward the next attack.
     float m_fAttackPassTime = kAttackAtOnce;
     float m_fUpdateUIShieldTick = 0;
-    float m_publishedHp = -1;
+    /// The fraction of hit points that the record was last given.
+    std::optional<float> m_publishedHp;
 };
 
 } // namespace game

@@ -25,6 +25,12 @@ inline bool isUndo(const SkillCfgData& skill) {
     return skill.m_fPercent == 0 && skill.m_fValue == 0;
 }
 
+/// Whether a skill comes from a gem suit, an artifact, a halidom or a rune.
+inline bool isGearSkill(const SkillCfgData& skill) {
+    return skill.m_Carrier == SkillCarrier::Suit || skill.m_Carrier == SkillCarrier::Artifact ||
+           skill.m_Carrier == SkillCarrier::Holy || skill.m_Carrier == SkillCarrier::Legend;
+}
+
 class HeroStats {
 public:
     HeroMoreData m_HeroData;        ///< The live stat block.

@@ -1,0 +1,52 @@
+// Boosts that come from no skill row. Each is dressed up as a skill, so that the ordinary handlers apply it.
+#include "game/frame/event_manager.h"
+#include "game/heroes/hero.h"
+#include "game/monsters/effects/particle_manager.h"
+
+namespace game {
+namespace {
+
+/// A heal from skill damage waits for the hit, a moment more, and then for its own delay.
+constexpr float kHealAfterHitSeconds = 0.2F;
+constexpr float kHealDelaySeconds = 0.5F;
+
+void postBoost(EVENT_TARN code, const SkillCfgData& boost, engine::Handle<engine::Node> hero, float delay = 0) {
+    EventManagerTable::Game_EventManager().DispatchEvent(
+        {code, nullptr, {.skill = std::make_shared<const Skill_Param>(Skill_Param{boost}), .target = hero, .delay = delay}});
+}
+
+} // namespace
+
+void Hero::TempSpeedUpHeroSkill01(int iHeroID, float fPercent) {
+    SkillCfgData boost = customSkill(CustomSkills_IDs::ID_TempSpeedUpSkill);
+    boost.m_iProperty = idOf(SkillEID_Gain::TempSpeedUpSkillCD);
+    boost.m_iForSkillID = iHeroID * 100 + 1;
+    boost.m_fPercent = fPercent;
+    postBoost(EVENT_TARN::ON_HERO_ImproveSkill, boost, node());
+}
+
+void Hero::TempInvincible(float fStillTime) {
+    m_bInvincible = fStillTime > 1;
+    if (m_bInvincible) {
+        m_ParticleManager->DoInvincible(fStillTime);
+    }
+}
+
+void Hero::TempAddAllHurtAndHP(float fAddRate, float fStillTime) {
+    SkillCfgData boost = customSkill(CustomSkills_IDs::ID_TempAddAllHurtAndHP);
+    boost.m_iState = idOf(HighStateType::ItemAddAllHurtAndHP);
+    boost.m_fPercent = fAddRate;
+    boost.m_fStillTime = fStillTime;
+    postBoost(EVENT_TARN::ON_HERO_AddState, boost, node());
+}
+
+void Hero::TempAddHPValue(engine::Node& objHero, float fValue, float fDelay) {
+    SkillCfgData boost = customSkill(CustomSkills_IDs::ID_TempAddHPValue);
+    boost.m_iProperty = idOf(SkillEID_Gain::AddCurHPValue);
+    boost.m_fValue = fValue;
+    nowOrAfter(fDelay == 0 ? 0 : fDelay + kHealAfterHitSeconds, [boost, hero = engine::Handle<engine::Node>(objHero)] {
+        postBoost(EVENT_TARN::ON_HERO_AddProperty, boost, hero, kHealDelaySeconds);
+    });
+}
+
+} // namespace game
