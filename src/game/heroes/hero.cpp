@@ -34,7 +34,7 @@ Hero::Hero() = default;
 Hero::~Hero() = default;
 
 void Hero::onCreate() {
-    EventManager& bus = EventManagerTable::Game_EventManager();
+    EventManager& bus = gameBus();
     bus.AddEventListener(EVENT_TARN::ON_HERO_Hit, this, &Hero::OnHit);
     bus.AddEventListener(EVENT_TARN::ON_HERO_AddProperty, this, &Hero::OnAddHeroProperty);
     bus.AddEventListener(EVENT_TARN::ON_HERO_AddState, this, &Hero::OnAddState);
@@ -59,8 +59,8 @@ void Hero::CreateSelf(const std::shared_ptr<HeroData>& nhd) {
     m_ParticleManager->EffectCreate(m_iHeroID);
 
     m_SkillParser = std::make_unique<SkillParser>();
-    m_SkillParser->SetGameCtrl(m_GameCtrl);
-    m_SkillParser->SetHero(this);
+    m_SkillParser->SetGameCtrl(*m_GameCtrl);
+    m_SkillParser->SetHero(*this);
     m_SkillParser->InitSkillParser();
     m_SkillParser->InitSkillWatchList(m_HeroSkills);
     m_SkillParser->InitCountsLogDict(m_HeroSkills);

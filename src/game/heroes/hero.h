@@ -20,7 +20,7 @@ class Animator;
 
 namespace game {
 
-class CBaseEvent;
+struct CBaseEvent;
 struct CooldownCut;
 class GameCtrl;
 class HeroArtifact;

@@ -78,7 +78,7 @@ void Hero::DoAttack() {
     const bool crit = rollCrit();
     if (crit) {
         DoRealTimeSkills(m_DictCritAttackCount, SkillCondition::CritAttackCount);
-        ++GameDateManager::Instance().m_playerCache.m_achievementRecord.iCrit;
+        ++playerCache().m_achievementRecord.iCrit;
         damage = criticalDamage(damage, m_HeroData);
     }
     damage += DoMoreAtk();
@@ -128,10 +128,11 @@ void Hero::stealLife(float damage, Monster& target) {
     // The vampire's cloak turns healing that is not needed into a bite out of the target.
     if (overflows && m_Holy509Rate > 0 && m_Holy509Percent > 0 &&
         static_cast<float>(engine::random().integer(0, 100)) < m_Holy509Rate * 100) {
-        EventManagerTable::Game_EventManager().DispatchEvent(
-            {EVENT_TARN::On_Monster_DownHP,
-             this,
-             {.target = target.node(), .hpShare = m_Holy509Percent, .maxCut = GetTotalHurt(false) * m_Holy509MaxLimit}});
+        gameBus().DispatchEvent({EVENT_TARN::On_Monster_DownHP,
+                                 this,
+                                 {.target = target.node(),
+                                  .hpShare = m_Holy509Percent,
+                                  .maxCut = GetTotalHurt(false) * m_Holy509MaxLimit}});
     }
     if (stolen > 1) {
         showHeal(stolen);
@@ -147,7 +148,7 @@ void Hero::PostAtkMsgDelay(Monster& target, float damage, bool crit) {
     nowOrAfter(m_iHeroID == HeroIDs::Rose ? kRoseSwingSeconds : kSwingSeconds,
                [this, hit, victim = engine::Handle<Monster>(target)] {
                    if (victim && victim->m_MonsterData.m_BaseData.m_fHP > 0) {
-                       EventManagerTable::Game_EventManager().DispatchEvent({EVENT_TARN::ON_MONSTER_Hit, this, hit});
+                       gameBus().DispatchEvent({EVENT_TARN::ON_MONSTER_Hit, this, hit});
                    }
                });
 }

@@ -11,8 +11,10 @@ constexpr float kHealAfterHitSeconds = 0.2F;
 constexpr float kHealDelaySeconds = 0.5F;
 
 void postBoost(EVENT_TARN code, const SkillCfgData& boost, engine::Handle<engine::Node> hero, float delay = 0) {
-    EventManagerTable::Game_EventManager().DispatchEvent(
-        {code, nullptr, {.skill = std::make_shared<const Skill_Param>(Skill_Param{boost}), .target = hero, .delay = delay}});
+    gameBus().DispatchEvent(
+        {code,
+         nullptr,
+         {.skill = std::make_shared<const Skill_Param>(Skill_Param{boost}), .target = hero, .delay = delay}});
 }
 
 } // namespace

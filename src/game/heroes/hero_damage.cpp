@@ -84,7 +84,7 @@ void Hero::wearShield(float damage) {
 }
 
 void Hero::chargeHolyArmour(float damage) {
-    for (const SkillCfgData& artifact : m_GodArtifact->skills()) {
+    for (const SkillCfgData& artifact : m_GodArtifact->m_UpdateSkills) {
         if (artifact.m_iCfgID != kHolyArmour) {
             continue;
         }
@@ -169,7 +169,7 @@ void Hero::Dead() {
     m_objHeroDeadEffect = m_ParticleManager->DoHeroDead(m_HeroData.m_fRebornCD);
     announceAlive(false);
 
-    AchievementRecord& deeds = GameDateManager::Instance().m_playerCache.m_achievementRecord;
+    AchievementRecord& deeds = playerCache().m_achievementRecord;
     ++deeds.iDie;
     deeds.iWin = 0;
     UIEventMessage::BroadcastEvent(UIEvent::UI_Achievement, false);
@@ -202,7 +202,7 @@ void Hero::DoRebornNow(float fRebornHP) {
     if (m_objHeroDeadEffect) {
         m_objHeroDeadEffect->setActive(false);
     }
-    EventManagerTable::Game_EventManager().DispatchEvent({EVENT_TARN::HERO_REBORN, this, {}});
+    gameBus().DispatchEvent({EVENT_TARN::HERO_REBORN, this, {}});
     // The hero's card ignores hit points until it knows that the hero lives.
     announceAlive(true);
     publishHp();

@@ -218,7 +218,8 @@ bool Hero::applyDirectEffect(const SkillCfgData& skill) {
         if (isUndo(skill)) {
             m_ListHoly501GetKilledAtk.clear();
         }
-        engine::logDebug("Hero:{} 圣物501 招魂塔，Count：{}，Percent：{}", m_iHeroID, m_iHoly501GetKilledCount, percent);
+        engine::logDebug("Hero:{} 圣物501 招魂塔，Count：{}，Percent：{}", m_iHeroID, m_iHoly501GetKilledCount,
+                         percent);
         return true;
     case idOf(SkillEID_Attack::Holy509SuckBloodDownHP):
         m_Holy509Rate = std::trunc(skill.m_fValue);
@@ -285,7 +286,7 @@ bool Hero::applyHealing(const SkillCfgData& skill) {
 
 void Hero::CheckHurtRestore() {
     DoHurtRestore(m_HeroSkills);
-    DoHurtRestore(m_Legend->skills());
+    DoHurtRestore(m_Legend->m_UpdateSkills);
 }
 
 void Hero::DoHurtRestore(const std::vector<SkillCfgData>& skills) {
@@ -304,8 +305,10 @@ void Hero::DoHurtRestore(const std::vector<SkillCfgData>& skills) {
 }
 
 void Hero::ResetSkillPercentAddLimitByProperty(int iProperty) {
-    for (const auto* skills : {&m_HeroSkills, &m_GodArtifact->skills(), &m_Holy->skills(), &m_Legend->skills()}) {
-        for (const SkillCfgData& source : CfgSkillDataCache::GetDataByConditionPropertyInHeroSkills(*skills, iProperty)) {
+    for (const auto* skills :
+         {&m_HeroSkills, &m_GodArtifact->m_UpdateSkills, &m_Holy->m_UpdateSkills, &m_Legend->m_UpdateSkills}) {
+        for (const SkillCfgData& source :
+             CfgSkillDataCache::GetDataByConditionPropertyInHeroSkills(*skills, iProperty)) {
             if (const auto limit = m_DictPercentAddLimit.find(source.m_iSkillID);
                 limit != m_DictPercentAddLimit.end()) {
                 m_DictPropertyAdded.withdraw(iProperty, source);

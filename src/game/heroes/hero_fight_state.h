@@ -32,7 +32,7 @@ struct HeroSkillFlag {
 
 struct HeroFightState {
     // Buffs and debuffs: one slot for each low state, and a high state for each skill that grants one.
-    std::array<StateElement, idOf(LowStateType::State_End_of_Length)> m_StateList;
+    std::array<StateElement, kLowStateCount> m_StateList;
     std::map<int, StateElement> m_DictHighState;
     /// What each running high state began with. A refresh renews the element, but the end must take back this.
     std::map<int, SkillCfgData> m_appliedHighStates;

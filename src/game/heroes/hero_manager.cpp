@@ -35,7 +35,7 @@ constexpr std::array kLoadoutKeys{
 };
 
 void UpdateAchievement(const HeroData& data) {
-    AchievementRecord& best = GameDateManager::Instance().m_playerCache.m_achievementRecord;
+    AchievementRecord& best = playerCache().m_achievementRecord;
     best.iHP = std::max(best.iHP, data.m_HeroData.m_BaseData.m_fMaxHP);
     best.iHarm = std::max(best.iHarm, data.m_HeroData.m_fHurt);
     UIEventMessage::BroadcastEvent(UIEvent::UI_Achievement, false);
@@ -73,15 +73,14 @@ void HeroManager::onStart() {
     for (int slot = 1; slot <= kPartySize; ++slot) {
         m_objHeroPosList.emplace_back(engine::world().tagged(fmt::format("H_Pos{}", slot)));
     }
-    for (const auto& record : GameDateManager::Instance().m_playerCache.m_AllHeroList) {
+    for (const auto& record : playerCache().m_AllHeroList) {
         PreLoadHero(record);
     }
 }
 
 void HeroManager::PreLoadHero(const std::shared_ptr<HeroData>& nhd) {
-    engine::Node& model = engine::instantiate(engine::loadTemplate(fmt::format("Tarn/prefabs/{}@Skin", nhd->id())));
-    model.setParent(&node());
-    Hero& hero = model.get<Hero>();
+    const auto model = engine::loadTemplate(fmt::format("Tarn/prefabs/{}@Skin", nhd->id()));
+    Hero& hero = engine::instantiate(model, node()).get<Hero>();
     hero.CreateSelf(nhd);
     m_PreHeroDict.emplace(nhd->id(), hero);
 }

@@ -32,7 +32,7 @@ constexpr Windfall kBossWindfall{300, 500, 5, 15};
 
 void dropWindfall(const Windfall& range, float factor, glm::vec3 place) {
     engine::Random& dice = engine::random();
-    const int stage = GameDateManager::Instance().m_playerCache.m_iCurLevel;
+    const int stage = playerCache().m_iCurLevel;
     const auto kind = static_cast<CoinsType>(dice.integer(0, idOf(CoinsType::ansab) + 1));
     const int amount = kind == CoinsType::gold ? dice.integer(stage * range.goldFrom, stage * range.goldTo)
                                                : dice.integer(range.diamondsFrom, range.diamondsTo);
@@ -90,10 +90,9 @@ void Hero::applyToTarget(const SkillCfgData& skill, Monster& target) {
             break;
         }
         engine::logDebug("Hero:{} 发动秒杀", m_iHeroID);
-        EventManagerTable::Game_EventManager().DispatchEvent(
-            {EVENT_TARN::ON_MONSTER_Hit,
-             this,
-             {.damage = targetMaxHp + kOverkill, .target = target.node(), .immediateKill = true}});
+        gameBus().DispatchEvent({EVENT_TARN::ON_MONSTER_Hit,
+                                 this,
+                                 {.damage = targetMaxHp + kOverkill, .target = target.node(), .immediateKill = true}});
         break;
     case idOf(SkillEID_Attack::DownMonsterHPPercent):
         engine::logDebug("Hero:{} 野蛮人王战斧 直接打掉怪物{}%的血-{}", m_iHeroID, skill.m_fPercent,
@@ -117,13 +116,11 @@ void Hero::applyToTarget(const SkillCfgData& skill, Monster& target) {
 }
 
 void Hero::hitMonster(Monster& target, float damage) {
-    EventManagerTable::Game_EventManager().DispatchEvent(
-        {EVENT_TARN::ON_MONSTER_Hit, this, {.damage = damage, .target = target.node()}});
+    gameBus().DispatchEvent({EVENT_TARN::ON_MONSTER_Hit, this, {.damage = damage, .target = target.node()}});
 }
 
 void Hero::hitAllMonsters(float damage, float delay) {
-    EventManagerTable::Game_EventManager().DispatchEvent(
-        {EVENT_TARN::ON_MONSTER_Hit, this, {.damage = damage, .delay = delay, .everyone = true}});
+    gameBus().DispatchEvent({EVENT_TARN::ON_MONSTER_Hit, this, {.damage = damage, .delay = delay, .everyone = true}});
 }
 
 void Hero::settlePoisons() {
@@ -150,7 +147,8 @@ void Hero::settlePoisons() {
 void Hero::collectSpirits(const SkillCfgData& skill) {
     bool collected = false;
     for (const auto& fallen : m_GameCtrl->m_HeroList) {
-        if (fallen->m_bDead && fallen->m_iHeroID != HeroIDs::Death && CheckSpiritismMaxLimit(fallen->m_iHeroID, skill)) {
+        if (fallen->m_bDead && fallen->m_iHeroID != HeroIDs::Death &&
+            CheckSpiritismMaxLimit(fallen->m_iHeroID, skill)) {
             collected = true;
             engine::logDebug("死神招魂,附加[{}]_atk:{}", fallen->m_iHeroID,
                              fallen->GetTotalHurt(false) * (skill.m_fPercent + skill.m_fAddPercent));
@@ -181,7 +179,7 @@ void Hero::dropTreasureBox(const SkillCfgData& skill) {
     m_GameCtrl->m_iTreasureBoxCounts = 1;
     // The last two digits of the id are the artifact's level, which widens the reward.
     const int level = skill.m_iSkillID % 100;
-    GiftBox& box = GiftDragon::dropBox({0, 0, 0});
+    GiftBox& box = engine::instantiate(GiftDragon::Instance().m_pfbBox).get<GiftBox>();
     box.iGetS1 = level + 20;
     box.iGetE1 = level + 50;
 }

@@ -44,8 +44,10 @@ constexpr std::array kAddedStates{
 
 /// The skills whose states a rune's kills can lengthen.
 constexpr std::array kExtendableSkills{
-    Skill_IDs::Beast_ZhanHou, Skill_IDs::Beast_JiYiJingZhan, Skill_IDs::Melody_Blessing, Skill_IDs::DunShu_01,
-    Skill_IDs::EMo_01,        Skill_IDs::Tang_01,            Skill_IDs::Tang_03,         Skill_IDs::Rose_BingJia,
+    Skill_IDs::Beast_ZhanHou,   Skill_IDs::Beast_JiYiJingZhan,
+    Skill_IDs::Melody_Blessing, Skill_IDs::DunShu_01,
+    Skill_IDs::EMo_01,          Skill_IDs::Tang_01,
+    Skill_IDs::Tang_03,         Skill_IDs::Rose_BingJia,
 };
 
 template <class Table>
@@ -134,6 +136,9 @@ void Hero::beginLowState(const SkillCfgData& skill) {
         return;
     }
     const auto type = static_cast<LowStateType>(skill.m_iState);
+    if ((type == LowStateType::Freeze && m_bDontFreeze) || (type == LowStateType::Slow && m_bDontSlow)) {
+        return;
+    }
     StateElement& state = m_StateList.at(skill.m_iState);
     if (type == LowStateType::Slow && state.bIsStateOn) {
         // The slot remembers one source only, so the newer slow replaces the older.

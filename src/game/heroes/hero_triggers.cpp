@@ -110,13 +110,13 @@ int Hero::pollPassive(std::size_t index) {
 void Hero::DoReleaseSkill() {
     if (canCast()) {
         m_SkillParser->m_bCanRelase = true;
-        ++GameDateManager::Instance().m_playerCache.m_achievementRecord.iSkill;
+        ++playerCache().m_achievementRecord.iSkill;
     }
 }
 
 void Hero::CheckAllSkills(SkillCondition iCondition, int takerId) {
-    for (auto* skills :
-         {&m_HeroSkills, &m_Suit->skills(), &m_GodArtifact->skills(), &m_Holy->skills(), &m_Legend->skills()}) {
+    for (auto* skills : {&m_HeroSkills, &m_Suit->m_UpdateSkills, &m_GodArtifact->m_UpdateSkills,
+                         &m_Holy->m_UpdateSkills, &m_Legend->m_UpdateSkills}) {
         for (std::size_t i = 0; i < skills->size(); ++i) {
             if (!(*skills)[i].m_bIsActive || !CheckConditionInSkill(iCondition, (*skills)[i])) {
                 continue;
