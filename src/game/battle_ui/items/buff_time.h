@@ -27,7 +27,6 @@ private:
     void CountDpwn();
     void SetBuffCount();
     void finish();
-    void setText(const std::string& text);
 
     engine::TaskHandle c1;
     bool m_ended = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/frame/singleton.h"
 
 #include <memory>
 #include <vector>
@@ -13,11 +14,8 @@ class BuffTime;
 class FB_ItemUnit;
 struct ItemData;
 
-class FB_ItemManager : public engine::Component {
+class FB_ItemManager : public MonoSingleton<FB_ItemManager> {
 public:
-    static FB_ItemManager& Instance();
-    static bool Exists();
-
     void onCreate() override;
     void onStart() override;
 
@@ -27,6 +25,8 @@ public:
     void AddItem(int id, int Count);
     bool hasItem(int id) const { return findRow(id) != nullptr; }
 
+    /// Where the battle screen shows buff icons.
+    engine::Node& buffRow() const { return *m_buffRow; }
     /// Shows a buff's icon, locks its row, and keeps it for the save.
     void AddBuffTime(const std::shared_ptr<ItemData>& item);
     void RemoveBuff(const BuffTime& bt);
@@ -45,6 +45,7 @@ private:
 
     std::vector<engine::Handle<FB_ItemUnit>> m_Items;
     std::vector<engine::Handle<BuffTime>> m_BuffItem;
+    engine::Handle<engine::Node> m_buffRow;
     bool m_buffsRestored = false;
 };
 

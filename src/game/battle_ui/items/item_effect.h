@@ -1,0 +1,36 @@
+/// What each battle item does when it is used, when its buff comes back after a restart, and when the buff ends.
+#pragma once
+
+#include "game/records/item_data.h"
+
+namespace game {
+
+enum class BattleItem {
+    SpeedItem = 2001,
+    GoldItem = 2002,
+    RewardTime = 2003,
+    CoinItem = 2004,
+    PromoteRingAtk = 2005,
+    AutoSkillAndLv = 2006,
+    DoubleTime = 2007,
+    DmgImmunity = 2008,
+    Overalldamage = 2009,
+};
+
+inline bool isItem(const ItemData& item, BattleItem kind) {
+    return item.m_iItemID == static_cast<int>(kind);
+}
+
+namespace ItemEffect {
+
+/// Charges the item's price and applies it. False, with nothing changed, without stock or diamonds.
+bool SelectAction(const ItemData& item);
+/// Starts the item's lasting effect, free of charge; an instant item has none.
+void CacheBuff(const ItemData& item);
+void endBuff(ItemEffectType type);
+
+/// What the sack of gold holds at this stage, before its minimum.
+float goldSackWorth();
+
+} // namespace ItemEffect
+} // namespace game
