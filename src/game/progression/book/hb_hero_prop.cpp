@@ -1,0 +1,55 @@
+#include "game/progression/book/hb_hero_prop.h"
+
+#include "game/frame/ui_helpers.h"
+#include "game/progression/progression_ui.h"
+#include "game/state/hero_data.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+struct BookStat {
+    const char* path;
+    float AddPropSum::*sum;
+    bool withEquipment = false;
+};
+
+constexpr std::array kBookStats{
+    BookStat{"HeroProp2/Herohp/hp", &AddPropSum::m_HpPer, true},
+    BookStat{"HeroProp1/HeroDmg/dmg", &AddPropSum::m_DmgPer, true},
+    BookStat{"HeroProp2/HeroDenf/denf", &AddPropSum::m_DefPer, true},
+    BookStat{"HeroProp1/AbsorbHp/hp", &AddPropSum::m_AbsorbHpPer},
+    BookStat{"HeroProp1/HeroCriValue/dmg", &AddPropSum::m_CriDmgPer},
+    BookStat{"HeroProp1/HeroGold/Gold", &AddPropSum::m_GoldPer},
+    BookStat{"HeroProp2/HeroHit/Hit", &AddPropSum::m_AtkSpeedPer},
+    BookStat{"HeroProp2/HeroCri/cri", &AddPropSum::m_CriPer},
+    BookStat{"HeroProp2/HeroDodge/dodge", &AddPropSum::m_DodgePer},
+    BookStat{"HeroProp1/HeroShield/Shield", &AddPropSum::m_ShieldPer},
+};
+
+} // namespace
+
+REGISTER_COMPONENT(HB_HeroProp);
+
+void HB_HeroProp::onCreate() {
+    UIEventMessage::AddListenr(UIEvent::UIEquSkill_UpdateHeroProp, this, &HB_HeroProp::UpdateHeroProp);
+}
+
+void HB_HeroProp::SetValue(std::shared_ptr<HeroData> hero) {
+    m_CurHeroData = std::move(hero);
+    UpdateHeroProp();
+}
+
+void HB_HeroProp::UpdateHeroProp() {
+    if (!m_CurHeroData)
+        return;
+    const HeroData& hero = *m_CurHeroData;
+    setText(node(), "HeroName/Text", progression::textsOf(hero.id()).m_Name);
+    for (const BookStat& stat : kBookStats) {
+        const float fromEquipment = stat.withEquipment ? hero.m_EquPropSum.*stat.sum : 0;
+        setText(node(), stat.path, Util::plainNumber(hero.m_GemPropSum.*stat.sum + fromEquipment));
+    }
+}
+
+} // namespace game

@@ -1,0 +1,158 @@
+#include "game/progression/hero_detail/hero_skill.h"
+
+#include "game/config/hero_tables.h"
+#include "game/frame/ui_helpers.h"
+#include "game/progression/hero_detail/skill_unit.h"
+#include "game/progression/progression_ui.h"
+#include "game/state/hero_data.h"
+
+#include <algorithm>
+#include <array>
+
+namespace game {
+namespace {
+
+struct PropertyLine {
+    const char* path;
+    int HeroData::*count;
+    float HeroAddSPRatio::*ratio;
+    /// From the fight's unit to the figure that is shown.
+    float factor;
+    std::string (*format)(float) = Util::StringSimple;
+};
+
+constexpr std::array kPropertyLines{
+    PropertyLine{"Property/Hp", &HeroData::m_HpCount, &HeroAddSPRatio::m_fAddHPRatio, 100},
+    PropertyLine{"Property/Shield", &HeroData::m_sliCount, &HeroAddSPRatio::m_fAddShieldRatio, 100},
+    PropertyLine{"Property/Dmg", &HeroData::m_DmgCount, &HeroAddSPRatio::m_fAddAtkRatio, 100},
+    PropertyLine{"Property/Gold", &HeroData::m_GoldCount, &HeroAddSPRatio::m_fAddGoldRatio, 100},
+    PropertyLine{"Property/AtkSpeed", &HeroData::m_AsCount, &HeroAddSPRatio::m_fAddAtkRateRatio, 20},
+    PropertyLine{"Property/Denf", &HeroData::m_DenfCount, &HeroAddSPRatio::m_fAddReduceHurtRatio, 100},
+    // The fight counts crit chance in percent already, and a point may buy less than one.
+    PropertyLine{"Property/Cri", &HeroData::m_CriCount, &HeroAddSPRatio::m_fAddCritValue, 1, Util::plainNumber},
+    PropertyLine{"Property/Dodge", &HeroData::m_DodgeCount, &HeroAddSPRatio::m_fAddDodgeValue, 20},
+    PropertyLine{"Property/CriValue", &HeroData::m_CrivCount, &HeroAddSPRatio::m_fAddCritHurtRatio, 100},
+};
+
+bool raisingOpens(int raisedPlace, int place) {
+    if (raisedPlace == SkillSortOrder::BIG1)
+        return place == SkillSortOrder::Left1 || place == SkillSortOrder::Right1;
+    return place == raisedPlace + 1 && place <= idOf(SkillSortOrder::Right2);
+}
+
+SkillCfgData* skillAtPlace(HeroData& hero, int place) {
+    auto& skills = hero.m_NewAllSkillList;
+    const auto found =
+        std::find_if(skills.begin(), skills.end(), [place](const auto& skill) { return skill.m_iSortOrder == place; });
+    return found != skills.end() ? &*found : nullptr;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(HeroSkill);
+
+void HeroSkill::onCreate() {
+    m_Desc = node().at("Desc");
+    for (SkillUnit* cell : node().at("Skills").allInChildren<SkillUnit>())
+        m_Skills.emplace_back(cell);
+    bindToggle(this, "InfoToggle", &HeroSkill::onInfoToggled);
+    for (const PropertyLine& line : kPropertyLines)
+        bindClick(this, std::string(line.path) + "/AddBtn", [this, count = line.count] { buyProperty(count); });
+
+    UIEventMessage::AddListenr(UIEvent::UISkill_LockSkill, this, &HeroSkill::UnlockSkill);
+    UIEventMessage::AddListenr(UIEvent::UISkill_UpSkill, this, &HeroSkill::UpgradeSkills);
+    UIEventMessage::AddListenr(UIEvent::UISkill_UpdateSkill, this, &HeroSkill::UpdateHeroSkillInfo);
+}
+
+void HeroSkill::onEnable() {
+    closePropertyPage();
+}
+
+void HeroSkill::SetSkillinfo(std::shared_ptr<HeroData> hero) {
+    m_HeroData = std::move(hero);
+    for (const auto& cell : m_Skills) {
+        if (const SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder))
+            cell->SetSkillData(*skill);
+    }
+    DispLayInfo();
+    // Stepping on from a hero who has earned the page must not hand it to one who hasn't.
+    if (!IsEqual() || m_Desc->activeSelf())
+        closePropertyPage();
+}
+
+void HeroSkill::OpenInfo(bool offered) {
+    if (!offered)
+        closePropertyPage();
+    setShown(node(), "InfoToggle", offered);
+}
+
+bool HeroSkill::UpgradeSkills(int points) {
+    int& unspent = m_HeroData->m_HeroData.m_BaseData.m_iSkillCount;
+    if (unspent < points)
+        return false;
+    unspent -= points;
+    setText(node(), "SkillCount", std::to_string(unspent));
+    UIEventMessage::BroadcastEvent(UIEvent::UIHero_SetSKillCount);
+    return true;
+}
+
+void HeroSkill::UnlockSkill(int raisedPlace) {
+    for (const auto& cell : m_Skills) {
+        if (raisingOpens(raisedPlace, cell->m_SkillOrder))
+            cell->m_CurSkillData.m_iSkillIsUpgrade = 1;
+        cell->SetSkillUnitInfo();
+        if (SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder))
+            *skill = cell->m_CurSkillData;
+    }
+    m_HeroData->UpdateHeroSKill();
+    UpdateHeroSkillInfo();
+}
+
+void HeroSkill::UpdateHeroSkillInfo() {
+    UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroSkill, m_HeroData);
+}
+
+bool HeroSkill::IsEqual() const {
+    int levels = 0;
+    for (const SkillCfgData& skill : m_HeroData->m_NewAllSkillList)
+        levels += skill.m_iLv;
+    return levels >= kPropertyThreshold;
+}
+
+void HeroSkill::onInfoToggled(bool on) {
+    if (on && !IsEqual()) {
+        m_Desc->setActive(true);
+        return;
+    }
+    setShown(node(), "Property", on);
+    auto& tree = node().get<engine::CanvasGroup>("Skills");
+    tree.setAlpha(on ? 0 : 1);
+    tree.setInteractable(!on);
+    progression::showTabLook(node().at("InfoToggle"), on);
+}
+
+void HeroSkill::closePropertyPage() {
+    node().get<engine::Toggle>("InfoToggle").setOn(false);
+    m_Desc->setActive(false);
+}
+
+void HeroSkill::buyProperty(int HeroData::*count) {
+    if (!UpgradeSkills(1))
+        return;
+    ++((*m_HeroData).*count);
+    DispLayInfo();
+    UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroInfo, m_HeroData);
+}
+
+void HeroSkill::DispLayInfo() {
+    setText(node(), "SkillCount", std::to_string(m_HeroData->m_HeroData.m_BaseData.m_iSkillCount));
+    const HeroAddSPRatio& ratios = CfgHeroAddSP::Instance().m_HeroAddSPRatio;
+    for (const PropertyLine& line : kPropertyLines) {
+        const engine::Node& row = node().at(line.path);
+        const int count = (*m_HeroData).*line.count;
+        setText(row, "Count", std::to_string(count));
+        setText(row, "Value", line.format(ratios.*line.ratio * static_cast<float>(count) * line.factor));
+    }
+}
+
+} // namespace game
