@@ -26,7 +26,7 @@ auto isArtifactRow(const SkillCfgData& row) {
 std::string artifactPriceText(const SkillCfgData& row) {
     if (row.m_iLv >= row.m_iMaxLv)
         return RichText::Create("MAX", {RichText::Red});
-    const bool tooDear = row.m_fNextLvCost > progression::player().m_fCurPurDiamon;
+    const bool tooDear = row.m_fNextLvCost > playerCache().m_fCurPurDiamon;
     return RichText::Create(Util::StringSimple(row.m_fNextLvCost), {tooDear ? RichText::Red : RichText::Black});
 }
 
@@ -130,7 +130,7 @@ void FB_ArtifactTab::upgrade(const Slot& slot) {
     GameDateManager::Instance().AddPurDiamon(-row.m_fNextLvCost);
     ++artifact.m_iLv;
     slot.node->get<engine::Animator>("LvEffect").play("HeroLv");
-    ++progression::player().m_achievementRecord.iArtifact;
+    ++playerCache().m_achievementRecord.iArtifact;
     UIEventMessage::BroadcastEvent(UIEvent::UI_Achievement, false);
 
     if (stopSkill(row))

@@ -26,12 +26,8 @@ const Purse& purseOf(Gemstone currency) {
 
 } // namespace
 
-PlayerCache& player() {
-    return GameDateManager::Instance().m_playerCache;
-}
-
 bool affordOrTell(Gemstone currency, float price) {
-    if (player().*purseOf(currency).balance >= price)
+    if (playerCache().*purseOf(currency).balance >= price)
         return true;
     tellShortage(currency);
     return false;

@@ -10,13 +10,7 @@ namespace engine {
 class Node;
 }
 
-namespace game {
-
-class PlayerCache;
-
-namespace progression {
-
-PlayerCache& player();
+namespace game::progression {
 
 enum class Gemstone { Diamond, Yellow, Purple };
 
@@ -43,5 +37,4 @@ void showTabLook(const engine::Node& tab, bool on);
 /// Opens the store where it sells runes and halidom debris.
 void openHolyStore();
 
-} // namespace progression
-} // namespace game
+} // namespace game::progression

@@ -105,7 +105,7 @@ void HB_HeroEquiMentUnit::UpgradeBtnLinsten() {
     UIEventMessage::BroadcastEvent(UIEvent::UIEquSkill_UpdateHeroProp);
     UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroInfo, m_Herodata);
     if (item->m_iAddSkillID > 0)
-        state.AddEquSkill(*item);
+        state.AddEquSkill(item);
 }
 
 } // namespace game

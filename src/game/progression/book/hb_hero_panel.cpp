@@ -41,7 +41,7 @@ void HB_HeroPanel::configure(engine::Attributes& attributes) {
 }
 
 void HB_HeroPanel::onCreate() {
-    for (const auto& hero : progression::player().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList)
         addHeroCell(hero->id());
     bindTab("Toggle/ToggleEqu", "EquPanel");
     bindTab("Toggle/ToggleGem", "Gem");
@@ -70,9 +70,9 @@ void HB_HeroPanel::onStart() {
         m_EquGemManager->get<GemCtrl>("Gem").SetGemHoleInfo(first.m_HeroData);
         first.node().get<engine::Toggle>().setOn(true);
     }
-    if (progression::player().m_Rune != 0)
+    if (playerCache().m_Rune != 0)
         OpenRuneTog();
-    if (progression::player().m_Gem != 0)
+    if (playerCache().m_Gem != 0)
         OpenGemToggle();
 }
 
@@ -144,7 +144,7 @@ void HB_HeroPanel::UnLockUpgradeBtn() {
         const HeroData& hero = *m_CurHeroUnit->m_HeroData;
         const float price = starUpPrice(hero);
         setText(*m_UpgradeBtn, "LStarValue", Util::StringSimple(price));
-        usable = progression::player().m_fCurYeDiamon >= price && equipmentAllowsStarUp(hero);
+        usable = playerCache().m_fCurYeDiamon >= price && equipmentAllowsStarUp(hero);
     }
     m_UpgradeBtn->child(0).setActive(!usable);
 }

@@ -1,8 +1,7 @@
 #include "game/progression/book/hero_unit.h"
 
 #include "game/frame/ui_helpers.h"
-#include "game/progression/progression_ui.h"
-#include "game/state/player_cache.h"
+#include "game/state/game_date_manager.h"
 
 namespace game {
 namespace {
@@ -15,7 +14,7 @@ constexpr float kCellGrowSeconds = 0.2f;
 REGISTER_COMPONENT(HeroUnit);
 
 void HeroUnit::Init() {
-    m_HeroData = progression::player().findHero(m_HeroID);
+    m_HeroData = playerCache().findHero(m_HeroID);
     UnLockIcon();
 }
 

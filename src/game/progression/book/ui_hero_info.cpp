@@ -4,7 +4,7 @@
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/ui_helpers.h"
 #include "game/progression/progression_ui.h"
-#include "game/state/player_cache.h"
+#include "game/state/game_date_manager.h"
 
 namespace game {
 namespace {
@@ -33,7 +33,7 @@ void UIHeroInfo::onEnable() {
 }
 
 void UIHeroInfo::SetValue() {
-    const PlayerCache& player = progression::player();
+    const PlayerCache& player = playerCache();
     setText(node(), "Ctr/YeDiamon/OreCount", Util::StringSimple(player.m_fCurYeDiamon));
     setText(node(), "Ctr/Diamon/OreCount", Util::StringSimple(player.m_iCurDiamond));
     setText(node(), "Ctr/PurDiamon/OreCount", Util::StringSimple(player.m_fCurPurDiamon));

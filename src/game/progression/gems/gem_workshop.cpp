@@ -40,7 +40,7 @@ bool strengthenGem(GemData& gem) {
         return false;
     GameDateManager::Instance().AddPurDiamon(-price);
     Util::setGemLevel(gem, gem.m_iLevel + 1);
-    GameDateManager::Instance().UpgradeGem();
+    GameDateManager::Instance().UpgradeGem(gem.m_iLevel);
     return true;
 }
 
@@ -83,7 +83,8 @@ void showGemSuits(const engine::Node& window, const GemData& gem, bool markActiv
         if (!line)
             continue;
         const std::string text = LanguageManager::Instance().GetDesc(suit.m_SuitDesc).m_Desc;
-        setText(*line, "Desc", markActive && suit.m_iSuitActive == 1 ? RichText::Create(text, {RichText::Magenta}) : text);
+        setText(*line, "Desc",
+                markActive && suit.m_iSuitActive == 1 ? RichText::Create(text, {RichText::Magenta}) : text);
     }
 }
 

@@ -57,7 +57,7 @@ void UIGemBag::bindTab(int gemType) {
 }
 
 void UIGemBag::GemSaveInit() {
-    for (const auto& gem : progression::player().m_GemBagList)
+    for (const auto& gem : playerCache().m_GemBagList)
         AddGem(gem);
 }
 
@@ -76,7 +76,7 @@ void UIGemBag::GemUnload(const std::shared_ptr<GemData>& gem) {
         return;
     gem->m_iIsInlay = 0;
     gem->m_iGemNum = 0;
-    progression::player().m_GemBagList.push_back(gem);
+    playerCache().m_GemBagList.push_back(gem);
     AddGem(gem);
 }
 

@@ -3,19 +3,18 @@
 #include "game/frame/ui_helpers.h"
 #include "game/progression/halidoms/halidom_unit.h"
 #include "game/progression/halidoms/time_halidom_unit.h"
-#include "game/progression/progression_ui.h"
-#include "game/state/player_cache.h"
+#include "game/state/game_date_manager.h"
 
 namespace game {
 
 REGISTER_COMPONENT(HalidomManager);
 
 void HalidomManager::onStart() {
-    for (const auto& halidom : progression::player().m_halidomDataList) {
+    for (const auto& halidom : playerCache().m_halidomDataList) {
         m_halidoms.emplace_back(addCell("HalidomUnit").get<HalidomUnit>());
         m_halidoms.back()->initUI(halidom->m_HalidomID, *this);
     }
-    for (const auto& record : progression::player().m_TimeHalidomDataList)
+    for (const auto& record : playerCache().m_TimeHalidomDataList)
         AddTimeHalidom(record);
 
     UIEventMessage::AddListenr(UIEvent::UIHalidom_Adddebris, this, &HalidomManager::AddHalidomdebris);

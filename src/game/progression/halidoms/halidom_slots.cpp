@@ -1,8 +1,7 @@
 #include "game/progression/halidoms/halidom_slots.h"
 
 #include "game/frame/ui_event_message.h"
-#include "game/progression/progression_ui.h"
-#include "game/state/player_cache.h"
+#include "game/state/game_date_manager.h"
 
 #include <algorithm>
 
@@ -26,7 +25,7 @@ void giveSlot(HeroData& hero, int skillId, int level) {
 }
 
 void tellParty(UIKey<std::shared_ptr<HeroData>> key) {
-    for (const auto& hero : player().m_AllHeroList) {
+    for (const auto& hero : playerCache().m_AllHeroList) {
         if (hero->isInParty())
             UIEventMessage::BroadcastEvent(key, hero);
     }
@@ -35,19 +34,19 @@ void tellParty(UIKey<std::shared_ptr<HeroData>> key) {
 } // namespace
 
 void addHalidomSlot(int skillId, int level) {
-    for (const auto& hero : player().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList)
         giveSlot(*hero, skillId, level);
     tellParty(UIEvent::UIScene_UpdateHoly);
 }
 
 void removeHalidomSlot(int skillId, int level) {
-    for (const auto& hero : player().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList)
         takeSlot(*hero, skillId, level);
     tellParty(UIEvent::UIScene_TakeHoly);
 }
 
 void raiseHalidomSlot(int skillId, int level) {
-    for (const auto& hero : player().m_AllHeroList) {
+    for (const auto& hero : playerCache().m_AllHeroList) {
         if (takeSlot(*hero, skillId, level))
             giveSlot(*hero, skillId, level + 1);
     }

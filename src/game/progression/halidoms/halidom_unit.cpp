@@ -118,7 +118,7 @@ void HalidomUnit::UpgradesHalidom() {
 void HalidomUnit::HalidomDressLinsten() {
     if (IsCoolDown)
         return;
-    if (m_HalidomManager->m_CurCount >= progression::player().m_HalidomCount) {
+    if (m_HalidomManager->m_CurCount >= playerCache().m_HalidomCount) {
         showPanel(UIPanelID::ID_EquipTipsPanel);
         return;
     }

@@ -3,7 +3,7 @@
 #include "game/frame/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/progression/runes/rune_hole.h"
-#include "game/state/player_cache.h"
+#include "game/state/game_date_manager.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void HB_RunePanel::SetHerodate(const std::shared_ptr<HeroData>& hero) {
 }
 
 void HB_RunePanel::UnLockUnit() {
-    int open = progression::player().m_RuneUnitCount;
+    int open = playerCache().m_RuneUnitCount;
     for (const auto& hole : runeHoles) {
         if (open-- > 0)
             hole->UnLockHole();

@@ -3,7 +3,7 @@
 #include "game/frame/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/progression/runes/rune_workshop.h"
-#include "game/state/player_cache.h"
+#include "game/state/game_date_manager.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ void RuneHole::InitComponent() {
 
 void RuneHole::SetHerodate(std::shared_ptr<HeroData> hero) {
     m_CurHerodata = std::move(hero);
-    const auto& runes = progression::player().m_RuneDataList;
+    const auto& runes = playerCache().m_RuneDataList;
     const auto worn = std::find_if(runes.begin(), runes.end(), [this](const auto& rune) {
         return rune->m_iEquipHeroID == m_CurHerodata->id() && rune->m_Index == Index;
     });
@@ -53,7 +53,7 @@ void RuneHole::RuneBtnListen() {
     }
 
     std::vector<int> wornIds;
-    for (const auto& rune : progression::player().m_RuneDataList) {
+    for (const auto& rune : playerCache().m_RuneDataList) {
         if (rune->m_iEquipHeroID == m_CurHerodata->id())
             wornIds.push_back(rune->m_RuneID);
     }

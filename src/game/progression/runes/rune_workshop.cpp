@@ -11,7 +11,7 @@ float runePrice(const RuneData& rune) {
 }
 
 bool upgradeRune(RuneData& rune, float price) {
-    if (player().m_fCurYeDiamon <= price) {
+    if (playerCache().m_fCurYeDiamon <= price) {
         tellShortage(Gemstone::Yellow);
         return false;
     }

@@ -3,11 +3,10 @@
 #include "game/battle_ui/countdown_text.h"
 #include "game/frame/timepiece.h"
 #include "game/frame/ui_helpers.h"
-#include "game/progression/progression_ui.h"
 #include "game/progression/runes/rune_hole.h"
 #include "game/progression/runes/rune_unit.h"
 #include "game/progression/runes/rune_workshop.h"
-#include "game/state/player_cache.h"
+#include "game/state/game_date_manager.h"
 
 #include <algorithm>
 
@@ -20,7 +19,7 @@ void UIRunePanel::OnInit() {
     showMode = UIShowMode::M_Hint;
     m_ScPos = node().at("Window/List/Content");
     m_detail = node().at("Window/Detail");
-    for (const auto& rune : progression::player().m_RuneDataList) {
+    for (const auto& rune : playerCache().m_RuneDataList) {
         if (rune->m_iEquipHeroID == 0)
             addCell(rune);
     }
