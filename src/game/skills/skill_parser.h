@@ -1,7 +1,7 @@
 // The skill interpreter. Every hero, gear carrier and monster owns one and hands it one record at a time.
 //
 // It decides whether the record may fire (skill_parser.cpp), picks its targets (skill_targets.cpp), tests its
-// conditions (skill_conditions.cpp) and posts its effect on the game bus (skill_posting.cpp). It never changes the
+// conditions (skill_conditions.cpp) for each (skill_effect_stage.cpp) and posts its effect on the game bus (skill_posting.cpp). It never changes the
 // fight itself: heroes and monsters apply what they hear. Run state is written into the caller's record in place.
 #pragma once
 
@@ -43,6 +43,8 @@ public:
     bool CheckCD(SkillCfgData& Skill) const;
     /// Plays the record's clip on the carrier and takes the animation lock. The clip's length, or 0.
     float LoadAnim(const SkillCfgData& Skill);
+    /// Replays a hero's animation a number of times.
+    void PlayAnim(int iCounts, int iAnimID, float fAnimTime) const;
     /// Whether the animation lock would let the record run.
     bool CheckAnimEnd(const SkillCfgData& Skill) const;
     /// Counts a release in the watch list.
@@ -105,6 +107,7 @@ private:
     void select(SkillTargetType type, SkillTargetParam& selection) const;
 
     bool isMetByCarrier(const SkillCfgData& skill, SkillCondition condition, const UseCondition& terms);
+    bool isMetByWatch(const SkillCfgData& skill, SkillCondition condition, const UseCondition& terms);
     /// Tests the conditions without consuming anything that the real test needs.
     bool wouldMeetConditions(const SkillCfgData& skill);
 

@@ -39,16 +39,12 @@ protected:
     void CheckOnHeroLvUp();
     void poll();
 
-    /// Takes back what the record gave, and zeroes its sub-skills in place.
+    /// Takes back what the record and its sub-skills gave.
     void AntiInitSkill(const SkillCfgData& Skill);
-    /// Zeroes a record for the undo.
-    virtual void ReInitSkillData(SkillCfgData& getSkill) const;
 
     bool m_bIsUpdateSkills = false;
 
 private:
-    SkillParser& parser();
-
     std::unique_ptr<SkillParser> m_Parser;
 };
 
@@ -73,12 +69,9 @@ protected:
     virtual void SetUpdateSkills() { m_bIsUpdateSkills = true; }
     virtual void onWithdrawn(const SkillCfgData& /*skill*/) {}
 
-    /// Lets a poll run the undo of an event-driven record that accumulates or fires once.
-    static void tagEventUndo(SkillCfgData& skill);
-
 private:
-    SkillCfgData recall(int id, int level);
-    bool isValid(const SkillCfgData& skill) const;
+    /// The record as it was withdrawn, or else as the table gives it.
+    SkillCfgData recall(int id, int level) const;
 
     SkillCarrier m_table;
     std::string_view m_badRecordError;

@@ -17,7 +17,6 @@ public:
 
 private:
     void SetUpdateSkills() override;
-    void ReInitSkillData(SkillCfgData& getSkill) const override;
     void SyncToGameCtrl();
 };
 

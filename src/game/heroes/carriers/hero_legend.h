@@ -10,9 +10,6 @@ public:
     HeroLegend();
 
     void onUpdate() override;
-
-private:
-    void ReInitSkillData(SkillCfgData& getSkill) const override;
 };
 
 } // namespace game

@@ -157,6 +157,11 @@ struct SkillCfgData {
 
     bool isSubSkill() const { return m_iParentID > 0; }
 
+    /// Condition 1 or 2; an empty one for any other position.
+    UseCondition condition(int position) const {
+        return position == 1 ? m_Condition1 : position == 2 ? m_Condition2 : UseCondition();
+    }
+
     /// The sub-skill array, empty when there is none. Writing an element is seen by every copy that shares it.
     std::span<SkillCfgData> subSkills() const {
         const auto& records = m_SkillCombine.CombineSkillDatas;

@@ -205,6 +205,18 @@ enum class SkillUseForType {
     SSkillID = 5,
 };
 
+/// What an improvement changes in the record of the skill that it improves.
+enum class SkillChange {
+    Amount = 0,
+    Infection = 1,
+    CoolDown = 2, ///< Its length, counted from the configured one.
+    Recharge = 3, ///< The cool-down in progress ends earlier.
+    Chance = 4,
+    Duration = 5,
+    Sharing = 6,
+    Cap = 7,
+};
+
 enum class SkillMsgToWho {
     Hero = 0,
     Monster = 1,

@@ -142,6 +142,8 @@ enum class HolySkill {
 
 enum class HolyIDs {
     ZhaoHunTa = 50001,
+    HearthLantern = 50005,
+    BellOfSilence = 50007,
 };
 
 enum class BossSkill {
