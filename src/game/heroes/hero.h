@@ -144,7 +144,7 @@ public:
     // Skills that improve skills: hero_improve.cpp
     void OnImproveSkill(const CBaseEvent& event);
     void HandleImproveSkill(const SkillCfgData& Skill);
-    void DirectChgSkillWarp(const SkillCfgData& getSkillInfo, int iType);
+    void DirectChgSkillWarp(const SkillCfgData& getSkillInfo, SkillChange iType);
     void ReduceAllSkillCD(SkillCfgData Skill);
     void UITempResetCD(const SkillCfgData& getSkill, int iChgSkillID, CooldownCut fParam);
     engine::Routine DelayTempResetCD(CooldownCut fParam);

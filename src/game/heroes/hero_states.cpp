@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kAttackInterval = idOf(HeroPropertyType::Hero_AttackRate);
-/// The kind of skill improvement that sets cool-downs.
-constexpr int kSetCooldowns = 2;
 constexpr int kHolyArmourBurst = 400005201;
 
 /// A high state that is a share of a property for as long as it runs.
@@ -248,7 +246,7 @@ void Hero::beginHighState(StateElement& state, SkillCfgData& applied) {
         }
         break;
     case HighStateType::ReduceSkillCD:
-        DirectChgSkillWarp(applied, kSetCooldowns);
+        DirectChgSkillWarp(applied, SkillChange::CoolDown);
         if (applied.m_iCfgID == Skill_IDs::Melody_Blessing) {
             m_HeroData.m_fStateTotalDamageDiscount = 1;
             m_bDoingSkill01 = true;
@@ -305,7 +303,7 @@ void Hero::endHighState(const SkillCfgData& applied) {
         SkillCfgData undo = applied;
         undo.m_fPercent = 0;
         undo.m_fValue = 0;
-        DirectChgSkillWarp(undo, kSetCooldowns);
+        DirectChgSkillWarp(undo, SkillChange::CoolDown);
         if (applied.m_iSkillID == Skill_IDs::Melody_Blessing) {
             m_HeroData.m_fStateTotalDamageDiscount = 1;
             m_bDoingSkill01 = false;

@@ -15,14 +15,22 @@ namespace {
 
 /// Effects that happen and are over: there is nothing to take back, and an undo would only set them off again.
 constexpr std::array kMomentaryEffects{
-    idOf(HeroPropertyType::Hero_HurtOnce), idOf(HeroPropertyType::Hero_HP),
-    idOf(HeroPropertyType::Hero_HPtoHurt), idOf(SkillEID_Attack::ImmediateKill),
-    idOf(SkillEID_Attack::PoisonClose),    idOf(SkillEID_Attack::DownMonsterHPPercent),
-    idOf(SkillEID_Defense::ShieldToHurt),  idOf(SkillEID_Gain::TempSpeedUpSkillCD),
-    idOf(SkillEID_Gain::AddCurHP),         idOf(SkillEID_Gain::AddCurHPValue),
-    idOf(SkillEID_Gain::RebornNow),        idOf(SkillEID_Reward::GetTreasureBox),
-    idOf(SkillEID_Reward::Rob),            idOf(SkillEID_Reward::HolyGetRes),
-    idOf(SkillEID_Reward::HolyGetBossRes), idOf(SkillEID_Creative::Spiritism),
+    idOf(HeroPropertyType::Hero_HurtOnce),
+    idOf(HeroPropertyType::Hero_HP),
+    idOf(HeroPropertyType::Hero_HPtoHurt),
+    idOf(SkillEID_Attack::ImmediateKill),
+    idOf(SkillEID_Attack::PoisonClose),
+    idOf(SkillEID_Attack::DownMonsterHPPercent),
+    idOf(SkillEID_Defense::ShieldToHurt),
+    idOf(SkillEID_Gain::TempSpeedUpSkillCD),
+    idOf(SkillEID_Gain::AddCurHP),
+    idOf(SkillEID_Gain::AddCurHPValue),
+    idOf(SkillEID_Gain::RebornNow),
+    idOf(SkillEID_Reward::GetTreasureBox),
+    idOf(SkillEID_Reward::Rob),
+    idOf(SkillEID_Reward::HolyGetRes),
+    idOf(SkillEID_Reward::HolyGetBossRes),
+    idOf(SkillEID_Creative::Spiritism),
 };
 
 /// States are not lasting either: they run out by themselves.
@@ -42,7 +50,7 @@ void rearm(SkillCfgData& skill) {
 /// Has the hero apply the record with nothing in it, which replaces what it gave before.
 void takeBackFrom(Hero& hero, SkillCfgData skill) {
     CfgSkillDataCache::ConstructAntiInitSkillData(skill);
-    skill.m_fRate = skill.m_fMaxPercent = skill.m_fStillTime = 0;
+    skill.m_fRate = 0;
     if (const auto granted = hero.m_DictPercentAddLimit.find(skill.m_iSkillID);
         granted != hero.m_DictPercentAddLimit.end()) {
         granted->second.fTotalAddPercent = 0;
@@ -50,10 +58,6 @@ void takeBackFrom(Hero& hero, SkillCfgData skill) {
 
     if (skill.m_iForSkillID != 0) {
         hero.HandleImproveSkill(skill);
-    } else if (skill.m_iProperty == HeroPropertyType::Hero_Hurt ||
-               skill.m_iProperty == SkillEID_Attack::LegendTempAddHurt) {
-        // Straight from the table: under the Bell of Silence most heroes would ignore these two.
-        hero.withdraw(skill.m_iProperty, skill);
     } else {
         hero.HandleAddProperty(skill);
     }
