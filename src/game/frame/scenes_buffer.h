@@ -18,7 +18,7 @@ public:
 
 private:
     void BufferToScenes();
-    /// In front of the panels on the battle screen, behind them elsewhere.
+    /// Moves the flash in front of its layer, or into the layer's first child.
     void BufferLevel(bool inFront);
     engine::Routine CoChgStage();
 

@@ -25,8 +25,8 @@ struct CameraOrbit {
     glm::vec3 m_qInitRotation{20, -45, 0};
 
     void configure(engine::Attributes& attributes);
-    /// By a movement in screen points.
-    void turn(glm::vec2 movement);
+    /// By one frame of the pointer axis.
+    void turn(glm::vec2 axis);
     void place(engine::Node& camera);
     void InitAngleOfView() { m_fXRot = m_fYRot = 0; }
 };

@@ -36,9 +36,10 @@ private:
     void Init(const std::string& file);
     void Next();
     void finish();
-    void clearStep();
     void ShowDesc(const std::string& key);
     engine::Routine FindUI(std::string path);
+    void highlight(engine::Node& element);
+    void dropHighlight();
     void CancelHightLight(engine::Node& tapped);
     void GuideBtnLinsten();
 

@@ -1,0 +1,193 @@
+#include "game/shell/guide_manager.h"
+
+#include "engine/base/parse.h"
+#include "game/config/language_manager.h"
+#include "game/frame/event_trigger_listener.h"
+#include "game/frame/ui_helpers.h"
+#include "game/shell/guide_mask.h"
+#include "game/state/game_date_manager.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// Game seconds that a screen gets to open before its element is looked for.
+constexpr float kLookupDelay = 0.1f;
+/// Real seconds for which an element may be missing before its step is skipped.
+constexpr float kLookupPatience = 2;
+/// Closer than this to the right or bottom edge, the hand turns over to stay in sight.
+constexpr float kHandRoom = 220;
+
+void payGuideGift(std::string_view guide) {
+    GameDateManager& state = GameDateManager::Instance();
+    if (guide == "MainGuide") {
+        state.AddYeDiamon(500);
+    } else if (guide == "OpenGemGuide") {
+        state.AddDiamon(550);
+        state.AddPurDiamon(400);
+        state.m_playerCache.m_PromotionGem = 1;
+    } else if (guide == "HalidomGuide") {
+        constexpr int kLentHalidom = 50003;
+        state.AddTimeHalidom(kLentHalidom);
+        state.AddHalidomdebris(kLentHalidom, 50);
+    }
+}
+
+void closeBagAndDialogs() {
+    UIEventMessage::BroadcastEvent(UIEvent::UIFB_CloseBag);
+    UIPanelManager::Instance().HideHintPanel();
+}
+
+bool isInSight(engine::Node& element) {
+    return engine::isShown(element) && engine::kScreenBox.contains(engine::screenBox(element).centre());
+}
+
+/// The element at a script's path, scrolled into view; null when the player cannot see it.
+engine::Node* findGuideElement(std::string path) {
+    path.insert(path.find('/'), "(Clone)");
+    engine::Node* element = engine::world().findNamed(path);
+    if (!element)
+        return nullptr;
+    if (auto* list = element->findInParents<engine::ScrollView>())
+        list->reveal(*element);
+    return isInSight(*element) ? element : nullptr;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(GuideManager);
+
+void GuideManager::onCreate() {
+    obj = node().at("Transition");
+    m_CircleGuideCtrl = node().get<CircleGuideCtrl>("Mask");
+    m_GuideMouse = node().at("Hand");
+    m_GuideBtn = bindClick(this, "GuideBtn", &GuideManager::GuideBtnLinsten).node();
+}
+
+void GuideManager::playTransition() {
+    obj->get<engine::Animator>().play("Start");
+}
+
+void GuideManager::StartGuider(const std::string& file) {
+    GameDateManager& state = GameDateManager::Instance();
+    std::vector<std::string>& started = state.m_playerCache.m_GuideList;
+    if (std::ranges::find(started, file) != started.end()) {
+        engine::logDebug("指引完毕");
+        return;
+    }
+    started.push_back(file);
+    IsGuide = state.IsGuideAction = true;
+    payGuideGift(file);
+
+    closeBagAndDialogs();
+    UIEventMessage::BroadcastEvent(UIEvent::UIMain_GotoGuide);
+    hidePanel(UIPanelID::ID_OffLinePanel);
+
+    Init(file);
+    m_CircleGuideCtrl->node().setActive(true);
+    Next();
+}
+
+void GuideManager::Init(const std::string& file) {
+    constexpr std::string_view kLineEnd = "\r\n";
+    m_NameArray.clear();
+    m_CurIndex = 0;
+    const std::optional<std::string> script = engine::resources().findText(Define::LanguageFilesPath + file);
+    if (!script) {
+        engine::faults().report(fmt::format("The guide {} has no script", file));
+        return;
+    }
+    for (std::size_t begin = 0; begin < script->size();) {
+        const std::size_t end = std::min(script->find(kLineEnd, begin), script->size());
+        if (end > begin)
+            m_NameArray.push_back(script->substr(begin, end - begin));
+        begin = end + kLineEnd.size();
+    }
+}
+
+void GuideManager::Next() {
+    m_lookup.stop();
+    dropHighlight();
+    m_GuideBtn->setActive(false);
+    if (m_CurIndex >= m_NameArray.size()) {
+        finish();
+        return;
+    }
+    const std::string line = m_NameArray[m_CurIndex++];
+    if (line.find('/') == std::string::npos)
+        ShowDesc(line);
+    else
+        m_lookup = startRoutine(FindUI(line));
+}
+
+void GuideManager::finish() {
+    GameDateManager& state = GameDateManager::Instance();
+    m_CircleGuideCtrl->node().setActive(false);
+    state.m_playerCache.m_GameStart = 1;
+    // Before the dialogs close, because closing one can start the next guide.
+    IsGuide = state.IsGuideAction = false;
+    engine::logDebug("加载完毕");
+    closeBagAndDialogs();
+}
+
+void GuideManager::ShowDesc(const std::string& key) {
+    m_GuideBtn->setActive(true);
+    setText(*m_GuideBtn, "Box/Desc", LanguageManager::Instance().GetDesc(std::string(engine::trim(key))).m_Desc);
+}
+
+// Runs for the whole step: the fight goes on under the guide, and may take the element away again.
+engine::Routine GuideManager::FindUI(std::string path) {
+    co_await engine::seconds(kLookupDelay);
+    double lastSeen = engine::time().preciseRealNow();
+    while (engine::time().preciseRealNow() - lastSeen < kLookupPatience) {
+        if (engine::Node* element = findGuideElement(path)) {
+            highlight(*element);
+            while (m_CurTarget && isInSight(*m_CurTarget))
+                co_await engine::nextFrame();
+            dropHighlight();
+            lastSeen = engine::time().preciseRealNow();
+        }
+        co_await engine::nextFrame();
+    }
+    engine::logWarning("The guide skips {}, which is not shown", path);
+    Next();
+}
+
+void GuideManager::highlight(engine::Node& element) {
+    m_CurTarget = element;
+    m_CircleGuideCtrl->SetTarget(element);
+    m_GuideMouse->setActive(true);
+    EventTriggerListener::GetLinsten(element).m_DelegateOnclick_obj.add(this, &GuideManager::CancelHightLight);
+}
+
+void GuideManager::dropHighlight() {
+    if (m_CurTarget)
+        EventTriggerListener::GetLinsten(*m_CurTarget).m_DelegateOnclick_obj.removeAll(this);
+    m_CurTarget.reset();
+    m_CircleGuideCtrl->PlayOver();
+    m_GuideMouse->setActive(false);
+}
+
+void GuideManager::onLateUpdate() {
+    if (!m_CurTarget)
+        return;
+    const glm::vec2 point = engine::screenBox(*m_CurTarget).centre();
+    m_GuideMouse->setPosition({point, 0});
+    m_GuideMouse->setLocalScale({point.x > engine::kScreenSize.x - kHandRoom ? -1 : 1, point.y < kHandRoom ? -1 : 1, 1});
+}
+
+// Runs before the element's own handlers, so the guide's end cannot close what the tap opens.
+void GuideManager::CancelHightLight(engine::Node& /*tapped*/) {
+    Next();
+}
+
+void GuideManager::GuideBtnLinsten() {
+    Next();
+}
+
+engine::Node* GuideManager::awaitedTap() const {
+    return m_GuideBtn->isActive() ? m_GuideBtn.get() : m_CurTarget.get();
+}
+
+} // namespace game

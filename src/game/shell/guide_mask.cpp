@@ -1,0 +1,102 @@
+#include "game/shell/guide_mask.h"
+
+#include "engine/engine.h"
+#include "engine/ui/ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace game {
+namespace {
+
+constexpr float kWideOpenRadius = 1500;
+constexpr float kLargestHoleRadius = 240;
+constexpr float kHoleMargin = 28;
+
+/// Runs the node's click handlers as a tap would: a button's or toggle's own last.
+void deliverClick(engine::Node& target, const engine::PointerEvent& event) {
+    std::vector<engine::ClickHandler*> handlers;
+    for (const auto& component : target.components()) {
+        if (auto* handler = dynamic_cast<engine::ClickHandler*>(component.get()); handler && component->isLive())
+            handlers.push_back(handler);
+    }
+    std::ranges::stable_partition(handlers, [](auto* handler) { return !dynamic_cast<engine::Control*>(handler); });
+    for (engine::ClickHandler* handler : handlers)
+        handler->onPointerClick(event);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(CircleGuideCtrl);
+REGISTER_COMPONENT(GuideAnimator);
+
+bool GuideCtrl::takesPointerAt(glm::vec2 screenPoint) {
+    if (m_probing)
+        return false;
+    if (!m_Target || !engine::screenBox(*m_Target).contains(screenPoint))
+        return true;
+    m_probing = true;
+    engine::Node* below = engine::nodeAt(screenPoint);
+    m_probing = false;
+    return m_Target != engine::nearestWith<engine::ClickHandler>(below);
+}
+
+void CircleGuideCtrl::configure(engine::Attributes& attributes) {
+    m_Radius = attributes.number("radius", m_Radius);
+    m_startRadius = attributes.number("startRadius", m_startRadius);
+    m_ShrinkTime = attributes.number("shrinkTime", m_ShrinkTime);
+}
+
+void CircleGuideCtrl::SetTarget(engine::Node& target) {
+    m_Target = target;
+    m_CurrentRadius = m_startRadius;
+    shrinkVelocity = 0;
+}
+
+void CircleGuideCtrl::PlayOver() {
+    m_Target.reset();
+    auto& spotlight = node().get<engine::Spotlight>();
+    spotlight.setCentre(engine::kScreenBox.centre());
+    spotlight.setRadius(kWideOpenRadius);
+}
+
+float CircleGuideCtrl::finalRadius() const {
+    const glm::vec2 size = engine::screenBox(*m_Target).size();
+    return glm::clamp(std::max(size.x, size.y) / 2 + kHoleMargin, m_Radius, kLargestHoleRadius);
+}
+
+void CircleGuideCtrl::onLateUpdate() {
+    if (!m_Target)
+        return;
+    PlayShrinkAnim();
+    auto& spotlight = node().get<engine::Spotlight>();
+    spotlight.setCentre(engine::screenBox(*m_Target).centre());
+    spotlight.setRadius(m_CurrentRadius);
+}
+
+// A critically damped spring.
+void CircleGuideCtrl::PlayShrinkAnim() {
+    const float goal = finalRadius();
+    const float step = engine::time().delta();
+    const float stiffness = 2 / m_ShrinkTime;
+    const float decay = std::exp(-stiffness * step);
+    const float gap = m_CurrentRadius - goal;
+    const float pull = (shrinkVelocity + stiffness * gap) * step;
+    shrinkVelocity = (shrinkVelocity - stiffness * pull) * decay;
+    m_CurrentRadius = goal + (gap + pull) * decay;
+}
+
+void CircleGuideCtrl::onPointerClick(const engine::PointerEvent& event) {
+    if (!m_Target)
+        return;
+    const engine::Box box = engine::screenBox(*m_Target);
+    if (box.contains(event.position) || glm::distance(event.position, box.centre()) <= finalRadius())
+        deliverClick(*m_Target, event);
+}
+
+void GuideAnimator::onStart() {
+    node().get<engine::Animator>().setRealTime(true);
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+// The tutorial's mask: it lies over the whole screen and swallows every tap but those on its target.
+#pragma once
+
+#include "engine/ui/pointer.h"
+
+namespace game {
+
+class GuideCtrl : public engine::Component, public engine::PointerFilter {
+public:
+    /// A tap passes only where it would land on the target.
+    bool takesPointerAt(glm::vec2 screenPoint) override;
+
+protected:
+    engine::Handle<engine::Node> m_Target;
+
+private:
+    /// Set while the mask looks at what lies under it.
+    bool m_probing = false;
+};
+
+/// Darkens all but a circle that closes in on the target. It stands beside an `engine::Spotlight`.
+class CircleGuideCtrl : public GuideCtrl, public engine::ClickHandler {
+public:
+    void SetTarget(engine::Node& target);
+    /// Forgets the target and opens the circle wide.
+    void PlayOver();
+
+    void configure(engine::Attributes& attributes) override;
+    void onLateUpdate() override;
+    /// A tap in the circle counts as one on the target, even if something else has come to cover it.
+    void onPointerClick(const engine::PointerEvent& event) override;
+
+private:
+    float finalRadius() const;
+    void PlayShrinkAnim();
+
+    /// The smallest circle; a large target gets a larger one.
+    float m_Radius = 90;
+    float m_startRadius = 700;
+    float m_ShrinkTime = 0.5f;
+    float m_CurrentRadius = 0;
+    float shrinkVelocity = 0;
+};
+
+/// Lets a tutorial animation play at its own pace, whatever the game's speed.
+class GuideAnimator : public engine::Component {
+public:
+    void onStart() override;
+};
+
+} // namespace game

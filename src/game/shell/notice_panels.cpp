@@ -1,0 +1,78 @@
+#include "game/shell/notice_panels.h"
+
+#include "game/config/ui_text.h"
+#include "game/economy/billing/billing_bridge.h"
+#include "game/frame/event_trigger_listener.h"
+#include "game/frame/ui_helpers.h"
+#include "game/state/game_date_manager.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+struct TipIcon {
+    std::string_view key;
+    std::string_view sprite;
+};
+
+constexpr std::array kTipIcons{
+    TipIcon{"TipsDiamond", "ui/icons/diamond"},
+    TipIcon{"TipsGold", "ui/icons/gold"},
+    TipIcon{"TipsSpar", "ui/icons/yellow_diamond"},
+    TipIcon{"TipsAnasb", "ui/icons/purple_diamond"},
+};
+
+} // namespace
+
+REGISTER_COMPONENT(UIExitPanel);
+REGISTER_COMPONENT(UIVersionPanel);
+REGISTER_COMPONENT(UITipsPanel);
+REGISTER_COMPONENT(UIGamesTipPanel);
+
+void UIExitPanel::OnInit() {
+    id = UIPanelID::ID_ExitPanel;
+    showMode = UIShowMode::M_Hint;
+    bindClick(this, "Window/ExitBtn", [] {
+        GameDateManager::Instance().Save();
+        engine::world().requestQuit();
+    });
+    bindClick(this, "Window/CancelBtn", &UIExitPanel::close);
+    bindClick(this, "Window/CloseBtn", &UIExitPanel::close);
+    EventTriggerListener::GetLinsten(node()).m_DelegateDown.add(this, &UIExitPanel::close);
+}
+
+void UIVersionPanel::OnInit() {
+    id = UIPanelID::ID_VersionPanel;
+    showMode = UIShowMode::M_Spe;
+    bindClick(this, "Window/ConfirmBtn", [] { BillingBridge::Instance().OpenUpdateDlg(); });
+}
+
+void UITipsPanel::OnInit() {
+    id = UIPanelID::ID_TipsPanel;
+    showMode = UIShowMode::M_Hint;
+    bindClick(this, "Window/ConfirmBtn", &UITipsPanel::closeWithSound);
+    bindClick(this, "Window/CloseBtn", &UITipsPanel::closeWithSound);
+    UIEventMessage::AddListenr(UIEvent::UI_TipsPanel, this, &UITipsPanel::SetUI);
+}
+
+void UITipsPanel::onEnable() {
+    playUiSound("UI/warn2");
+}
+
+void UITipsPanel::SetUI(const std::string& key) {
+    node().get<UIText>("Window/Text").setKey(key);
+    for (const TipIcon& icon : kTipIcons) {
+        if (icon.key == key)
+            setImage(node(), "Window/Icon", Util::LoadTexture(icon.sprite));
+    }
+}
+
+void UIGamesTipPanel::OnInit() {
+    id = UIPanelID::ID_GamesTipPanel;
+    showMode = UIShowMode::M_Hint;
+    for (const char* button : {"Window/CloseBtn", "Window/CancelBtn", "Window/ConfirmBtn"})
+        bindClick(this, button, &UIGamesTipPanel::close);
+}
+
+} // namespace game

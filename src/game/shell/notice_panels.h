@@ -1,0 +1,38 @@
+// The small dialogs that ask or tell one thing.
+#pragma once
+
+#include "game/frame/ui_base_panel.h"
+
+#include <string>
+
+namespace game {
+
+/// Asks whether to save and quit.
+class UIExitPanel : public UIBasePanel {
+public:
+    void OnInit() override;
+};
+
+/// Says that the game must be updated. It cannot be closed.
+class UIVersionPanel : public UIBasePanel {
+public:
+    void OnInit() override;
+};
+
+/// Says which currency the player is short of; see `showShortageTip`.
+class UITipsPanel : public UIBasePanel {
+public:
+    void OnInit() override;
+    void onEnable() override;
+
+private:
+    void SetUI(const std::string& key);
+};
+
+/// Says that the player is not signed in to the games service.
+class UIGamesTipPanel : public UIBasePanel {
+public:
+    void OnInit() override;
+};
+
+} // namespace game

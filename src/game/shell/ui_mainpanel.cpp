@@ -1,0 +1,61 @@
+#include "game/shell/ui_mainpanel.h"
+
+#include "game/frame/ui_helpers.h"
+#include "game/shell/guide_manager.h"
+#include "game/shell/online/games_service.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIMainpanel);
+
+void UIMainpanel::OnInit() {
+    id = UIPanelID::ID_MainPanel;
+    showMode = UIShowMode::M_Nothing;
+    bindClick(this, "FightBtn", &UIMainpanel::GamePanelBtnLinsten);
+    bindClick(this, "SetBtn", &UIMainpanel::SettingBtnLinsten);
+    bindClick(this, "BookBtn", &UIMainpanel::BookBtnLinsten);
+    bindClick(this, "PartyBtn", &UIMainpanel::BookBtnLinsten);
+    bindClick(this, "RankBtn", &UIMainpanel::RankBtnLinsten);
+    UIEventMessage::AddListenr(UIEvent::UIMain_GotoGuide, this, &UIMainpanel::GotoGuide);
+}
+
+void UIMainpanel::onStart() {
+    playMusic("BGM/Main");
+    UIEventMessage::BroadcastEvent(UIEvent::BufferLevel, false);
+}
+
+void UIMainpanel::SettingBtnLinsten() {
+    PlayOpenSoundOne();
+    showPanel(UIPanelID::ID_Setting);
+}
+
+void UIMainpanel::BookBtnLinsten() {
+    PlayOpenSoundOne();
+    showPanel(UIPanelID::ID_HeroBook);
+}
+
+void UIMainpanel::RankBtnLinsten() {
+    PlayOpenSoundOne();
+    GamesService::Instance().ShowLeaderboard(GamesService::Instance().m_LeaderName);
+}
+
+void UIMainpanel::GamePanelBtnLinsten() {
+    AudioController::restoreFightVolume();
+    IsMain = false;
+    UIEventMessage::BroadcastEvent(UIEvent::BufferLevel, true);
+    close();
+    showPanel(UIPanelID::ID_GamePanel);
+    GuideManager::Instance().playTransition();
+    playUiSound("UI/interlude");
+    playMusic("BGM/Fight");
+}
+
+void UIMainpanel::GotoGuide() {
+    if (!IsMain)
+        return;
+    GamePanelBtnLinsten();
+    UIPanelManager::Instance().HideHintPanel();
+    hidePanel(UIPanelID::ID_HeroBook);
+}
+
+} // namespace game
