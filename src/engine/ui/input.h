@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class Key { Back, Home, Menu, J };
+enum class Key { Back, Home, Menu, J, A };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -89,8 +89,8 @@ private:
     std::vector<Touch> m_touches;
     /// Widgets follow one finger at a time.
     std::optional<Gesture> m_gesture;
-    std::bitset<4> m_wentDown;
-    std::bitset<4> m_held;
+    std::bitset<5> m_wentDown;
+    std::bitset<5> m_held;
     float m_wheel = 0;
 };
 

@@ -68,7 +68,7 @@ void GameApp::UIInit() {
 }
 
 void GameApp::GameSaveInit() {
-    const PlayerCache& player = GameDateManager::Instance().m_playerCache;
+    const PlayerCache& player = playerCache();
     if (player.m_iIsFighting != 1)
         return;
     for (const int id : player.m_FightHeroIndexList) {

@@ -46,9 +46,9 @@ void GameCtrl::InitServices() {
     BillingBridge::ThreadToCheckItemInfo();
     BillingBridge::CheckUpdate();
     AnalyticsAPI::CheckServices();
-    ADS::Instance().InitAds();
-    ADS::Instance().InstanceRewardedAds();
-    ADS::Instance().RequestRewardedVideo();
+    ADS::InitAds();
+    ADS::InstanceRewardedAds();
+    ADS::RequestRewardedVideo();
 }
 
 void GameCtrl::onUpdate() {
@@ -69,23 +69,24 @@ void GameCtrl::CheckUpdateVersion() {
     if (m_iCheckVersionCount != 0 || now - m_fCheckVersionTime <= kVersionCheckSeconds)
         return;
 
-    BillingBridge& billing = BillingBridge::Instance();
-    if (billing.m_PlayStoreVer && billing.m_CurVer) {
-        if (isSameVersion(*billing.m_PlayStoreVer, BillingBridge::m_strTestVersionName))
+    const auto& listed = *BillingBridge::m_PlayStoreVer;
+    const auto& installed = *BillingBridge::m_CurVer;
+    if (listed && installed) {
+        if (isSameVersion(*listed, BillingBridge::m_strTestVersionName))
             return;
-        if (!isSameVersion(*billing.m_PlayStoreVer, *billing.m_CurVer)) {
+        if (!isSameVersion(*listed, *installed)) {
             engine::logInfo("需要更新游戏版本...");
-            billing.m_bNeedUpdate = true;
+            *BillingBridge::m_bNeedUpdate = true;
         }
         ++m_iCheckVersionCount;
     } else {
-        billing.GetVersion();
+        BillingBridge::GetVersion();
     }
     m_fCheckVersionTime = now;
 }
 
 void GameCtrl::CheckVersion() {
-    if (BillingBridge::Instance().m_bNeedUpdate)
+    if (*BillingBridge::m_bNeedUpdate)
         showPanel(UIPanelID::ID_VersionPanel);
 }
 

@@ -8,6 +8,7 @@ namespace game {
 REGISTER_COMPONENT(DontDestroy);
 REGISTER_COMPONENT(HpFaceCamera);
 REGISTER_COMPONENT(SetTag);
+REGISTER_COMPONENT(CameraShake);
 
 void DontDestroy::onDestroy() {
     node().setActive(false);

@@ -31,4 +31,13 @@ public:
     void onCreate() override { node().setTag(m_tag); }
 };
 
+/// Holds the timing of a shake for whoever performs one; it moves nothing itself.
+class CameraShake : public engine::Component {
+public:
+    float startTime = 1;
+    float durationTime = 1;
+    float timer = 0;
+    bool bIs = false;
+};
+
 } // namespace game

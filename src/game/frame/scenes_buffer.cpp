@@ -15,7 +15,7 @@ void ScenesBuffer::onCreate() {
 
 void ScenesBuffer::onStart() {
     constexpr int kStagesPerScenery = 30;
-    const int index = GameDateManager::Instance().m_playerCache.m_iCurLevel / kStagesPerScenery;
+    const int index = playerCache().m_iCurLevel / kStagesPerScenery;
     SetScenes(index < kSceneryCount ? index : 0);
 }
 
@@ -36,7 +36,7 @@ void ScenesBuffer::BufferLevel(bool inFront) {
 
 engine::Routine ScenesBuffer::CoChgStage() {
     constexpr double kFadeSeconds = 2;
-    int& index = GameDateManager::Instance().m_playerCache.m_iScenesIndex;
+    int& index = playerCache().m_iScenesIndex;
     index = (index + 1) % kSceneryCount;
     SetScenes(index);
 

@@ -50,7 +50,7 @@ void UIBasePanel::PlayCloseSoundTwo() {
 }
 
 void UIBasePanel::SetBookmarkPage(int level, engine::Node& page) {
-    if (GameDateManager::Instance().m_playerCache.m_HistoryLevel >= level)
+    if (playerCache().m_HistoryLevel >= level)
         page.setActive(true);
 }
 

@@ -133,7 +133,7 @@ void GuideManager::finish() {
 
 void GuideManager::ShowDesc(const std::string& key) {
     m_GuideBtn->setActive(true);
-    setText(*m_GuideBtn, "Box/Desc", LanguageManager::Instance().GetDesc(std::string(engine::trim(key))).m_Desc);
+    setText(*m_GuideBtn, "Box/Desc", LanguageManager::Instance().GetDesc(engine::trim(key)).m_Desc);
 }
 
 // Runs for the whole step: the fight goes on under the guide, and may take the element away again.

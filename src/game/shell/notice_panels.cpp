@@ -45,7 +45,7 @@ void UIExitPanel::OnInit() {
 void UIVersionPanel::OnInit() {
     id = UIPanelID::ID_VersionPanel;
     showMode = UIShowMode::M_Spe;
-    bindClick(this, "Window/ConfirmBtn", [] { BillingBridge::Instance().OpenUpdateDlg(); });
+    bindClick(this, "Window/ConfirmBtn", &BillingBridge::OpenUpdateDlg);
 }
 
 void UITipsPanel::OnInit() {

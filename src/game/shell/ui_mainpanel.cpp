@@ -36,7 +36,7 @@ void UIMainpanel::BookBtnLinsten() {
 
 void UIMainpanel::RankBtnLinsten() {
     PlayOpenSoundOne();
-    GamesService::Instance().ShowLeaderboard(GamesService::Instance().m_LeaderName);
+    GamesService::ShowLeaderboard(*GamesService::m_LeaderName);
 }
 
 void UIMainpanel::GamePanelBtnLinsten() {

@@ -75,7 +75,7 @@ void UINewHintPanel::SetHintGrap(HintType hint) {
     CurHintTranfom = groups.at(name);
     showOnlyChild(groups, CurHintTranfom->siblingIndex());
 
-    const LanguageExplain texts = LanguageManager::Instance().GetDesc(name);
+    const LanguageExplain& texts = LanguageManager::Instance().GetDesc(name);
     setText(node(), "Window/HeadLine", texts.m_Name);
     setText(node(), "Window/Desc", texts.m_Desc);
     setShown(node(), "Window/Func", CurHintTranfom->childCount() > 1);
@@ -108,7 +108,8 @@ void UINewHintPanel::grantPendingRewards() {
     if (std::exchange(*PopupManager::m_bIsPopupTaskAward, false))
         *PopupManager::m_bIsTempTaskCount = true;
     if (*PopupManager::m_bIsPopupHolyDebrisAward) {
-        UIDragonPopupPanel::open(UIDragonPopupPanel::Mode::HolyDebris);
+        *UIDragonPopupPanel::m_iFlag = UIDragonPopupPanel::kHolyDebrisRow;
+ showPanel(UIPanelID::ID_DragonPopupPanel);
         *PopupManager::m_bIsPopupHolyDebrisAward = false;
     }
 }

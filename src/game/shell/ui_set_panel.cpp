@@ -22,7 +22,7 @@ void UISetPanel::OnInit() {
 }
 
 void UISetPanel::onUpdate() {
-    const bool signedOut = !GamesService::Instance().Authenticated();
+    const bool signedOut = !GamesService::Authenticated();
     setShown(node(), "Window/SignInBtn/SignedOut", signedOut);
     setShown(node(), "Window/RankBtn/SignedOut", signedOut);
 }
@@ -51,21 +51,20 @@ void UISetPanel::switchSound(bool on) {
 
 void UISetPanel::GamesReBtnLinten() {
     PlayOpenSoundTwo();
-    if (!GamesService::Instance().Authenticated())
+    if (!GamesService::Authenticated())
         showPanel(UIPanelID::ID_GamesTipPanel);
 }
 
 void UISetPanel::GamesRankBtnLinten() {
     PlayOpenSoundTwo();
-    GamesService& games = GamesService::Instance();
-    if (games.Authenticated())
-        games.ShowLeaderboard(games.m_LeaderName);
+    if (GamesService::Authenticated())
+        GamesService::ShowLeaderboard(*GamesService::m_LeaderName);
     else
         showPanel(UIPanelID::ID_GamesTipPanel);
 }
 
 void UISetPanel::SocialBtnlisnten() {
-    SocialAPI::Instance().SocialLogin(&SocialAPI::onLoginSucced, &SocialAPI::onLoginFaild);
+    SocialAPI::SocialLogin(&SocialAPI::onLoginSucced, &SocialAPI::onLoginFaild);
 }
 
 void UISetPanel::DelectSaveInfoLinsten() {
