@@ -1,0 +1,117 @@
+#include "engine/app/device.h"
+#include "engine/time/clock.h"
+#include "game/state/free_chets_cool_down.h"
+#include "game/state/game_date_manager.h"
+#include "game/state/net_msg_to_game.h"
+#include "game/state/server_time_info.h"
+#include "game/state/time_rewards.h"
+#include "support/state_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace game {
+namespace {
+
+/// A multiple of 128, which a float holds exactly.
+constexpr std::int64_t kSavedAt = 1'800'000'000;
+
+class WallClock : public testing::Test, public support::StateRig {
+protected:
+    /// A game saved with 5000 s left on the chest, 100 s on the refresh and 200 s on the attack advert.
+    void resume(std::int64_t stamp) {
+        start();
+        auto save = document();
+        save["m_gameInfo"].update(
+            {{"m_OffLineTime", stamp}, {"m_iChestCoolDowm", 1}, {"m_CurChestTime", 5000}, {"m_CurRefreshTime", 100}});
+        save["m_curDisADTime"]["iAtk"] = 200;
+        startFrom(save);
+        GameDateManager::Instance().OffLineAward();
+    }
+
+    static void reply(std::int64_t time) { ServerTimeInfo::Instance().accept(1, {.timenow = time}); }
+    static FreeChetsCoolDown& coolDowns() { return FreeChetsCoolDown::Instance(); }
+    static double saved(const char* key) { return document()["m_gameInfo"][key]; }
+};
+
+TEST_F(WallClock, ALateReplyTakesTheAbsenceOffTheResumedCoolDownsOnce) {
+    resume(kSavedAt);
+    step(64);
+    reply(0);
+    EXPECT_EQ(saved("m_OffLineTime"), kSavedAt) << "an unknown clock keeps the old stamp";
+    EXPECT_EQ(coolDowns().secondsLeft(ADType::atk), 136);
+    coolDowns().ADCurTimeLinsten(ADType::gold);
+
+    reply(kSavedAt + 3840 + 64);
+    reply(kSavedAt + 3840 + 64);
+    EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000 - 3840 - 64);
+    EXPECT_TRUE(coolDowns().m_isRefresh);
+    EXPECT_EQ(coolDowns().m_CurRefreshTime, 100 - 3840 - 64 + 43200);
+    EXPECT_FALSE(coolDowns().isCooling(ADType::atk));
+    EXPECT_EQ(coolDowns().secondsLeft(ADType::gold), 60) << "it was started after the absence";
+    EXPECT_GT(playerCache().m_OnLineTime, kSavedAt);
+
+    step(64);
+    EXPECT_EQ(ServerTimeInfo::Instance().now(), kSavedAt + 3968);
+    EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), kSavedAt + 3968);
+}
+
+TEST_F(WallClock, NoStampAndAStampFromTheFutureMeanNoAbsence) {
+    for (const std::int64_t stamp : {std::int64_t{0}, kSavedAt + 12800}) {
+        resume(stamp);
+        reply(kSavedAt);
+        EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000) << stamp;
+    }
+}
+
+TEST_F(WallClock, TimeOutOfSightIsCountedOnReturnOrLeftForTheNextStart) {
+    resume(kSavedAt);
+    reply(kSavedAt);
+    engine::world().setFocused(false);
+    engine::time().passUnseen(1280);
+    EXPECT_EQ(saved("m_OffLineTime"), kSavedAt);
+    EXPECT_EQ(saved("m_CurChestTime"), 5000);
+
+    engine::world().setFocused(true);
+    EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), kSavedAt + 1280);
+    EXPECT_EQ(saved("m_CurChestTime"), 5000 - 1280);
+    step(4000);
+    EXPECT_FALSE(coolDowns().m_isTime);
+    EXPECT_EQ(playerCache().m_iChestCoolDowm, 0);
+}
+
+TEST_F(WallClock, OurOwnServerTellsAVirtualTimeOnTheFirstFrame) {
+    start();
+    engine::device().virtualClockStart = kSavedAt;
+    engine::world().createNode("Net").add<NetMsgToGame>();
+    step();
+    EXPECT_EQ(ServerTimeInfo::Instance().m_RealSrvTime.timenow, kSavedAt);
+    step(61);
+    EXPECT_EQ(ServerTimeInfo::Instance().m_RealSrvTime.timenow, kSavedAt + 61);
+}
+
+TEST_F(WallClock, OurOwnServerTellsTheMachinesTime) {
+    start();
+    engine::world().createNode("Net").add<NetMsgToGame>();
+    const std::int64_t before = engine::device().unixSeconds();
+    for (int tries = 0; tries < 20'000 && !ServerTimeInfo::Instance().isKnown(); ++tries) {
+        step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(ServerTimeInfo::Instance().now(), before);
+    EXPECT_LE(ServerTimeInfo::Instance().now(), engine::device().unixSeconds());
+}
+
+TEST(TimeRewards, FollowTheStage) {
+    EXPECT_EQ(offlineGold(64, 4), 0);
+    EXPECT_EQ(offlineGold(64, 250), 64 * 6 * 250 * 50 * 2);
+    for (const auto& [stage, purple] :
+         {std::pair{100, 400}, {101, 4848}, {120, 5760}, {150, 8400}, {499, 57884}, {520, 65728}}) {
+        EXPECT_FLOAT_EQ(prestigeReward(stage).purple, purple) << stage;
+        EXPECT_FLOAT_EQ(prestigeReward(stage).yellow, purple / 2.0) << stage;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,299 @@
+#include "engine/app/device.h"
+#include "engine/base/log.h"
+#include "game/config/gear_tables.h"
+#include "game/config/language_manager.h"
+#include "game/config/linq_to_xml_and_encrypt.h"
+#include "game/economy/missions/achievement_manager.h"
+#include "game/state/game_date_manager.h"
+#include "game/state/save/json_saver.h"
+#include "game/state/state_settings.h"
+#include "support/state_rig.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveFile : public testing::Test, public support::StateRig {
+protected:
+    SaveFile() { start(); }
+
+    static Json with(Json save, const char* path, const Json& value) {
+        save[Json::json_pointer(path)] = value;
+        return save;
+    }
+
+    static std::string encrypted(const std::string& text) { return JsonSaver::RijndaelEncrypt(text, saveKeySetting()); }
+};
+
+std::string keysOf(const Json& record) {
+    std::string keys;
+    for (const auto& entry : record.items())
+        keys += (keys.empty() ? "" : " ") + entry.key();
+    return keys;
+}
+
+TEST_F(SaveFile, ANewGameIsWrittenAtOnceInAFormThatOpensslReads) {
+    const std::string key = saveKeySetting();
+    const std::string command = fmt::format("openssl enc -d -aes-256-ecb -a -A -K {:02x} -in '{}' -out '{}/plain'",
+                                            fmt::join(std::vector<unsigned>(key.begin(), key.end()), ""),
+                                            GameDateManager::savePath(), data.path());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(data.read("GameInfo.txt").find('\n'), std::string::npos);
+
+    const std::string plain = data.read("plain");
+    EXPECT_THAT(plain,
+                testing::StartsWith(
+                    R"({"m_playerStatue":{"m_SystemLanguage":"English","m_RuneUnitCount":1,"m_HalidomCount":1,)"
+                    R"("m_fCurGold":1350.0,"m_iCurDiamond":0.0,"m_fCurYeDiamon":0.0,"m_fCurPurDiamon":0.0,)"
+                    R"("m_iCurLevel":1,"m_iIsFighting":0,"m_iFightTreasure":0},"m_gameInfo":{"m_iMaxLevel":0,)"));
+    const Json save = Json::parse(plain);
+    EXPECT_EQ(
+        keysOf(save),
+        "m_playerStatue m_gameInfo m_HeroSaveDataList m_GemBagSaveList m_FightHeroIndexList m_ItemDataList m_GuideList "
+        "m_ItemBuff m_listArtifactCacheData m_listTaskCacheData m_listAchievementCacheData m_listHolyStoreCacheData "
+        "m_HalidomdataList m_RuneDataList m_achievementRecord m_TimeHalidomDataList m_curDisADTime");
+    EXPECT_EQ(save["m_gameInfo"]["m_VersionInfo"], "HeroV1_1");
+    EXPECT_EQ(save["m_HeroSaveDataList"].size(), 10U);
+    EXPECT_EQ(save["m_ItemDataList"][2]["m_iItemID"], 2004);
+    EXPECT_EQ(engine::faults().count(), 0);
+}
+
+/// Gives every number that loading does not derive or check a value of its own, so that no two can be mixed up.
+void scramble(Json& record, std::initializer_list<std::string_view> except, int& next) {
+    for (const auto& entry : record.items())
+        if (entry.value().is_number() && std::find(except.begin(), except.end(), entry.key()) == except.end())
+            entry.value() = ++next;
+}
+
+TEST_F(SaveFile, AFullStateSurvivesUnchanged) {
+    playToLateGame(20);
+    const HeroData played = *playerCache().findHero(104);
+    GameDateManager::Instance().Save();
+    Json save = document();
+    start();
+    EXPECT_EQ(document(), save);
+
+    const HeroData& loaded = *playerCache().findHero(104);
+    EXPECT_EQ(loaded.m_HeroData.m_BaseData, played.m_HeroData.m_BaseData);
+    EXPECT_EQ(loaded.m_HeroData.m_fHurt, played.m_HeroData.m_fHurt);
+    EXPECT_EQ(loaded.m_HeroData.m_fRealUpCost, played.m_HeroData.m_fRealUpCost);
+    EXPECT_EQ(loaded.m_GemPropSum, played.m_GemPropSum);
+    EXPECT_EQ(loaded.m_EquPropSum, played.m_EquPropSum);
+    EXPECT_EQ(loaded.m_GemSuitSkillList.size(), 3U);
+
+    int next = 1;
+    scramble(save["m_playerStatue"], {}, next);
+    scramble(save["m_gameInfo"], {"m_OnLineTime", "m_CurChestTime", "m_CurRefreshTime"}, next);
+    scramble(save["m_achievementRecord"], {"iHero"}, next);
+    scramble(save["m_HeroSaveDataList"][3]["m_imHeroData"],
+             {"m_iHeroID", "m_iUnLock", "m_iLowLv", "m_iStartLv", "m_HpPer"}, next);
+    scramble(save["m_HeroSaveDataList"][3]["m_HeroSkillDataList"][1], {"m_SkillID"}, next);
+    scramble(save["m_RuneDataList"][0], {}, next);
+    save["m_HeroSaveDataList"][3]["m_imHeroData"]["m_HpPer"] = 0.5;
+    save["m_GuideList"] = {"Guider", "引导"};
+    save["m_ItemBuff"] = {{{"m_ItemID", 2003}, {"m_Iet", 102}, {"m_BuffCount", 2}, {"m_CoolDown", 12.5}}};
+    save["m_listHolyStoreCacheData"] = {{{"id", 1023}, {"bIsHave", true}}};
+    startFrom(save);
+    EXPECT_EQ(Json::diff(save, document()), Json::array());
+    EXPECT_EQ(engine::faults().count(), 0);
+}
+
+TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameBegins) {
+    const Json fresh = document();
+    playToLateGame(3);
+    const Json good = document();
+    const std::string goodFile = encrypted(good.dump());
+    const auto damaged = [&](const char* path, const Json& value) { return encrypted(with(good, path, value).dump()); };
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"not Base64", "*** hello ***"},
+        {"cut within a block", goodFile.substr(0, 1004)},
+        {"cut between blocks", goodFile.substr(0, 1024)},
+        {"another key", JsonSaver::RijndaelEncrypt(good.dump(), std::string(32, '7'))},
+        {"malformed JSON", encrypted(good.dump().substr(0, 500))},
+        {"not a record", encrypted("[1]")},
+        {"no heroes", encrypted("{}")},
+        {"beyond a float", encrypted(R"({"m_playerStatue":{"m_fCurGold":1e60}})")},
+        {"text for a number", damaged("/m_playerStatue/m_fCurGold", "lots")},
+        {"fraction for an integer", damaged("/m_gameInfo/m_iWave", 1.5)},
+        {"null list", damaged("/m_RuneDataList", nullptr)},
+        {"null entry", damaged("/m_ItemDataList/1", nullptr)},
+        {"unknown hero", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 999)},
+        {"hero twice", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 101)},
+        {"unknown equipment", damaged("/m_HeroSaveDataList/9/m_EquSaveDataList/0/m_EquID", 5)},
+        {"unknown worn gem", damaged("/m_HeroSaveDataList/9/m_GemSaveDataList/0/m_GemID", 5)},
+        {"unknown bag gem", damaged("/m_GemBagSaveList/2/m_GemID", 5)},
+        {"absurd level", damaged("/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 2'000'000'000)},
+        {"absurd stage", damaged("/m_playerStatue/m_iCurLevel", 2'000'000'000)},
+        {"party of six", damaged("/m_FightHeroIndexList/5", 101)},
+    };
+    int number = 0;
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        data.write("GameInfo.txt", bytes);
+        std::filesystem::remove(data.path() + "/1_catchLoad.txt");
+        start();
+        EXPECT_EQ(Json::diff(fresh, document()), Json::array());
+        EXPECT_EQ(Json::parse(JsonSaver::readDocument(GameDateManager::savePath())), fresh);
+        EXPECT_EQ(data.read(fmt::format("GameInfo.txt.damaged-{}", ++number)), bytes);
+        EXPECT_TRUE(data.has("1_catchLoad.txt"));
+    }
+}
+
+TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
+    // A link that leads nowhere cannot be read even by root, and a rename would replace it.
+    std::filesystem::remove(GameDateManager::savePath());
+    std::filesystem::create_symlink("unmounted/GameInfo.txt", GameDateManager::savePath());
+    start();
+    EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
+    GameDateManager::Instance().Save();
+    EXPECT_TRUE(std::filesystem::is_symlink(GameDateManager::savePath()));
+}
+
+TEST_F(SaveFile, AWriteThatStopsHalfWayLeavesTheOldSave) {
+    const std::string before = data.read("GameInfo.txt");
+    GameDateManager::Instance().AddGold(5);
+
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit cramped{before.size() / 2, normal.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cramped);
+    GameDateManager::Instance().Save();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(data.read("GameInfo.txt"), before);
+    EXPECT_THAT(data.read("1_catchSave.txt"), HasSubstr("cannot write"));
+    EXPECT_FALSE(data.has("GameInfo.txt.new"));
+}
+
+TEST_F(SaveFile, AStateWithoutHeroesIsNotWritten) {
+    const std::string before = data.read("GameInfo.txt");
+    playerCache().m_AllHeroList.clear();
+    GameDateManager::Instance().Save();
+    EXPECT_EQ(data.read("GameInfo.txt"), before);
+    EXPECT_TRUE(data.has("1_ForwardHeroError.txt"));
+}
+
+TEST_F(SaveFile, NumbersThatJsonLacksAreWrittenFinite) {
+    playerCache().m_fCurGold = INFINITY;
+    playerCache().m_achievementRecord.iHarm = NAN;
+    GameDateManager::Instance().Save();
+    start();
+    EXPECT_EQ(playerCache().m_fCurGold, std::numeric_limits<float>::max());
+    EXPECT_EQ(playerCache().m_achievementRecord.iHarm, 0);
+}
+
+TEST_F(SaveFile, ASaveOfOtherTablesKeepsWhatStillMatches) {
+    Json save = document();
+    save.erase("m_curDisADTime");
+    save["m_fromTheFuture"] = {1, 2};
+    save["m_playerStatue"]["m_RuneUnitCount"] = 0;
+    save["m_playerStatue"]["m_iCurLevel"] = 1.2e1;
+    save["m_HeroSaveDataList"].erase(9);
+    save["m_FightHeroIndexList"] = {999, 101};
+    save["m_HalidomdataList"] = {
+        {{"m_HalidomID", 59999}},
+        {{"m_HalidomID", 50004}, {"m_CurLevel", 3}, {"m_MaxLevel", 4}, {"m_CurHadebrisDataCount", 2}}};
+    save["m_listArtifactCacheData"] = {{{"id", 7}}, {{"id", 400002}, {"level", 5}}};
+    save["m_listHolyStoreCacheData"] = {{{"id", 7}}};
+    save["m_ItemDataList"][0]["m_ConsumeValue"] = 9999;
+    // The player had finished a chain that now has a second link.
+    save["m_listAchievementCacheData"] = {with(save["m_listAchievementCacheData"][0], "/isUnderway", 2)};
+    data.write("GameInfo.txt", "\xEF\xBB\xBF" + encrypted(save.dump()) + "\r\n");
+    start();
+
+    const PlayerCache& state = playerCache();
+    ASSERT_EQ(engine::faults().count(), 0);
+    EXPECT_EQ(state.m_iCurLevel, 12);
+    EXPECT_EQ(state.m_RuneUnitCount, 1);
+    EXPECT_NE(state.findHero(110), nullptr);
+    EXPECT_THAT(state.m_FightHeroIndexList, ElementsAre(101));
+    ASSERT_EQ(state.m_halidomDataList.size(), 10U);
+    EXPECT_EQ(state.m_halidomDataList[3]->m_CurLevel, 3);
+    EXPECT_EQ(state.m_halidomDataList[3]->m_CurHadebrisDataCount, 2);
+    EXPECT_EQ(state.m_halidomDataList[3]->m_MaxLevel, CfghalidomData::Instance().m_HalidomDataList[3]->m_MaxLevel);
+    EXPECT_EQ(CfgArtifact::Instance().find(400002)->m_iLv, 5);
+    EXPECT_TRUE(state.m_listHolyStoreCacheData.empty());
+    EXPECT_EQ(state.m_ItemDataList[0]->m_ConsumeValue, CfgItem::Instance().GetItemData(2002)->m_ConsumeValue);
+    EXPECT_EQ(AchievementManager::Instance().m_listAchievementData[0]->isUnderway, 0);
+    EXPECT_EQ(AchievementManager::Instance().m_listAchievementData[1]->isUnderway, 1);
+}
+
+TEST_F(SaveFile, ALevelOneHeroKeepsItsPaidSteps) {
+    HeroData& hero = *playerCache().findHero(101);
+    hero.replaySteps(1, hero.m_HeroData.m_BaseData.m_iLowLv = 4);
+    const HeroMoreData before = hero.m_HeroData;
+    startFrom(document());
+    EXPECT_EQ(playerCache().findHero(101)->m_HeroData.m_fHurt, before.m_fHurt);
+    EXPECT_EQ(playerCache().findHero(101)->m_HeroData.m_fRealUpCost, before.m_fRealUpCost);
+}
+
+TEST_F(SaveFile, OnlyAnOlderVersionIsMigrated) {
+    Json save = with(with(document(), "/m_gameInfo/m_HistoryLevel", 12), "/m_GuideList", {"Guider", "ShopGuide"});
+    startFrom(save);
+    step();
+    EXPECT_THAT(playerCache().m_GuideList, ElementsAre("Guider", "ShopGuide"));
+
+    startFrom(with(save, "/m_gameInfo/m_VersionInfo", nullptr));
+    step();
+    EXPECT_THAT(playerCache().m_GuideList,
+                ElementsAre("Guider", "ShopGuide", "MainGuide", "OpenGemGuide", "PromationGuide", "GemGuide"));
+    EXPECT_TRUE(GameDateManager::Instance().hintTypes.empty());
+
+    playToLateGame(0);
+    startFrom(with(document(), "/m_gameInfo/m_VersionInfo", "HeroV1_0"));
+    step();
+    EXPECT_THAT(GameDateManager::Instance().hintTypes,
+                ElementsAre(HintType::Replace, HintType::property, HintType::Rune, HintType::Halidom));
+    EXPECT_EQ(playerCache().m_VersionInfo, "HeroV1_1");
+}
+
+TEST_F(SaveFile, NothingBringsADeletedSaveBack) {
+    GameDateManager::Instance().DelectSaveInfo();
+    GameDateManager::Instance().Save();
+    EXPECT_FALSE(data.has("GameInfo.txt"));
+}
+
+TEST_F(SaveFile, ANewGameSpeaksOneLanguageAndKeepsIt) {
+    const std::pair<const char*, bool> locales[] = {
+        {"zh_TW.UTF-8", true}, {"zh", true}, {"ChineseSimplified", true}, {"zu_ZA", false}, {"C", false}};
+    for (const auto& [name, chinese] : locales) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(GameDateManager::savePath());
+        for (const char* deviceLocale : {name, "de_DE"}) {
+            locale = deviceLocale;
+            start();
+            const LinqToXMLAndEncrypt& rows = LinqToXMLAndEncrypt::Instance();
+            EXPECT_EQ(rows.GetLanguageDic(), chinese ? &rows.m_dicChina : &rows.m_dicEnglish);
+            EXPECT_EQ(static_cast<unsigned char>(LanguageManager::Instance().GetDesc(101).m_Name.at(0)) >= 0x80,
+                      chinese);
+        }
+    }
+}
+
+TEST_F(SaveFile, ABadSettingIsNamedButNotShown) {
+    engine::device().settings =
+        R"({"save_key": "12345", "time_servers": [{"host": "a", "port": 70000}], "time_login": {}})";
+    EXPECT_THAT(saveKeySetting, testing::ThrowsMessage<std::runtime_error>(
+                                    testing::AllOf(HasSubstr("save_key"), testing::Not(HasSubstr("12345")))));
+    EXPECT_THROW(timeServersSetting(), std::runtime_error);
+    EXPECT_THROW(timeLoginSetting(), std::runtime_error);
+}
+
+} // namespace
+} // namespace game
