@@ -25,15 +25,18 @@ struct TrackSample {
     float scaleX = 1;
     float scaleY = 1;
     float alpha = 1;
+    /// How far a bone that is hidden at rest is shown.
+    float reveal = 0;
 
     static TrackSample blend(const TrackSample& from, const TrackSample& to, float share);
 };
 
-/// The curves `x`, `y`, `angle` (degrees, anticlockwise), `scale`, `scaleX`, `scaleY` and `alpha` of one target.
+/// The curves `x`, `y`, `angle` (degrees, anticlockwise), `scale`, `scaleX`, `scaleY`, `alpha` and `reveal`.
 struct Track {
     std::string target;
     Curve x, y, angle;
     Curve scale{1}, scaleX{1}, scaleY{1}, alpha{1};
+    Curve reveal;
 
     static Track read(Attributes& attributes);
     TrackSample at(float time) const;

@@ -15,7 +15,7 @@ enum class FieldLayer { Sky, Ground, Floor, Standing, Overlay };
 class FieldVisual : public Component {
 public:
     /// Seconds played since it was last shown.
-    float age() const;
+    double age() const;
     void restart();
     float speed() const { return m_speed; }
     /// How fast it plays; its age so far is kept.
@@ -40,7 +40,7 @@ private:
     double clock() const;
 
     double m_since = 0;
-    float m_ageBefore = 0;
+    double m_ageBefore = 0;
     float m_speed = 1;
     bool m_realTime = false;
 };

@@ -10,9 +10,6 @@ namespace engine {
 
 class ParticleSystem : public FieldVisual {
 public:
-    ParticleSystem();
-    ~ParticleSystem() override;
-
     /// Starts afresh unless it is playing.
     void play();
     /// Clears it until the next `play` or showing.
@@ -30,9 +27,13 @@ public:
     void onEnable() override;
     void draw(const FieldView& view, int piece) override;
 
-private:
     struct Emitter;
-    std::unique_ptr<Emitter> m_emitter;
+
+private:
+    struct Particle;
+    std::vector<Particle> living() const;
+
+    std::shared_ptr<const Emitter> m_emitter;
     Handle<Node> m_space;
     std::uint64_t m_seed = 0;
     bool m_stopped = false;

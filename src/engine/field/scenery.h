@@ -1,0 +1,76 @@
+/// The parts of a landscape that surrounds the field, so that it holds up from every angle of the camera.
+/// All of them are centred on their node; docs/engine.md lists their attributes.
+#pragma once
+
+#include "engine/draw/color.h"
+#include "engine/draw/sprite.h"
+#include "engine/field/field_visual.h"
+
+#include <vector>
+
+namespace engine {
+
+/// A colour at a distance or a height.
+struct ColorStop {
+    float at;
+    Color color;
+};
+
+/// Bands of colour by height, behind everything; the last runs on to the top of the screen.
+class Sky : public FieldVisual {
+public:
+    void configure(Attributes& attributes) override;
+    void draw(const FieldView& view, int piece) override;
+
+private:
+    float m_radius = 12;
+    std::vector<ColorStop> m_stops;
+};
+
+/// A round wall with one picture repeated along it, of which the far side is seen.
+class Backdrop : public FieldVisual {
+public:
+    void configure(Attributes& attributes) override;
+    void draw(const FieldView& view, int piece) override;
+
+private:
+    Sprite m_sprite;
+    float m_radius = 12;
+    int m_repeats = 6;
+    /// Degrees a second, for clouds.
+    float m_drift = 0;
+};
+
+/// A level disc in rings of colour.
+class Ground : public FieldVisual {
+public:
+    void configure(Attributes& attributes) override;
+    void draw(const FieldView& view, int piece) override;
+
+private:
+    std::vector<glm::vec3> m_points;
+    std::vector<Color> m_colors;
+};
+
+/// Props strewn over a ring, the same way at every start. Tall ones fade away before they can hide the fight.
+class Scatter : public FieldVisual {
+public:
+    void configure(Attributes& attributes) override;
+    void submit(FieldView& view) override;
+    void draw(const FieldView& view, int piece) override;
+
+private:
+    struct Prop {
+        Sprite sprite;
+        glm::vec3 position;
+        glm::vec2 size;
+        float sway;
+        float phase;
+        bool tall;
+        bool flat;
+    };
+
+    std::vector<Prop> m_props;
+};
+
+} // namespace engine
