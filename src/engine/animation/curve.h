@@ -12,7 +12,8 @@ class Attributes;
 
 class Curve {
 public:
-    explicit Curve(float constant = 0) : m_constant(constant) {}
+    Curve() = default;
+    explicit Curve(float constant) : m_constant(constant) {}
     static Curve read(Attributes& attributes, std::string_view name, float fallback);
 
     /// Holds the first value before the first key and the last after the last.
@@ -28,7 +29,7 @@ private:
         char approach;
     };
 
-    float m_constant;
+    float m_constant = 0;
     std::vector<Key> m_keys;
 };
 

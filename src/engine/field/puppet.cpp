@@ -12,7 +12,7 @@
 namespace engine {
 
 struct Material {
-    ColorSwaps swaps;
+    std::vector<std::pair<std::string, std::string>> swaps;
 };
 
 /// A figure's bones, parents first, and its parts in drawing order. Its units are the picture's, with y up.
@@ -154,11 +154,13 @@ void Puppet::submit(FieldView& view) {
 void Puppet::draw(const FieldView& view, int piece) {
     const Pose pose = node().worldPose();
     const Animator* animator = node().findInParents<Animator>();
-    const auto sampleOf = [&](const Rig::Bone& bone) { return animator ? animator->sampleBone(bone.name) : TrackSample(); };
+    const auto sampleOf = [&](const Rig::Bone& bone) {
+        return animator ? animator->sampleBone(bone.name) : TrackSample();
+    };
     if (piece == kShadowPiece) {
         const float alpha = m_rig->shadowWidth > 0 ? sampleOf(m_rig->bones.at(0)).alpha : 0;
-        view.drawFlat(m_rig->shadow, pose.position * glm::vec3(1, 0, 1), glm::vec2(m_rig->shadowWidth * pose.scale.y), 0,
-                      {1, 1, 1, alpha});
+        view.drawFlat(m_rig->shadow, pose.position * glm::vec3(1, 0, 1), glm::vec2(m_rig->shadowWidth * pose.scale.y),
+                      0, {1, 1, 1, alpha});
         return;
     }
     const Spot spot = view.project(pose.position);
