@@ -1,0 +1,124 @@
+#include "desktop/run.h"
+
+#include "desktop/data_folder.h"
+#include "desktop/mixer.h"
+#include "desktop/sdl_fonts.h"
+#include "desktop/settings.h"
+#include "desktop/window.h"
+#include "engine/base/log.h"
+#include "game/frame/define.h"
+
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+constexpr double kShortestFrame = 1.0 / 60;
+/// Signals don't always wake SDL, so a minimised game looks up this often.
+constexpr int kMinimisedWaitMs = 500;
+constexpr double kShortestSleepSeconds = 1;
+
+double secondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Measures the time between frames, and how much of it the machine slept.
+class FrameTimer {
+public:
+    struct Lap {
+        double awake = 0;
+        double asleep = 0;
+    };
+
+    Lap lap() {
+        const double awake = secondsOn(CLOCK_MONOTONIC);
+        const double total = secondsOn(CLOCK_BOOTTIME);
+        const Lap lap{awake - m_awake, (total - m_total) - (awake - m_awake)};
+        m_awake = awake;
+        m_total = total;
+        return lap;
+    }
+
+    void waitForNextFrame() {
+        const double now = secondsOn(CLOCK_MONOTONIC);
+        m_due = std::max(m_due + kShortestFrame, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_due - now));
+    }
+
+private:
+    double m_awake = secondsOn(CLOCK_MONOTONIC);
+    double m_total = secondsOn(CLOCK_BOOTTIME);
+    double m_due = m_awake;
+};
+
+std::string systemLocale() {
+    const std::unique_ptr<SDL_Locale, FreedBy<SDL_free>> locales(SDL_GetPreferredLocales());
+    if (!locales || !locales->language) {
+        return engine::Device().locale;
+    }
+    return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+}
+
+void waitWhileMinimised(engine::Application& application, Window& window, Mixer& mixer, FrameTimer& timer) {
+    application.goOutOfSight();
+    mixer.setSuspended(true);
+    while (window.isMinimised() && !window.isClosing()) {
+        window.handleEvents(kMinimisedWaitMs);
+    }
+    // Also on the way out: the game must hear of the absence before it saves, or the time away would earn nothing.
+    const FrameTimer::Lap away = timer.lap();
+    application.comeBack(away.awake + std::max(away.asleep, 0.0));
+    mixer.setSuspended(window.isClosing());
+}
+
+void playUntilQuit(engine::Application& application, Window& window, Mixer& mixer) {
+    FrameTimer timer;
+    bool starting = true;
+    while (!window.isClosing() && !engine::world().quitRequested()) {
+        const FrameTimer::Lap lap = timer.lap();
+        if (lap.asleep > kShortestSleepSeconds) {
+            application.goOutOfSight();
+            application.comeBack(lap.asleep);
+        }
+        application.step(lap.awake);
+        if (starting && !engine::faults().firstContentError().empty()) {
+            throw std::runtime_error(engine::faults().firstContentError());
+        }
+        starting = starting && engine::world().sceneName() != game::kBattleScene;
+
+        window.present(application);
+        timer.waitForNextFrame();
+        window.handleEvents();
+        if (window.isMinimised()) {
+            waitWhileMinimised(application, window, mixer, timer);
+        }
+    }
+    application.quit();
+}
+
+} // namespace
+
+void run(const RunOptions& options) {
+    const std::string content = contentFolder();
+    const std::string settings = readSettings(content, options.settingsFile);
+    const std::string dataFolder = options.dataFolder.empty() ? defaultDataFolder().string() : options.dataFolder;
+    const DataFolderLock lock(dataFolder);
+
+    SdlFonts fonts;
+    Window window(fonts);
+    Mixer mixer;
+    engine::Application application({.world = {.contentFolder = content, .seed = std::random_device()()},
+                                     .device = {.dataFolder = dataFolder, .locale = systemLocale(), .settings = settings},
+                                     .fonts = &fonts,
+                                     .audio = &mixer});
+    window.showIcon();
+    engine::world().loadScene(game::kLoaderScene);
+    playUntilQuit(application, window, mixer);
+}
+
+} // namespace desktop

@@ -1,0 +1,140 @@
+#include "playtest/script.h"
+
+#include "engine/resources/template.h"
+#include "engine/ui/text.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+namespace playtest {
+namespace {
+
+constexpr double kNarrowestShot = 90;
+constexpr double kWidestShot = 2160;
+
+struct Call {
+    Driver& driver;
+    Arguments& arguments;
+    std::ostream& out;
+
+    engine::Node& element() const { return shownElement(arguments.word()); }
+    engine::Node* optionalElement() const { return arguments.empty() ? nullptr : &element(); }
+    glm::vec2 distance() const { return glm::dvec2{arguments.number(), arguments.number()}; }
+};
+
+void waitUntilShown(const Call& call) {
+    const std::string_view path = call.arguments.word();
+    call.driver.until(path, call.arguments.number(Driver::kUsualPatience));
+}
+
+void tapElement(const Call& call) {
+    engine::Node& element = call.element();
+    call.driver.tap(element, call.arguments.empty() ? glm::vec2(0) : call.distance());
+}
+
+void holdElement(const Call& call) {
+    engine::Node& element = call.element();
+    call.driver.hold(element, call.arguments.amount());
+}
+
+void dragElement(const Call& call) {
+    engine::Node& element = call.element();
+    call.driver.drag(element, call.distance());
+}
+
+void expectText(const Call& call) {
+    const std::string text = textOf(call.element());
+    if (text != call.arguments.rest()) {
+        throw Failure(fmt::format("it reads \"{}\"", text));
+    }
+}
+
+void expectHidden(const Call& call) {
+    const std::string_view path = call.arguments.word();
+    if (isShown(path)) {
+        throw Failure("it is shown");
+    }
+    // A panel that was never opened does not exist yet, but a misspelt one must not pass for hidden.
+    const std::string_view panel = path.substr(0, path.find_first_of("/(["));
+    if (!findElement(panel) && !engine::templateExists(fmt::format("Brask/UIPanelPrefab/{}", panel))) {
+        throw Failure(fmt::format("there is no panel {}", panel));
+    }
+}
+
+void expectSaved(const Call& call) {
+    const nlohmann::json::json_pointer place{std::string(call.arguments.word())};
+    const nlohmann::json value = nlohmann::json::parse(call.driver.state()).at(place);
+    if (value != nlohmann::json::parse(call.arguments.rest())) {
+        throw Failure(fmt::format("it is {}", value.dump()));
+    }
+}
+
+void expectTextsToFit(const Call& call) {
+    for (engine::Node* node : shownElements(call.optionalElement())) {
+        if (auto* text = node->findComponent<engine::Text>(); text && text->overflows()) {
+            throw Failure(fmt::format("\"{}\" does not fit into {}", textOf(*node), pathOf(*node)));
+        }
+    }
+}
+
+void printTree(const Call& call) {
+    for (engine::Node* node : shownElements(call.optionalElement())) {
+        const auto* own = node->findComponent<engine::Text>();
+        call.out << pathOf(*node) << (own && !own->plainText().empty() ? ' ' + textOf(*node) : "") << '\n';
+    }
+}
+
+void takeShot(const Call& call) {
+    const std::string file(call.arguments.word());
+    const double width = std::clamp(call.arguments.number(Driver::kUsualShotWidth), kNarrowestShot, kWidestShot);
+    call.driver.shot(file, engine::toInt(width));
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(const Call&);
+    /// It only looks, so it also works after the game has quit.
+    bool looksOnly = false;
+};
+
+constexpr std::array kCommands{
+    Command{"wait", [](const Call& call) { call.driver.wait(call.arguments.amount()); }},
+    Command{"until", waitUntilShown},
+    Command{"tap", tapElement},
+    Command{"hold", holdElement},
+    Command{"drag", dragElement},
+    Command{"back", [](const Call& call) { call.driver.back(); }},
+    Command{"away", [](const Call& call) { call.driver.away(call.arguments.amount()); }},
+    Command{"expect", expectText, true},
+    Command{"shown", [](const Call& call) { call.element(); }, true},
+    Command{"hidden", expectHidden, true},
+    Command{"saved", expectSaved, true},
+    Command{"fits", expectTextsToFit, true},
+    Command{"tree", printTree, true},
+    Command{"state", [](const Call& call) { call.out << call.driver.state() << '\n'; }, true},
+    Command{"shot", takeShot, true},
+};
+
+} // namespace
+
+void runCommand(Driver& driver, std::string_view line, std::ostream& out) {
+    Arguments arguments(line);
+    const auto* command = std::ranges::find(kCommands, arguments.word(), &Command::name);
+    if (command == kCommands.end()) {
+        throw Failure("there is no such command");
+    }
+    if (driver.hasQuit() && !command->looksOnly) {
+        throw Failure("the game has quit");
+    }
+    command->run({driver, arguments, out});
+    out.flush();
+    if (!arguments.empty()) {
+        throw Failure(fmt::format("\"{}\" is too much", arguments.rest()));
+    }
+}
+
+} // namespace playtest
