@@ -55,7 +55,7 @@ void expectText(const Call& call) {
 
 void expectHidden(const Call& call) {
     const std::string_view path = call.arguments.word();
-    if (isShown(path)) {
+    if (isOnShow(path)) {
         throw Failure("it is shown");
     }
     // A panel that was never opened does not exist yet, but a misspelt one must not pass for hidden.

@@ -134,8 +134,9 @@ bool Driver::waitFor(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::until(std::string_view path, double seconds) {
-    if (!waitFor([&] { return isShown(path); }, seconds)) {
-        throw Failure(fmt::format("{} is still {} after {} s", path, findElement(path) ? "hidden" : "missing", seconds));
+    if (!waitFor([&] { return isOnShow(path); }, seconds)) {
+        throw Failure(
+            fmt::format("{} is still {} after {} s", path, findElement(path) ? "hidden" : "missing", seconds));
     }
 }
 

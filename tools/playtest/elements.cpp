@@ -56,7 +56,7 @@ Node* findElement(std::string_view path) {
     const std::vector<std::string_view> segments = engine::split(path, '/');
     Node* found = nullptr;
     const auto isBest = [&](Node* candidate) {
-        const bool shown = candidate && isShown(*candidate);
+        const bool shown = candidate && isOnShow(*candidate);
         found = shown || !found ? candidate : found;
         return shown;
     };
@@ -64,7 +64,8 @@ Node* findElement(std::string_view path) {
     std::vector<Node*> queue;
     for (const engine::Canvas* canvas : engine::canvases()) {
         Node& root = canvas->node();
-        if (plainName(root.name()) == plainName(segments.at(0)) && isBest(descend(&root, std::span(segments).subspan(1)))) {
+        if (plainName(root.name()) == plainName(segments.at(0)) &&
+            isBest(descend(&root, std::span(segments).subspan(1)))) {
             return found;
         }
         queue.push_back(&root);
@@ -82,7 +83,7 @@ Node* findElement(std::string_view path) {
 
 Node& shownElement(std::string_view path) {
     Node* node = findElement(path);
-    if (!node || !isShown(*node)) {
+    if (!node || !isOnShow(*node)) {
         throw Failure(fmt::format("{} is {}", path, node ? "hidden" : "missing"));
     }
     return *node;
@@ -101,7 +102,7 @@ std::string pathOf(const Node& node) {
     return pathStart(node) == &node ? segment : pathOf(*node.parent()) + '/' + segment;
 }
 
-bool isShown(Node& node) {
+bool isOnShow(Node& node) {
     Node* frame = &node;
     while (Node* list = engine::nearestWith<engine::ScrollView>(frame->parent())) {
         frame = list;
@@ -112,15 +113,15 @@ bool isShown(Node& node) {
     return engine::isShown(node) && onScreen && context.placement.scale() > 0;
 }
 
-bool isShown(std::string_view path) {
+bool isOnShow(std::string_view path) {
     Node* node = findElement(path);
-    return node && isShown(*node);
+    return node && isOnShow(*node);
 }
 
 std::vector<Node*> shownElements(Node* root) {
     std::vector<Node*> shown;
     if (root) {
-        std::ranges::copy_if(root->subtree(), std::back_inserter(shown), [](Node* node) { return isShown(*node); });
+        std::ranges::copy_if(root->subtree(), std::back_inserter(shown), [](Node* node) { return isOnShow(*node); });
         return shown;
     }
     for (const engine::Canvas* canvas : engine::canvases()) {
@@ -162,7 +163,7 @@ bool reaches(Node& node, glm::vec2 point) {
 }
 
 bool canTap(Node& node) {
-    if (!isShown(node)) {
+    if (!isOnShow(node)) {
         return false;
     }
     scrollIntoView(node);

@@ -1,6 +1,6 @@
 /// Looking at the widgets as a player would: what is there, what it says, and whether a finger reaches it.
-/// A path starts at a panel's name, as in "GamePanel/Ctr/MenuBtn". "(Clone)" may be left out, and "Name[2]" is the third
-/// child of that name.
+/// A path starts at a panel's name, as in "GamePanel/Ctr/MenuBtn". "(Clone)" may be left out, and "Name[2]" is the
+/// third child of that name.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -26,8 +26,8 @@ engine::Node& shownElement(std::string_view path);
 std::string pathOf(const engine::Node& node);
 
 /// Active, not faded out and not slid off the screen. What a list has scrolled away counts as shown.
-bool isShown(engine::Node& node);
-bool isShown(std::string_view path);
+bool isOnShow(engine::Node& node);
+bool isOnShow(std::string_view path);
 /// The shown nodes in drawing order: of every canvas, or from `root` down.
 std::vector<engine::Node*> shownElements(engine::Node* root = nullptr);
 
