@@ -1,0 +1,86 @@
+#include "frame_rig.h"
+#include "game/frame/audio_controller.h"
+#include "game/frame/pool_manager.h"
+
+namespace game {
+namespace {
+
+using Pool = FrameTest;
+using Audio = FrameTest;
+
+TEST_F(Pool, HandsAReturnedObjectToOneUserEvenIfItCameBackTwice) {
+    PoolManager& pool = PoolManager::Instance();
+    const auto source = engine::parseTemplate("<Node/>");
+    engine::Node& first = pool.GetGameObject(7, source);
+    pool.Recycle(first);
+    pool.Recycle(first);
+    EXPECT_FALSE(first.isActive());
+    EXPECT_EQ(first.parent(), pool.node().find("7"));
+
+    EXPECT_NE(&pool.GetGameObject(8, source), &first);
+    EXPECT_EQ(&pool.GetGameObject(7, source), &first);
+    EXPECT_NE(&pool.GetGameObject(7, source), &first);
+    EXPECT_TRUE(first.isActive());
+    EXPECT_EQ(first.parent(), nullptr);
+    EXPECT_EQ(first.get<PoolKey>().m_iInitCounts, 1);
+}
+
+TEST_F(Pool, DestroysAStranger) {
+    const engine::Handle<engine::Node> stranger = world.createNode("Stranger");
+    PoolManager::Instance().Recycle(*stranger);
+    run(0.02f);
+    EXPECT_FALSE(stranger);
+}
+
+TEST_F(Pool, AnEffectGetsItsFullTimeAtEveryShowing) {
+    PoolManager& pool = PoolManager::Instance();
+    const auto source = engine::parseTemplate(R"(<Node><EffectRecycle time="1"/></Node>)");
+    engine::Node& effect = pool.GetGameObject(1, source);
+    run(0.6f);
+    pool.Recycle(effect);
+    pool.GetGameObject(1, source);
+    run(0.8f);
+    EXPECT_TRUE(effect.isActive());
+    run(0.4f);
+    EXPECT_FALSE(effect.isActive());
+}
+
+int soundsPlaying() {
+    const auto sources = engine::AudioSource::all();
+    return static_cast<int>(std::ranges::count_if(sources, [](const auto& source) { return source->isPlaying(); }));
+}
+
+TEST_F(Audio, TenPlaysOfOneNameSoundAtOnceForTheirRealLength) {
+    writeSound("hit", 15);
+    writeSound("coin", 5);
+    engine::time().setScale(2);
+    for (int play = 0; play < 11; ++play)
+        playFightSound("hit");
+    playUiSound("coin");
+    EXPECT_EQ(soundsPlaying(), 11);
+
+    run(1.4f);
+    playFightSound("hit");
+    EXPECT_EQ(soundsPlaying(), 10);
+    run(0.2f);
+    playFightSound("hit");
+    EXPECT_EQ(soundsPlaying(), 1);
+}
+
+TEST_F(Audio, TheMusicOutlastsAMissingTrackAndThePausingOfAllSounds) {
+    writeSound("BGM/Main", 10);
+    writeSound("hit", 10);
+    playMusic("BGM/Main");
+    playMusic("BGM/Missing");
+    playFightSound("hit");
+    AudioController& audio = AudioController::Instance();
+    audio.SoundAllPause();
+
+    EXPECT_FALSE(audio.LastAudioSource->isPlaying());
+    run(3);
+    EXPECT_TRUE(audio.BGMAudioSource->isPlaying());
+    EXPECT_EQ(audio.BGMAudioSource->clip()->name, "Brask/Music/BGM/Main");
+}
+
+} // namespace
+} // namespace game

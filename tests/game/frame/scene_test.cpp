@@ -1,0 +1,70 @@
+#include "engine/app/device.h"
+#include "engine/ui/input.h"
+#include "frame_rig.h"
+#include "game/frame/debug_info.h"
+#include "game/frame/game_app.h"
+#include "game/frame/touch_move.h"
+
+namespace game {
+namespace {
+
+class OrbitCamera : public FrameTest {
+protected:
+    using Action = engine::FingerInput::Action;
+
+    void touch(Action action, int finger, glm::vec2 position) {
+        engine::input().feed(engine::FingerInput{action, finger, position});
+        run(0.02f);
+    }
+
+    TouchMove& camera = make(R"(<Node><TouchMove target="0 1 0" distance="12"/></Node>)").get<TouchMove>();
+};
+
+TEST_F(OrbitCamera, ADragCirclesTheTargetWithinThePitchLimitsUnlessLocked) {
+    touch(Action::Down, 0, {500, 1800});
+    touch(Action::Move, 0, {900, 0});
+    EXPECT_GT(camera.orbit.m_fXRot, 0);
+    EXPECT_EQ(camera.orbit.m_fYRot, 45);
+    const glm::vec3 place = camera.node().position();
+    EXPECT_NEAR(glm::distance(place + camera.node().forward() * 12.0f, {0, 1, 0}), 0, 1e-3);
+
+    *TouchMove::m_bIsRest = true;
+    touch(Action::Move, 0, {100, 900});
+    EXPECT_EQ(camera.node().position(), place);
+}
+
+TEST_F(OrbitCamera, APinchZoomsWithinItsLimitsEvenWhenLocked) {
+    *TouchMove::m_bIsRest = true;
+    touch(Action::Down, 0, {100, 900});
+    touch(Action::Down, 1, {500, 900});
+    EXPECT_EQ(camera.orbit.m_fDistance, 12);
+    touch(Action::Move, 1, {600, 900});
+    EXPECT_FLOAT_EQ(camera.orbit.m_fDistance, 11);
+    touch(Action::Move, 1, {1000, 900});
+    EXPECT_EQ(camera.orbit.m_fDistance, 9);
+    touch(Action::Move, 1, {110, 900});
+    EXPECT_EQ(camera.orbit.m_fDistance, 14);
+}
+
+TEST(AbsenceGold, GrowsWithTheStageForUpToAWeek) {
+    EXPECT_EQ(absenceGold(12, 600), 1440);
+    EXPECT_EQ(absenceGold(4, 600), 0);
+    EXPECT_EQ(absenceGold(200, 60), 2 * 40 * 200 * 6);
+    EXPECT_EQ(absenceGold(12, 1e7f), absenceGold(12, 604800));
+}
+
+using ErrorDump = FrameTest;
+
+TEST_F(ErrorDump, HoldsOnlyTheLastTextBehindItsLength) {
+    engine::device().dataFolder = content.path() + "/new";
+    DebugInfo::SaveErrorToFile("/dump.txt", std::string(200, 'x'));
+    EXPECT_EQ(content.read("new/dump.txt"), "\xC8\x01" + std::string(200, 'x'));
+    DebugInfo::SaveErrorToFile("/dump.txt", "");
+    EXPECT_EQ(content.read("new/dump.txt"), std::string(1, '\0'));
+
+    EXPECT_ANY_THROW(DebugInfo::SaveErrorToFile("/dump.txt/below", "x"));
+    EXPECT_THAT(DebugInfo::GetStack(), testing::HasSubstr("\r\n FileName="));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,77 @@
+#include "engine/engine.h"
+#include "game/frame/timepiece.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+class TimedScreen : public engine::Component {
+public:
+    void tick(float secondsLeft) { ticks.push_back(engine::toInt(secondsLeft)); }
+    void end() { ++ends; }
+
+    std::vector<int> ticks;
+    int ends = 0;
+};
+
+class Timers : public testing::Test {
+protected:
+    Timers() { TimerDriver::Get(); }
+
+    Timepiece::Ptr start(float seconds, const std::string& flag, bool loop = false) {
+        const auto timer = Timepiece::create(screen, seconds, flag, loop);
+        timer->AddIntervalEvent(&screen, &TimedScreen::tick).AddCompleteEvent(&screen, &TimedScreen::end);
+        return Timepiece::StartTimePiece(timer);
+    }
+
+    void run(float seconds) {
+        for (int frame = 0; frame < engine::toInt(seconds * 16); ++frame)
+            world.step(1.0 / 16);
+    }
+
+    engine::World world{{}};
+    TimedScreen& screen = world.createNode("Screen").add<TimedScreen>();
+};
+
+TEST_F(Timers, TicksAndEndsOnceOnRealTimeWhileItsScreenIsHidden) {
+    engine::time().setScale(10);
+    screen.node().setActive(false);
+    const auto timer = start(3, "rune");
+    timer->AddCompleteEvent(&screen, &TimedScreen::end);
+    Timepiece::StartTimePiece(timer);
+
+    run(3);
+    EXPECT_THAT(screen.ticks, testing::ElementsAre(2, 1, 0));
+    EXPECT_EQ(screen.ends, 0);
+    run(2);
+    EXPECT_EQ(screen.ends, 1);
+    EXPECT_FALSE(Timepiece::ExistOfflag("rune"));
+}
+
+TEST_F(Timers, OneThatEndsDoesNotRobTheOthersOfTheirFrame) {
+    for (const char* flag : {"a", "b", "c"})
+        start(1, flag);
+    world.step(1.5);
+    EXPECT_EQ(screen.ends, 3);
+}
+
+TEST_F(Timers, ALoopRunsUntilItsOwnerIsDestroyed) {
+    const auto timer = start(1, "loop", true);
+    run(3.5f);
+    EXPECT_EQ(screen.ends, 3);
+
+    screen.node().destroy();
+    run(2);
+    EXPECT_FALSE(Timepiece::ExistOfTimer(timer));
+}
+
+TEST_F(Timers, ACompletionHandlerCanStartItsTimerAgain) {
+    const auto timer = start(1, "again");
+    timer->AddCompleteEvent(&screen, [] { Timepiece::StartTimePiece(Timepiece::GetTimepiece("again")); });
+    run(2.5f);
+    EXPECT_EQ(screen.ends, 2);
+}
+
+} // namespace
+} // namespace game
