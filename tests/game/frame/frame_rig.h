@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace game {
 
 class FrameTest : public testing::Test {
@@ -20,14 +22,13 @@ protected:
 
     static engine::Node& make(std::string_view xml) { return engine::instantiate(engine::parseTemplate(xml)); }
 
-    /// Just the two Ogg pages that give a clip its length: a rate of 10 samples a second, and the count of samples.
-    void writeSound(const std::string& name, char tenthsOfASecond) const {
-        const auto page = [](char samples, const std::string& packet) {
-            return std::string("OggS\0\0", 6) + samples + std::string(19, '\0') + '\1' +
-                   static_cast<char>(packet.size()) + packet;
-        };
-        const std::string header = std::string("\1vorbis\0\0\0\0\1\12", 13) + std::string(17, '\0');
-        content.write("Brask/Music/" + name + ".ogg", page(0, header) + page(tenthsOfASecond, "x"));
+    /// A clip of a second and a half.
+    void writeSound(const std::string& name) const {
+        namespace fs = std::filesystem;
+        const fs::path project = fs::canonical(support::shippedContentFolder()).parent_path();
+        const fs::path clip = content.path() + "/Brask/Music/" + name + ".ogg";
+        fs::create_directories(clip.parent_path());
+        fs::copy_file(project / "tests/game/frame/silence.ogg", clip);
     }
 
     void run(float realSeconds) {

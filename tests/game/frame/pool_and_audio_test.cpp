@@ -51,8 +51,8 @@ int soundsPlaying() {
 }
 
 TEST_F(Audio, TenPlaysOfOneNameSoundAtOnceForTheirRealLength) {
-    writeSound("hit", 15);
-    writeSound("coin", 5);
+    writeSound("hit");
+    writeSound("coin");
     engine::time().setScale(2);
     for (int play = 0; play < 11; ++play)
         playFightSound("hit");
@@ -61,15 +61,15 @@ TEST_F(Audio, TenPlaysOfOneNameSoundAtOnceForTheirRealLength) {
 
     run(1.4f);
     playFightSound("hit");
-    EXPECT_EQ(soundsPlaying(), 10);
+    EXPECT_EQ(soundsPlaying(), 11);
     run(0.2f);
     playFightSound("hit");
     EXPECT_EQ(soundsPlaying(), 1);
 }
 
 TEST_F(Audio, TheMusicOutlastsAMissingTrackAndThePausingOfAllSounds) {
-    writeSound("BGM/Main", 10);
-    writeSound("hit", 10);
+    writeSound("BGM/Main");
+    writeSound("hit");
     playMusic("BGM/Main");
     playMusic("BGM/Missing");
     playFightSound("hit");

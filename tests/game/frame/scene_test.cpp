@@ -14,6 +14,7 @@ protected:
 
     void touch(Action action, int finger, glm::vec2 position) {
         engine::input().feed(engine::FingerInput{action, finger, position});
+        engine::input().beginFrame();
         run(0.02f);
     }
 

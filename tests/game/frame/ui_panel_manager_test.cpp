@@ -54,7 +54,8 @@ protected:
     ProbePanel& panel(UIPanelID id) const { return dynamic_cast<ProbePanel&>(*panels.getUIPanelFromAllDict(id)); }
 
     UIPanelManager& panels = make(R"(<Node><UIPanelManager/>
-        <Node name="UIOne"/><Node name="UITwo"/><Node name="UIThree"/><Node name="UIFour"/></Node>)").get<UIPanelManager>();
+        <Node name="UIOne"/><Node name="UITwo"/><Node name="UIThree"/><Node name="UIFour"/></Node>)")
+                                 .get<UIPanelManager>();
 };
 
 TEST_F(Panels, APanelIsMadeOnceAndEnabledOncePerShowingInItsLayer) {
@@ -104,10 +105,12 @@ TEST_F(Panels, AFailedOpeningLeavesNoTrace) {
 }
 
 TEST_F(Panels, TheStoreLowersTheSoundAndHoldsTheCamera) {
-    writeSound("BGM/Main", 10);
+    writeSound("BGM/Main");
     playMusic("BGM/Main");
     const engine::AudioSource& music = *AudioController::Instance().BGMAudioSource;
-    const auto state = [&] { return std::tuple(music.volume(), *AudioController::m_iFightVolume, *TouchMove::m_bIsRest); };
+    const auto state = [&] {
+        return std::tuple(music.volume(), *AudioController::m_iFightVolume, *TouchMove::m_bIsRest);
+    };
 
     showPanel(ID_Store);
     EXPECT_EQ(state(), std::tuple(0.2f, 0.2f, true));
