@@ -2,6 +2,7 @@
 
 #include "engine/resources/template.h"
 #include "engine/ui/text.h"
+#include "playtest/guide.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -94,6 +95,10 @@ void takeShot(const Call& call) {
     call.driver.shot(file, engine::toInt(width));
 }
 
+void followTutorial(const Call& call) {
+    followGuide(call.driver, engine::toInt(call.arguments.number(std::numeric_limits<int>::max())));
+}
+
 struct Command {
     std::string_view name;
     void (*run)(const Call&);
@@ -109,6 +114,7 @@ constexpr std::array kCommands{
     Command{"drag", dragElement},
     Command{"back", [](const Call& call) { call.driver.back(); }},
     Command{"away", [](const Call& call) { call.driver.away(call.arguments.amount()); }},
+    Command{"guide", followTutorial},
     Command{"expect", expectText, true},
     Command{"shown", [](const Call& call) { call.element(); }, true},
     Command{"hidden", expectHidden, true},
