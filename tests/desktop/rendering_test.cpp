@@ -1,0 +1,170 @@
+#include "desktop/photographer.h"
+#include "desktop/sdl_fonts.h"
+#include "engine/app/application.h"
+#include "engine/engine.h"
+#include "engine/resources/content_error.h"
+#include "engine/ui/ui.h"
+#include "playtest/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace engine;
+
+/// Draws through the real rasteriser and renderer, at a quarter of a pixel to a point, and reads the pixels back.
+class RenderingTest : public testing::Test {
+protected:
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(m_content.path() + '/' + name) << text;
+    }
+
+    Node& show(const std::string& nodes) {
+        return instantiate(parseTemplate("<Node><Canvas/><Image color='#000000'/>" + nodes + "</Node>"));
+    }
+
+    void shoot(const std::function<void(DrawList&)>& more = {}) {
+        m_picture = m_photographer.shoot(270, [&](DrawList& list) {
+            m_application.draw(list);
+            if (more) {
+                more(list);
+            }
+            m_drawCalls = list.batches().size();
+        });
+    }
+
+    /// Each channel as 0, 5 or f, for a point measured from the screen's centre.
+    std::string colorAt(int x, int y) const {
+        const Pixel pixel = m_picture.at((540 + x) / 4, (960 - y) / 4);
+        const auto level = [](int channel) { return channel < 30 ? '0' : channel > 200 ? 'f' : '5'; };
+        return {level(pixel.r), level(pixel.g), level(pixel.b)};
+    }
+
+    playtest::TemporaryFolder m_content;
+    desktop::SdlFonts m_fonts;
+    desktop::Photographer m_photographer{m_fonts};
+    Application m_application{{.world = {.contentFolder = m_content.path()}, .fonts = &m_fonts}};
+    Bitmap m_picture;
+    std::size_t m_drawCalls = 0;
+};
+
+const std::string kTwoGroups = R"(<svg viewBox="0 0 100 100"><g fill="#ff0000"><rect width="100" height="100" fill="#0000ff"/>
+    <g id="head"><rect width="50" height="50"/></g><g id="foot"><rect x="50" y="50" width="50" height="50"/></g></g></svg>)";
+
+TEST_F(RenderingTest, AGroupIsDrawnAloneInItsPlaceWithInheritedAndSwappedColours) {
+    write("body.svg", kTwoGroups);
+    show("");
+    const Quad corners{{{340, 1160}, {740, 1160}, {740, 760}, {340, 760}}};
+    shoot([&](DrawList& list) {
+        list.drawSprite(loadSpriteSheet("body").at(0), corners);
+        list.drawSprite(loadSprite("body#foot").recoloured({{"#ff0000", "#00ff00"}, {"#00ff00", "#ffffff"}}), corners);
+    });
+    EXPECT_EQ(colorAt(-100, 100), "f00");
+    EXPECT_EQ(colorAt(100, -100), "0f0");
+    EXPECT_EQ(colorAt(100, 100), "000");
+    EXPECT_EQ(m_drawCalls, 1U);
+}
+
+TEST_F(RenderingTest, MissingPicturesAreFaultsAndBrokenOnesNameTheirLine) {
+    write("body.svg", kTwoGroups);
+    write("broken.svg", "<svg viewBox='0 0 1 1'>\n<g>\n</svg>");
+    for (const char* path : {"nothing", "body#tail", "../body", "/body"}) {
+        EXPECT_FALSE(loadSprite(path)) << path;
+    }
+    EXPECT_EQ(faults().count(), 4);
+    try {
+        loadSprite("broken");
+        FAIL();
+    } catch (const ContentError& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("broken.svg:3:")) << error.what();
+    }
+}
+
+TEST_F(RenderingTest, FillsShowTheirShare) {
+    struct Case {
+        std::string attributes;
+        /// Top right, bottom right, bottom left, top left.
+        std::string quarters;
+    };
+    for (const auto& [attributes, quarters] :
+         {Case{"fill='0.5'", "00ff"}, Case{"fill='0.5' fillFrom='bottom'", "0ff0"}, Case{"fill='7'", "ffff"},
+          Case{"fill='0.25' fillFrom='clockwise'", "f000"}, Case{"fill='0.75' fillFrom='anticlockwise'", "0fff"}}) {
+        show("<Node><Rect size='400'/><Image " + attributes + "/></Node>");
+        shoot();
+        EXPECT_EQ((std::string{colorAt(100, 100)[0], colorAt(100, -100)[0], colorAt(-100, -100)[0], colorAt(-100, 100)[0]}),
+                  quarters)
+            << attributes;
+    }
+}
+
+TEST_F(RenderingTest, BordersKeepTheirWidthClipsCutAndDisabledButtonsLoseTheirColour) {
+    write("frame.svg", R"(<svg viewBox="0 0 120 120" data-border="48 48 48 48"><rect width="120" height="120" fill="#ff0000"/>
+        <rect x="40" y="40" width="40" height="40" fill="#00ff00"/></svg>)");
+    Node& canvas = show(R"(<Node name="Clip"><Rect size="1080 200"/><ClipArea/>
+        <Node name="B"><Rect size="800 400"/><Image sprite="frame"/><Button/></Node></Node>)");
+    shoot();
+    EXPECT_EQ(colorAt(380, 0), "f00");
+    EXPECT_EQ(colorAt(340, 90), "0f0");
+    EXPECT_EQ(colorAt(0, 110), "000");
+
+    canvas.get<Button>("Clip/B").setInteractable(false);
+    shoot();
+    EXPECT_EQ(colorAt(0, 0), "555");
+}
+
+TEST_F(RenderingTest, TextFallsBackToChineseByGlyphAndIsOutlined) {
+    // The first is a horizontal stroke, the second an upright one.
+    Node& canvas = show("<Node name='T'><Text size='400' outline='24' outlineColor='#0000ff' text='&lt;color=red>一&lt;/color>I'/></Node>");
+    shoot();
+    const std::vector<Box> boxes = {canvas.get<Text>("T").boxesOf(0, 12).at(0), canvas.get<Text>("T").boxesOf(12, 99).at(0)};
+    const auto crossing = [&](glm::ivec2 from, glm::ivec2 direction) {
+        std::string seen;
+        for (int step = -20; step <= 20; ++step) {
+            const std::string color = colorAt(from.x + direction.x * step * 4, from.y + direction.y * step * 4);
+            seen += color.find('5') == std::string::npos && !seen.ends_with(color + ' ') ? color + ' ' : "";
+        }
+        return seen;
+    };
+    EXPECT_EQ(crossing(boxes[0].centre(), {0, 1}), "000 00f f00 00f 000 ");
+    EXPECT_TRUE(crossing(boxes[1].centre(), {1, 0}).ends_with("00f fff 00f 000 "));
+    EXPECT_EQ(faults().count(), 0);
+}
+
+struct CountingRasteriser : SvgRasteriser, Textures {
+    Bitmap render(const std::string& document) override {
+        ++renders;
+        return real.render(document);
+    }
+    int create(glm::ivec2 /*size*/) override { return ++lastTexture; }
+    void write(int /*texture*/, glm::ivec2 /*at*/, const Bitmap& /*bitmap*/) override {}
+    void destroy(int /*texture*/) override {}
+
+    desktop::SdlSvgRasteriser real;
+    int renders = 0;
+    int lastTexture = 0;
+};
+
+TEST_F(RenderingTest, ZoomingRasterisesAFewSizesAndStalePicturesGiveTheirMemoryBack) {
+    write("dot.svg", "<svg viewBox='0 0 10 10'><rect width='1' height='1'/></svg>");
+    const Sprite dot = loadSprite("dot");
+    CountingRasteriser counter;
+    Atlas atlas(counter, m_fonts, counter);
+    for (int width = 100; width < 400; ++width) {
+        atlas.beginFrame(0.5F);
+        atlas.atLeast(dot, static_cast<float>(width), SpriteForm::Trimmed);
+    }
+    EXPECT_LE(counter.renders, 5);
+
+    counter.renders = 0;
+    for (int width = 1000; width < 1030; ++width) {
+        atlas.beginFrame(0.5F);
+        EXPECT_LE(atlas.bytes(), 36U << 20);
+        atlas.atLeast(dot, 200, SpriteForm::Trimmed);
+        atlas.exact(dot, static_cast<float>(width), SpriteForm::Whole);
+    }
+    EXPECT_EQ(counter.renders, 30) << "what every frame shows must stay";
+}
+
+} // namespace
