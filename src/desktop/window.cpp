@@ -21,9 +21,13 @@ struct KeyBinding {
 };
 
 constexpr std::array kKeyBindings{
-    KeyBinding{SDLK_ESCAPE, engine::Key::Back},      KeyBinding{SDLK_AC_BACK, engine::Key::Back},
-    KeyBinding{SDLK_HOME, engine::Key::Home},        KeyBinding{SDLK_MENU, engine::Key::Menu},
-    KeyBinding{SDLK_APPLICATION, engine::Key::Menu}, KeyBinding{SDLK_j, engine::Key::J},
+    KeyBinding{SDLK_ESCAPE, engine::Key::Back},
+    KeyBinding{SDLK_AC_BACK, engine::Key::Back},
+    KeyBinding{SDLK_HOME, engine::Key::Home},
+    KeyBinding{SDLK_MENU, engine::Key::Menu},
+    KeyBinding{SDLK_APPLICATION, engine::Key::Menu},
+    KeyBinding{SDLK_j, engine::Key::J},
+    KeyBinding{SDLK_a, engine::Key::A},
 };
 
 Uint32 videoWithHints() {
@@ -108,11 +112,13 @@ void Window::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
-            engine::input().feed(engine::FingerInput{Action::Move, kMouseFinger, toScreen({event.motion.x, event.motion.y})});
+            engine::input().feed(
+                engine::FingerInput{Action::Move, kMouseFinger, toScreen({event.motion.x, event.motion.y})});
         }
         break;
     case SDL_MOUSEWHEEL:
-        engine::input().feed(engine::WheelInput{toScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY});
+        engine::input().feed(
+            engine::WheelInput{toScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY});
         break;
     case SDL_FINGERDOWN:
         feedFinger(Action::Down, event.tfinger);
@@ -147,7 +153,8 @@ void Window::feedFinger(engine::FingerInput::Action action, const SDL_TouchFinge
     // A touchpad reports fingers too, but those move the mouse.
     if (SDL_GetTouchDeviceType(touch.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
         const glm::vec2 position = glm::vec2(touch.x, touch.y) * glm::vec2(size());
-        engine::input().feed(engine::FingerInput{action, static_cast<int>(touch.fingerId & INT_MAX), toScreen(position)});
+        engine::input().feed(
+            engine::FingerInput{action, static_cast<int>(touch.fingerId & INT_MAX), toScreen(position)});
     }
 }
 
