@@ -12,9 +12,11 @@ namespace {
 
 /// Large, because advances come in whole pixels.
 constexpr int kMeasuringSize = 512;
+/// Wider than the font's own, which the outlines of two words would close.
+constexpr float kSpaceAdvance = 0.27F;
 /// The Chinese face has one thin weight; growing it by these shares of its size brings it near to Dosis.
-constexpr float kRegularThickening = 0.015F;
-constexpr float kHeavyThickening = 0.021F;
+constexpr float kRegularThickening = 0.014F;
+constexpr float kHeavyThickening = 0.019F;
 
 engine::Bitmap inkOf(TTF_Font* font, char32_t code) {
     const engine::Bitmap whole = toBitmap(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
@@ -22,12 +24,13 @@ engine::Bitmap inkOf(TTF_Font* font, char32_t code) {
     return whole.cut(from, size);
 }
 
-void stampCentred(engine::Bitmap& target, const engine::Bitmap& shape) {
+void stampCentred(engine::Bitmap& target, const engine::Bitmap& shape, float strength) {
     const glm::ivec2 corner = (target.size - shape.size) / 2;
     for (int y = 0; y < shape.size.y; ++y)
         for (int x = 0; x < shape.size.x; ++x) {
             std::uint8_t& alpha = target.at(corner.x + x, corner.y + y).a;
-            alpha = static_cast<std::uint8_t>(std::min(255, alpha + shape.at(x, y).a));
+            alpha = static_cast<std::uint8_t>(
+                std::min(255.0F, static_cast<float>(alpha) + static_cast<float>(shape.at(x, y).a) * strength));
         }
 }
 
@@ -79,7 +82,7 @@ float SdlFonts::advance(char32_t code, engine::FontWeight weight) {
         int pixels = 0;
         TTF_GlyphMetrics32(faceFor(code, weight).at(kMeasuringSize, 0), code, nullptr, nullptr, nullptr, nullptr,
                            &pixels);
-        known->second = static_cast<float>(pixels) / kMeasuringSize;
+        known->second = code == ' ' ? kSpaceAdvance : static_cast<float>(pixels) / kMeasuringSize;
     }
     return known->second;
 }
@@ -94,16 +97,16 @@ engine::GlyphBitmap SdlFonts::render(const engine::GlyphShape& shape) {
     if (fill.pixels.empty())
         return {};
 
-    int spread = shape.spread;
-    if (&face == &m_fallback) {
-        const float thickening = shape.weight == engine::FontWeight::Heavy ? kHeavyThickening : kRegularThickening;
-        spread += static_cast<int>(std::lround(static_cast<float>(shape.size) * thickening));
-    }
+    const float thickening = shape.weight == engine::FontWeight::Heavy ? kHeavyThickening : kRegularThickening;
+    const float growth = &face == &m_fallback ? static_cast<float>(shape.size) * thickening : 0;
+    const int spread = shape.spread + static_cast<int>(std::ceil(growth));
+    // Outlines come in whole pixels, so a fraction of one is a paler band.
+    const float strength = shape.spread == 0 && spread > 0 ? growth / static_cast<float>(spread) : 1;
     // The library draws an outline as a band along the contour; band and fill together are the grown shape.
     const engine::Bitmap band = spread > 0 ? inkOf(face.at(shape.size, spread), shape.code) : engine::Bitmap();
     engine::Bitmap grown(glm::max(fill.size, band.size) + 2, {255, 255, 255, 0});
-    stampCentred(grown, fill);
-    stampCentred(grown, band);
+    stampCentred(grown, fill, 1);
+    stampCentred(grown, band, strength);
     const glm::ivec2 rim = (grown.size - fill.size) / 2;
     return {std::move(grown), {left - rim.x, top + rim.y}};
 }

@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include "engine/resources/template.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "playtest/guide.h"
 
@@ -89,6 +90,12 @@ void printTree(const Call& call) {
     }
 }
 
+void printCentre(const Call& call) {
+    engine::Node& element = call.element();
+    const glm::vec2 centre = engine::screenBox(element).centre();
+    call.out << fmt::format("{:.0f} {:.0f}\n", centre.x, centre.y);
+}
+
 void takeShot(const Call& call) {
     const std::string file(call.arguments.word());
     const double width = std::clamp(call.arguments.number(Driver::kUsualShotWidth), kNarrowestShot, kWidestShot);
@@ -121,6 +128,7 @@ constexpr std::array kCommands{
     Command{"saved", expectSaved, true},
     Command{"fits", expectTextsToFit, true},
     Command{"tree", printTree, true},
+    Command{"where", printCentre, true},
     Command{"state", [](const Call& call) { call.out << call.driver.state() << '\n'; }, true},
     Command{"shot", takeShot, true},
 };
