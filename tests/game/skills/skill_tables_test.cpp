@@ -6,12 +6,10 @@
 #include "game/config/table_reader.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_config_data_cache.h"
-#include "support/temp_folder.h"
+#include "support/state_rig.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-
-#include <fstream>
 
 namespace game {
 namespace {
@@ -30,7 +28,7 @@ protected:
 
     std::string write(const std::string& rows) {
         const std::string name = fmt::format("Table{}", ++m_files);
-        std::ofstream(m_folder.path() / (name + ".xml")) << "<SkillConfig>\n" << rows << "</SkillConfig>";
+        m_folder.write(name + ".xml", "<SkillConfig>\n" + rows + "</SkillConfig>");
         return name;
     }
 
@@ -43,8 +41,8 @@ protected:
         return cache().GetSkillDataBySkillIDandLV(carrier, id, level);
     }
 
-    TempFolder m_folder;
-    engine::World m_world{{.contentFolder = m_folder.path().string()}};
+    support::ScratchFolder m_folder;
+    engine::World m_world{{.contentFolder = m_folder.path()}};
     int m_files = 0;
 };
 
