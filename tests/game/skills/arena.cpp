@@ -1,4 +1,4 @@
-#include "game/skills/arena.h"
+#include "arena.h"
 
 #include "engine/engine.h"
 #include "game/frame/event_manager.h"
@@ -17,7 +17,10 @@ namespace {
 
 constexpr float kNever = 1e9f;
 
-void enlistParty(int leaderId) {
+/// Writes the save of a new game with a full party into the folder, and gives the folder's path.
+std::string saveParty(int leaderId, const support::ScratchFolder& data) {
+    support::StateRig rig;
+    rig.start();
     PlayerCache& player = playerCache();
     player.m_GameStart = player.m_iIsFighting = 1;
     player.m_FightHeroIndexList = {leaderId};
@@ -33,6 +36,8 @@ void enlistParty(int leaderId) {
         hero.m_iIndexCount = slot++;
     }
     GameDateManager::Instance().Save();
+    data.write("GameInfo.txt", rig.data.read("GameInfo.txt"));
+    return data.path();
 }
 
 std::vector<engine::Handle<Monster>>& currentWave() {
@@ -41,11 +46,7 @@ std::vector<engine::Handle<Monster>>& currentWave() {
 
 } // namespace
 
-Arena::Arena(int leaderId) {
-    m_rig.start();
-    enlistParty(leaderId);
-    engine::world().loadScene("scene_01");
-    m_rig.step();
+Arena::Arena(int leaderId) : m_driver({.dataFolder = saveParty(leaderId, m_data), .allowFaults = true}) {
     for (const engine::Handle<Hero>& hero : GameCtrl::Instance().m_HeroList) {
         hero->m_bIsStun = true;
         hero->m_HeroData.m_fCritRate = hero->m_Backup_HeroData.m_fCritRate = 0;
@@ -53,8 +54,8 @@ Arena::Arena(int leaderId) {
     awaitWave();
 
     using enum EVENT_TARN;
-    for (const EVENT_TARN code : {ON_HERO_Hit, ON_HERO_AddProperty, ON_HERO_AddState, ON_HERO_ImproveSkill, ON_MONSTER_Hit,
-                                  ON_MONSTER_AddProperty, ON_MONSTER_AddState}) {
+    for (const EVENT_TARN code : {ON_HERO_Hit, ON_HERO_AddProperty, ON_HERO_AddState, ON_HERO_ImproveSkill,
+                                  ON_MONSTER_Hit, ON_MONSTER_AddProperty, ON_MONSTER_AddState}) {
         gameBus().AddEventListener(code, this, [this](const CBaseEvent& event) { messages.push_back(event); });
     }
 }
@@ -65,7 +66,7 @@ Arena::~Arena() {
 
 void Arena::awaitWave() {
     EXPECT_TRUE(runUntil([] { return !currentWave().empty(); }));
-    m_rig.step();
+    m_driver.frame();
     m_monsters = currentWave();
     for (const engine::Handle<Monster>& monster : m_monsters) {
         MonsterMoreData& stats = monster->m_MonsterData;
@@ -102,7 +103,7 @@ bool Arena::runUntil(const std::function<bool()>& done, float seconds) {
         if (engine::time().now() >= deadline) {
             return false;
         }
-        m_rig.step();
+        m_driver.frame();
     }
     return true;
 }
@@ -176,7 +177,8 @@ void Arena::alwaysCrit() const {
 
 void Arena::strike(Hero& hero, float share, bool bySkill) const {
     const float damage = hero.maxHp() * share + hero.m_HeroData.m_BaseData.m_fPhysicalDefense;
-    gameBus().DispatchEvent({EVENT_TARN::ON_HERO_Hit, monster(), {.damage = damage, .target = hero.node(), .bySkill = bySkill}});
+    gameBus().DispatchEvent(
+        {EVENT_TARN::ON_HERO_Hit, monster(), {.damage = damage, .target = hero.node(), .bySkill = bySkill}});
 }
 
 void Arena::wound(float multiple) const {
@@ -207,7 +209,8 @@ void Arena::fell(Hero& hero) {
 
 std::vector<CBaseEvent> Arena::heard(EVENT_TARN code) const {
     std::vector<CBaseEvent> found;
-    std::ranges::copy_if(messages, std::back_inserter(found), [&](const CBaseEvent& event) { return event.Type == code; });
+    std::ranges::copy_if(messages, std::back_inserter(found),
+                         [&](const CBaseEvent& event) { return event.Type == code; });
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include "game/frame/c_base_event.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/monster.h"
+#include "playtest/driver.h"
 #include "support/state_rig.h"
 
 #include <functional>
@@ -60,7 +61,8 @@ protected:
     std::vector<engine::Handle<Monster>> m_monsters;
 
 private:
-    support::StateRig m_rig;
+    support::ScratchFolder m_data;
+    playtest::Driver m_driver;
 };
 
 } // namespace game

@@ -2,8 +2,8 @@
 #include "engine/time/clock.h"
 #include "game/frame/game_ctrl.h"
 #include "game/heroes/hero_manager.h"
-#include "game/skills/trial.h"
 #include "game/state/game_date_manager.h"
+#include "trial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +20,14 @@ float wealth(const Hero& /*hero*/) {
 }
 
 int countHeroes(const std::function<bool(const Hero&)>& test) {
-    return static_cast<int>(std::ranges::count_if(GameCtrl::Instance().m_HeroList, [&](auto hero) { return test(*hero); }));
+    return static_cast<int>(
+        std::ranges::count_if(GameCtrl::Instance().m_HeroList, [&](auto hero) { return test(*hero); }));
 }
 
 bool wasApplied(const Trial& t, SkillEID_Reward effect) {
-    return std::ranges::any_of(t.heard(EVENT_TARN::ON_HERO_AddProperty),
-                               [&](const CBaseEvent& event) { return event.Params.skill->Skill.m_iProperty == effect; });
+    return std::ranges::any_of(t.heard(EVENT_TARN::ON_HERO_AddProperty), [&](const CBaseEvent& event) {
+        return event.Params.skill->Skill.m_iProperty == effect;
+    });
 }
 
 /// A stacking bonus grows by one step per event and stops at its cap.
@@ -40,7 +42,8 @@ void expectStacks(Trial& t, const Stat& number, const Action& event) {
 }
 
 /// The boss puts so many heroes into the state, for as long as its row says.
-void expectAffliction(Trial& t, int heroes, LowStateType state, const Action& meanwhile = [] {}) {
+void expectAffliction(
+    Trial& t, int heroes, LowStateType state, const Action& meanwhile = [] {}) {
     const auto afflicted = [&] { return countHeroes([&](const Hero& hero) { return hero.hasState(state); }); };
     t.equip();
     EXPECT_EQ(afflicted(), heroes);

@@ -1,6 +1,6 @@
 // What the description of each hero skill promises, seen in a fight.
 #include "engine/time/clock.h"
-#include "game/skills/trial.h"
+#include "trial.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "game/heroes/hero_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_parser.h"
-#include "game/skills/trial.h"
 #include "game/state/game_date_manager.h"
+#include "trial.h"
 
 #include <gmock/gmock.h>
 
@@ -24,10 +24,18 @@ protected:
 
     /// A plain damage bonus for the hero itself.
     static SkillCfgData record(int id = 777) {
-        return {.m_iSkillID = id, .m_iCfgID = id, .m_iBaseID = id, .m_iLv = 1, .m_iDoTimes = 1,
-                .m_iTargetType = Target::OnlySelf, .m_iHurtType = SkillHurtType::SHurtType_Per,
-                .m_iProperty = idOf(HeroPropertyType::Hero_Hurt), .m_fPercent = 1, .m_fPasstime = kNeverReleased,
-                .m_bIsActive = true, .m_fScaling = 1};
+        return {.m_iSkillID = id,
+                .m_iCfgID = id,
+                .m_iBaseID = id,
+                .m_iLv = 1,
+                .m_iDoTimes = 1,
+                .m_iTargetType = Target::OnlySelf,
+                .m_iHurtType = SkillHurtType::SHurtType_Per,
+                .m_iProperty = idOf(HeroPropertyType::Hero_Hurt),
+                .m_fPercent = 1,
+                .m_fPasstime = kNeverReleased,
+                .m_bIsActive = true,
+                .m_fScaling = 1};
     }
 
     static SkillCfgData hit(Target target, int id = 777) {
@@ -187,7 +195,8 @@ TEST_F(Interpreter, ConditionsAndTheirRelations) {
     int index = 0;
     for (const auto& [first, relation, second, met] : cases) {
         SkillCfgData skill = record();
-        std::tie(skill.m_Condition1, skill.m_iConditionRelation, skill.m_Condition2) = std::tie(first, relation, second);
+        std::tie(skill.m_Condition1, skill.m_iConditionRelation, skill.m_Condition2) =
+            std::tie(first, relation, second);
         EXPECT_EQ(posts(skill), met ? 1U : 0U) << "case " << index;
         ++index;
     }

@@ -1,6 +1,6 @@
 // Plays every shipped skill in the real battle scene.
 #include "game/skills/cfg_skill_data_cache.h"
-#include "game/skills/trial.h"
+#include "trial.h"
 
 #include <fmt/core.h>
 
@@ -35,7 +35,8 @@ std::set<int> promisedSkills() {
 
 std::set<int> promisedGear() {
     std::set<int> ids = promisedSkills();
-    std::erase_if(ids, [](int id) { return carrierOf(id) == SkillCarrier::Hero || carrierOf(id) == SkillCarrier::Monster; });
+    std::erase_if(ids,
+                  [](int id) { return carrierOf(id) == SkillCarrier::Hero || carrierOf(id) == SkillCarrier::Monster; });
     return ids;
 }
 
@@ -44,13 +45,16 @@ std::map<std::string, float> lastingNumbers(const Arena& arena) {
     std::map<std::string, float> numbers;
     for (std::size_t slot = 0; slot < 5; ++slot) {
         const Hero& hero = arena.hero(slot);
-        const auto note = [&](std::string_view name, float value) { numbers[fmt::format("{} {}", hero.m_iHeroID, name)] = value; };
+        const auto note = [&](std::string_view name, float value) {
+            numbers[fmt::format("{} {}", hero.m_iHeroID, name)] = value;
+        };
 #define NOTE(member) note(#member, hero.m_HeroData.member)
         NOTE(m_BaseData.m_fMaxHP), NOTE(m_fAttackRate), NOTE(m_fCritHurtRate), NOTE(m_fRebornCD), NOTE(m_fBeTargetRate);
         NOTE(m_fMoreGoldRate), NOTE(m_fReduceHurt), NOTE(m_fReduceMagicHurt), NOTE(m_fTempReduceHurtResetOnReborn);
         NOTE(m_fAttackFeedback), NOTE(m_fAtkFeedbackByMaxHP), NOTE(m_fSuckBlood), NOTE(m_fLegendSkillHurtSuckBlood);
         NOTE(m_fSkillShieldMax), NOTE(m_fKillGetGoldRate), NOTE(m_fKillGetGoldPercent), NOTE(m_fLegendKillRewardRate);
-        NOTE(m_fAddKillReward), NOTE(m_fLegendHurtLaterRate), NOTE(m_fLegendKillToNonHurtRate), NOTE(m_fLegendAirShield);
+        NOTE(m_fAddKillReward), NOTE(m_fLegendHurtLaterRate), NOTE(m_fLegendKillToNonHurtRate),
+            NOTE(m_fLegendAirShield);
         NOTE(m_fLegendLordsAngerTime), NOTE(m_fLegendHurtToLiveClick), NOTE(m_fLegendHurtToDeadClick);
 #undef NOTE
         note("damage", power(hero));

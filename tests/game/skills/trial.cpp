@@ -1,4 +1,4 @@
-#include "game/skills/trial.h"
+#include "trial.h"
 
 #include "engine/engine.h"
 #include "game/config/language_manager.h"
@@ -92,7 +92,8 @@ void Trial::repeat(const Action& action, const std::function<bool()>& happened) 
 void Trial::expectHits(int monsters, float multiple) {
     const auto hit = [&](const Monster& monster) { return std::abs(lost(monster) / damage - multiple) < 0.01f; };
     EXPECT_TRUE(runUntil([&] { return countMonsters(hit) == monsters; }))
-        << countMonsters(hit) << " of " << monsters << " lost " << multiple << "; the first " << lost(monster()) / damage;
+        << countMonsters(hit) << " of " << monsters << " lost " << multiple << "; the first "
+        << lost(monster()) / damage;
 }
 
 void Trial::expectState(int monsters, LowStateType state, float seconds) {

@@ -1,7 +1,7 @@
 // One shipped skill at one level in the arena, with the checks that its promises are written in.
 #pragma once
 
-#include "game/skills/arena.h"
+#include "arena.h"
 
 #include <gtest/gtest.h>
 
