@@ -1,0 +1,28 @@
+#!/bin/bash
+# bad_start.sh BIN: what cannot start says why, and ends with a status that is not 0.
+set -euo pipefail
+bin=$1
+source "$(dirname "$0")/window.sh"
+
+# refuses WORDS COMMAND...
+refuses() {
+    local said
+    if said=$(timeout 120 "${@:2}" 2>&1); then
+        fail "${*:2} succeeded"
+    fi
+    [[ $said == *"$1"* ]] || fail "${*:2} did not say \"$1\" but: $said"
+}
+
+game_here=("$bin/fivefold" --data-dir "$data/save")
+refuses "Usage" "${game_here[@]}" --nonsense
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "${game_here[@]}"
+
+printf '{\n"save_key": ,\n}' >"$data/broken.json"
+refuses "broken.json:2:" "${game_here[@]}" --settings "$data/broken.json"
+
+mkdir -p "$data/copy/bin" "$data/copy/share/fivefold"
+cp "$bin/fivefold" "$data/copy/bin"
+cp -rL "$bin/../share/fivefold/content" "$data/copy/share/fivefold"
+printf '<Scene>\n<Node><Nonsense/></Node>\n</Scene>' >"$data/copy/share/fivefold/content/scenes/scene_01.xml"
+refuses "fivefold: scenes/scene_01.xml:2: <Nonsense>" \
+    env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$data/copy/bin/fivefold" --data-dir "$data/save"

@@ -1,0 +1,67 @@
+#!/bin/bash
+# real_window.sh BIN: plays the real game with a real mouse and keyboard. Run it under xvfb-run.
+set -euo pipefail
+bin=$1
+here=$(dirname "$0")
+source "$here/window.sh"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# The window is made wider than the game, which then stands in its middle at 0.375 pixels a point.
+width=805 height=720
+
+click() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --window "$window" $((200 + x * 3 / 8)) $((height - y * 3 / 8)) click 1
+}
+
+mapfile -t places < <("$bin/playtest" --data-dir "$data" --state "$here/main_menu.json" - <<'SCRIPT'
+wait 1
+where MainPanel/SetBtn
+tap MainPanel/SetBtn
+wait 1
+where SetPanel/Window/Music/Toggle
+tap SetPanel/Window/CloseBtn
+back
+wait 1
+where EixtPanel/Window/ExitBtn
+SCRIPT
+)
+((${#places[@]} == 3)) || fail "playtest did not find the buttons"
+
+expect_music() {
+    "$bin/playtest" --data-dir "$data" - <<<"saved /m_gameInfo/m_iMusicVolume $1"
+}
+
+switch_music() {
+    xdotool windowsize --sync "$window" $width $height
+    catch_up
+    click "${places[0]}"
+    catch_up
+    click "${places[1]}"
+    catch_up
+}
+
+echo "The mouse switches the music off, and the exit panel quits."
+start_game
+switch_music
+xdotool key Escape
+catch_up
+click "${places[2]}"
+expect_orderly_end
+expect_music 0
+
+echo "A second copy is turned away, and SIGTERM saves, even while the window is out of sight."
+start_game
+if refusal=$("$bin/fivefold" --data-dir "$data" 2>&1); then
+    fail "a second copy ran"
+fi
+[[ $refusal == *"already running"* ]] || fail "the second copy said: $refusal"
+switch_music
+xdotool windowunmap --sync "$window"
+sleep 1
+rm "$data/GameInfo.txt"
+kill -TERM "$game"
+expect_orderly_end
+[[ -f $data/GameInfo.txt ]] || fail "SIGTERM did not save"
+expect_music 1
