@@ -6,6 +6,7 @@
 #include "desktop/settings.h"
 #include "desktop/window.h"
 #include "engine/base/log.h"
+#include "engine/time/clock.h"
 #include "game/frame/define.h"
 
 #include <chrono>
@@ -76,7 +77,7 @@ void waitWhileMinimised(engine::Application& application, Window& window, Mixer&
     mixer.setSuspended(window.isClosing());
 }
 
-void playUntilQuit(engine::Application& application, Window& window, Mixer& mixer) {
+void playUntilQuit(engine::Application& application, Window& window, Mixer& mixer, double launched) {
     FrameTimer timer;
     bool starting = true;
     while (!window.isClosing() && !engine::world().quitRequested()) {
@@ -92,6 +93,9 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
         starting = starting && engine::world().sceneName() != game::kBattleScene;
 
         window.present(application);
+        if (engine::time().frame() == 1) {
+            engine::logInfo("The first frame showed after {:.0f} ms", (secondsOn(CLOCK_MONOTONIC) - launched) * 1000);
+        }
         timer.waitForNextFrame();
         window.handleEvents();
         if (window.isMinimised()) {
@@ -104,6 +108,7 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
 } // namespace
 
 void run(const RunOptions& options) {
+    const double launched = secondsOn(CLOCK_MONOTONIC);
     const std::string content = contentFolder();
     const std::string settings = readSettings(content, options.settingsFile);
     const std::string dataFolder = options.dataFolder.empty() ? defaultDataFolder().string() : options.dataFolder;
@@ -118,7 +123,7 @@ void run(const RunOptions& options) {
                                      .audio = &mixer});
     window.showIcon();
     engine::world().loadScene(game::kLoaderScene);
-    playUntilQuit(application, window, mixer);
+    playUntilQuit(application, window, mixer, launched);
 }
 
 } // namespace desktop

@@ -15,7 +15,7 @@ class ScriptTest : public support::GameTest {
 protected:
     void SetUp() override {
         start();
-        engine::Node& probe = engine::instantiate(engine::parseTemplate(R"(<Node name="Probe"><Canvas order="99"/>
+        engine::Node& probe = engine::instantiate(engine::parseTemplate(R"xml(<Node name="Probe"><Canvas order="99"/>
             <Node name="Words" style="Label" text="&lt;b>Five&lt;/b> keep\nwatch" at="0 800" size="400 120"/>
             <Node name="Under" style="GreenButton" at="0 500"/>
             <Node name="Over" style="Card" at="0 500"/>
@@ -23,7 +23,7 @@ protected:
             <Node name="Away" style="Card" at="0 -2000"/>
             <Node name="List" style="VerticalList" size="400">
               <Override path="Content"><Repeat count="40"><Node name="Row(Clone)" style="BlueButton" text="$i"/></Repeat></Override>
-            </Node></Node>)"));
+            </Node></Node>)xml"));
         for (engine::Button* button : probe.allInChildren<engine::Button>()) {
             button->onClick.add(button, [this, button] { m_clicked += playtest::pathOf(button->node()); });
         }
