@@ -42,28 +42,18 @@ void growToLateGame(game::HeroData& hero, int level) {
 
 } // namespace
 
-ScratchFolder::ScratchFolder() : m_path(std::filesystem::temp_directory_path() / "fivefold-XXXXXX") {
-    if (!mkdtemp(m_path.data()))
-        throw std::runtime_error("cannot make " + m_path);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 void ScratchFolder::write(const std::string& name, const std::string& content) const {
-    const std::filesystem::path file = m_path + "/" + name;
+    const std::filesystem::path file = path() + "/" + name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
 }
 
 std::string ScratchFolder::read(const std::string& name) const {
-    return game::readWholeFile(m_path + "/" + name);
+    return game::readWholeFile(path() + "/" + name);
 }
 
 bool ScratchFolder::has(const std::string& name) const {
-    return std::filesystem::exists(m_path + "/" + name);
+    return std::filesystem::exists(path() + "/" + name);
 }
 
 std::string shippedContentFolder() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/world.h"
+#include "playtest/temporary_folder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,22 +12,12 @@
 
 namespace support {
 
-/// A folder that is deleted with this object.
-class ScratchFolder {
+class ScratchFolder : public playtest::TemporaryFolder {
 public:
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    const std::string& path() const { return m_path; }
     /// Writes a file, and the folders on its way.
     void write(const std::string& name, const std::string& content) const;
     std::string read(const std::string& name) const;
     bool has(const std::string& name) const;
-
-private:
-    std::string m_path;
 };
 
 std::string shippedContentFolder();
