@@ -158,12 +158,13 @@ void GuideManager::highlight(engine::Node& element) {
     m_CurTarget = element;
     m_CircleGuideCtrl->SetTarget(element);
     m_GuideMouse->setActive(true);
-    EventTriggerListener::GetLinsten(element).m_DelegateOnclick_obj.add(this, &GuideManager::CancelHightLight);
+    m_tapListener = EventTriggerListener::GetLinsten(tapReceiver(element));
+    m_tapListener->m_DelegateOnclick_obj.add(this, &GuideManager::CancelHightLight);
 }
 
 void GuideManager::dropHighlight() {
-    if (m_CurTarget)
-        EventTriggerListener::GetLinsten(*m_CurTarget).m_DelegateOnclick_obj.removeAll(this);
+    if (m_tapListener)
+        m_tapListener->m_DelegateOnclick_obj.removeAll(this);
     m_CurTarget.reset();
     m_CircleGuideCtrl->PlayOver();
     m_GuideMouse->setActive(false);
@@ -174,7 +175,8 @@ void GuideManager::onLateUpdate() {
         return;
     const glm::vec2 point = engine::screenBox(*m_CurTarget).centre();
     m_GuideMouse->setPosition({point, 0});
-    m_GuideMouse->setLocalScale({point.x > engine::kScreenSize.x - kHandRoom ? -1 : 1, point.y < kHandRoom ? -1 : 1, 1});
+    m_GuideMouse->setLocalScale(
+        {point.x > engine::kScreenSize.x - kHandRoom ? -1 : 1, point.y < kHandRoom ? -1 : 1, 1});
 }
 
 // Runs before the element's own handlers, so the guide's end cannot close what the tap opens.

@@ -12,6 +12,7 @@
 namespace game {
 
 class CircleGuideCtrl;
+class EventTriggerListener;
 
 class GuideManager : public MonoSingleton<GuideManager> {
 public:
@@ -45,6 +46,7 @@ private:
 
     engine::Handle<CircleGuideCtrl> m_CircleGuideCtrl;
     engine::Handle<engine::Node> m_CurTarget;
+    engine::Handle<EventTriggerListener> m_tapListener;
     engine::Handle<engine::Node> m_GuideBtn;
     engine::Handle<engine::Node> m_GuideMouse;
     std::vector<std::string> m_NameArray;

@@ -31,6 +31,11 @@ void deliverClick(engine::Node& target, const engine::PointerEvent& event) {
 REGISTER_COMPONENT(CircleGuideCtrl);
 REGISTER_COMPONENT(GuideAnimator);
 
+engine::Node& tapReceiver(engine::Node& element) {
+    engine::Node* receiver = engine::nearestWith<engine::ClickHandler>(&element);
+    return receiver ? *receiver : element;
+}
+
 bool GuideCtrl::takesPointerAt(glm::vec2 screenPoint) {
     if (m_probing)
         return false;
@@ -39,7 +44,7 @@ bool GuideCtrl::takesPointerAt(glm::vec2 screenPoint) {
     m_probing = true;
     engine::Node* below = engine::nodeAt(screenPoint);
     m_probing = false;
-    return m_Target != engine::nearestWith<engine::ClickHandler>(below);
+    return !below || &tapReceiver(*below) != &tapReceiver(*m_Target);
 }
 
 void CircleGuideCtrl::configure(engine::Attributes& attributes) {
@@ -92,7 +97,7 @@ void CircleGuideCtrl::onPointerClick(const engine::PointerEvent& event) {
         return;
     const engine::Box box = engine::screenBox(*m_Target);
     if (box.contains(event.position) || glm::distance(event.position, box.centre()) <= finalRadius())
-        deliverClick(*m_Target, event);
+        deliverClick(tapReceiver(*m_Target), event);
 }
 
 void GuideAnimator::onStart() {

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The node that hears a tap on the element: the button or panel around it, or else the element itself.
+engine::Node& tapReceiver(engine::Node& element);
+
 class GuideCtrl : public engine::Component, public engine::PointerFilter {
 public:
     /// A tap passes only where it would land on the target.
