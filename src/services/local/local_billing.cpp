@@ -60,12 +60,12 @@ bool LocalBilling::CheckNeedUpdate() {
 }
 
 std::optional<std::string> LocalBilling::GetPlayStoreVersion() {
-    const LocalOptions& options = localOptions();
-    return options.listedVersion.empty() ? options.installedVersion : options.listedVersion;
+    const std::string& listed = localOptions().listedVersion;
+    return listed.empty() ? GetCurVersion() : listed;
 }
 
 std::optional<std::string> LocalBilling::GetCurVersion() {
-    return localOptions().installedVersion;
+    return "local";
 }
 
 void LocalBilling::OpenGameUpdateDlg() {

@@ -1,8 +1,8 @@
 #include "services/local/local_files.h"
 
+#include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
-#include "services/local/stand_in.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,11 +18,11 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kProfileFile = "services.json";
 
 std::filesystem::path dataFile(const char* name) {
-    return std::filesystem::path(localOptions().dataFolder) / name;
+    return std::filesystem::path(engine::device().dataFolder) / name;
 }
 
 bool keepsFiles() {
-    return !localOptions().dataFolder.empty();
+    return !engine::device().dataFolder.empty();
 }
 
 std::string toLine(const Json& json) {

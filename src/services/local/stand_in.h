@@ -9,12 +9,9 @@
 
 namespace services {
 
-/// Set by whoever starts the game; it outlives the scenes.
+/// How tests steer the stand-ins. It outlives the scenes.
 struct LocalOptions {
-    /// Where the events and the profile are kept. With none, nothing is written.
-    std::string dataFolder;
-    std::string installedVersion = "1.0.0";
-    /// What the shop lists; the installed version when empty.
+    /// The version that the shop lists; the installed one when empty.
     std::string listedVersion;
 
     // Each makes one service fail, for as long as it is set.

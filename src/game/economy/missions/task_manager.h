@@ -52,7 +52,7 @@ public:
     /// Null for a reward that has no picture.
     engine::Sprite rewardIcon(const TaskData& task) const;
 
-    /// Marks the task as claimed and uncovers the next. Gives null for an unknown id.
+    /// Marks the task as claimed and uncovers the next. Null for an unknown or claimed task.
     std::shared_ptr<TaskData> markClaimed(int id);
 };
 

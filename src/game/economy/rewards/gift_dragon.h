@@ -23,6 +23,8 @@ public:
     void Test();
 
 private:
+    /// One degree a frame about the middle of the field.
+    void circle();
     void ShowOrHide();
     void appear();
     void RayDetection();
@@ -46,7 +48,10 @@ private:
     /// Taps count within `m_tapRadius` of this node, while it is active.
     engine::Handle<engine::Node> m_collider;
     float m_tapRadius = 1;
+    /// The height and the radius of its circle, from where the template puts it.
     float m_fPosY = 0;
+    float m_radius = 0;
+    int m_degrees = 0;
     /// Real time at which it last left.
     double m_iTime = 0;
     /// It is away, and may come.
