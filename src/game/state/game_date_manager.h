@@ -121,7 +121,7 @@ public:
     void TenGemInfo();
     void TenHeroInfo();
     void HighUp(int level, int heroId);
-    void UpgradeGem(int gemLevel);
+    void UpgradeGem();
     void RebuildGem();
     void UseGem(int heroId, const GemData& gem);
     void UpgradeEquip(int id, int star);

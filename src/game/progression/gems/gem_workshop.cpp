@@ -40,7 +40,7 @@ bool strengthenGem(GemData& gem) {
         return false;
     GameDateManager::Instance().AddPurDiamon(-price);
     Util::setGemLevel(gem, gem.m_iLevel + 1);
-    GameDateManager::Instance().UpgradeGem(gem.m_iLevel);
+    GameDateManager::Instance().UpgradeGem();
     return true;
 }
 
