@@ -10,6 +10,7 @@
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/event_trigger_listener.h"
 #include "game/frame/ui_helpers.h"
+#include "game/shell/ui_new_hint_panel.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>
@@ -49,8 +50,7 @@ void introduceHeroSwap() {
     UIPanelManager::Instance().HideHintPanel();
     UIEventMessage::BroadcastEvent(UIEvent::UIMain_GotoGuide);
     hidePanel(UIPanelID::ID_OffLinePanel);
-    showPanel(UIPanelID::ID_NewHint);
-    UIEventMessage::BroadcastEvent(UIEvent::UIHint_SetType, HintType::Replace);
+    showFeatureHint(HintType::Replace);
     playerCache().m_Replace = 1;
     UIEventMessage::BroadcastEvent(UIEvent::UIEQUSKILL_OpenReplace);
 }

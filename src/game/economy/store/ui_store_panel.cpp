@@ -135,6 +135,7 @@ engine::Text& UIStorePanel::priceLabel(StorePopupType box) const {
 }
 
 void UIStorePanel::paintPrices() {
+    setText(node(), "bg/Balance", Util::StringSimple(playerCache().m_iCurDiamond));
     for (const StorePopupType box : kPaidBoxes) {
         paintPrice(priceLabel(box), canAffordDiamonds(static_cast<float>(StoreDataManager::Instance().priceOf(box))));
     }
