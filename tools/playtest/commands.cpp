@@ -1,6 +1,8 @@
 #include "playtest/script.h"
 
+#include "engine/field/camera.h"
 #include "engine/resources/template.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "playtest/guide.h"
@@ -36,6 +38,20 @@ void waitUntilShown(const Call& call) {
 void tapElement(const Call& call) {
     engine::Node& element = call.element();
     call.driver.tap(element, call.arguments.empty() ? glm::vec2(0) : call.distance());
+}
+
+void touchInField(const Call& call) {
+    const std::string_view path = call.arguments.word();
+    glm::vec3 seen{0};
+    const auto inView = [&] {
+        const engine::Node* node = engine::world().findNamed(path);
+        seen = node ? engine::Camera::main()->toScreen(node->position()) : glm::vec3(0);
+        return seen.z > 0 && engine::kScreenBox.contains(glm::vec2(seen));
+    };
+    if (!call.driver.waitFor(inView, call.arguments.number(Driver::kUsualPatience))) {
+        throw Failure("it does not come into view");
+    }
+    call.driver.pressAt(glm::vec2(seen));
 }
 
 void holdElement(const Call& call) {
@@ -117,6 +133,7 @@ constexpr std::array kCommands{
     Command{"wait", [](const Call& call) { call.driver.wait(call.arguments.amount()); }},
     Command{"until", waitUntilShown},
     Command{"tap", tapElement},
+    Command{"touch", touchInField},
     Command{"hold", holdElement},
     Command{"drag", dragElement},
     Command{"back", [](const Call& call) { call.driver.back(); }},

@@ -92,7 +92,7 @@ void FB_ArtifactTab::drawSlot(const Slot& slot) {
     progression::showTabLook(card.at("DressBtn"), artifact.m_deblocking && artifact.m_bIsActive);
 
     const std::string lockText = LanguageManager::Instance().GetText("ArtifactLocked");
-    setText(card, "Lock/Text", progression::filledIn(lockText, "{0}", std::to_string(slot.unlockStage)));
+    setText(card, "Lock/Text", filledIn(lockText, "{0}", std::to_string(slot.unlockStage)));
     setShown(card, "Lock", !artifact.m_deblocking);
     card.get<engine::Button>("BuyBtn").setInteractable(artifact.m_deblocking);
     card.get<engine::Button>("DressBtn").setInteractable(artifact.m_deblocking);

@@ -15,14 +15,8 @@ const std::string& rowTips(int rowId) {
     return LinqToXMLAndEncrypt::Instance().rowText(rowId, 1);
 }
 
-std::string filledWith(std::string_view text, std::string_view value) {
-    constexpr std::string_view kPlace = "{0}";
-    std::string filled;
-    for (auto at = text.find(kPlace); at != std::string_view::npos; at = text.find(kPlace)) {
-        filled.append(text.substr(0, at)).append(value);
-        text.remove_prefix(at + kPlace.size());
-    }
-    return filled.append(text);
+std::string filledWith(const std::string& text, std::string_view value) {
+    return filledIn(text, "{0}", value);
 }
 
 void addCurrency(CoinsType type, float amount) {

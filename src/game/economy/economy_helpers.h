@@ -20,8 +20,8 @@ namespace game {
 /// The two parts of a data row's text, in the player's language.
 const std::string& rowName(int rowId);
 const std::string& rowTips(int rowId);
-/// Replaces every "{0}". A table's text is never a format string, so other braces are harmless.
-std::string filledWith(std::string_view text, std::string_view value);
+/// A row's text with `value` in place of "{0}".
+std::string filledWith(const std::string& text, std::string_view value);
 
 /// Credits one of the four currencies; other kinds bring nothing.
 void addCurrency(CoinsType type, float amount);

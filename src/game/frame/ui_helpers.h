@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/frame/audio_controller.h"
 #include "game/frame/define.h"
+#include "game/frame/text_fill.h"
 #include "game/frame/ui_event_message.h"
 #include "game/frame/ui_panel_manager.h"
 #include "game/frame/util.h"

@@ -53,12 +53,6 @@ std::string levelText(int level) {
     return "Lv " + std::to_string(level);
 }
 
-std::string filledIn(std::string text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
 void markFirstChildren(const engine::Node& row, int count, bool shown) {
     for (int i = 0; i < row.childCount(); ++i)
         row.child(i).child(0).setActive((i < count) == shown);

@@ -26,8 +26,6 @@ std::string describe(SkillCarrier carrier, int id, int level);
 
 /// "Lv 3".
 std::string levelText(int level);
-/// Replaces every `placeholder`. Texts are never used as format strings.
-std::string filledIn(std::string text, std::string_view placeholder, std::string_view value);
 
 /// Shows the first child of the first `count` children of `row`, and hides that of the others; or the reverse.
 void markFirstChildren(const engine::Node& row, int count, bool shown);

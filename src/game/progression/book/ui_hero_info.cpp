@@ -42,7 +42,7 @@ void UIHeroInfo::SetValue() {
 void UIHeroInfo::SetLockInfo(BookLock lock) {
     engine::Node& notice = node().at("HeroLockDecs");
     const std::string text = LanguageManager::Instance().GetDesc("L1").m_Desc;
-    notice.child(0).get<engine::Text>().setText(progression::filledIn(text, "[0]", std::to_string(lock.unlockLevel)));
+    notice.child(0).get<engine::Text>().setText(filledIn(text, "[0]", std::to_string(lock.unlockLevel)));
     notice.setActive(lock.locked);
     for (const char* area : {"Heros/HeroInfo", "GemEqu"}) {
         auto& group = node().get<engine::CanvasGroup>(area);

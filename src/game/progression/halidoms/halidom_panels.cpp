@@ -46,7 +46,6 @@ void UIHaliomUpTip::OnInit() {
 }
 
 void UIHaliomUpTip::DisPlayDesc(const SkillCfgData& row) {
-    using progression::filledIn;
     auto& language = LanguageManager::Instance();
     const std::string limit = std::to_string(row.m_iUpLimit);
     if (row.m_iUpType == SkillUpType::Hero || row.m_iUpType == SkillUpType::Artifact) {
