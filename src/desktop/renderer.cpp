@@ -8,6 +8,8 @@ namespace desktop {
 Renderer::Renderer(SDL_Renderer* renderer, engine::Fonts& fonts) : m_renderer(renderer), m_atlas(m_svg, fonts, *this) {
     if (!renderer)
         throw SdlError("Cannot draw");
+    SDL_RendererInfo info{};
+    m_isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 engine::DrawList& Renderer::beginFrame(const SDL_Rect& viewport) {
@@ -22,7 +24,7 @@ void Renderer::endFrame() {
     SDL_RenderClear(sdl());
 
     constexpr int kStride = sizeof(engine::DrawList::Vertex);
-    const std::span vertices(m_list.vertices());
+    const std::span vertices(m_isSoftware ? onWholePixels() : m_list.vertices());
     for (const engine::DrawList::Batch& batch : m_list.batches()) {
         SDL_Texture* texture = m_textures.at(batch.texture).get();
         SDL_SetTextureBlendMode(texture,
@@ -33,6 +35,14 @@ void Renderer::endFrame() {
                               reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
                               batch.vertexCount, &m_list.indices()[batch.firstIndex], batch.indexCount, sizeof(int));
     }
+}
+
+/// The software renderer cuts off fractions of places and of sizes apart, which opens seams between neighbours.
+const std::vector<engine::DrawList::Vertex>& Renderer::onWholePixels() {
+    m_rounded = m_list.vertices();
+    for (engine::DrawList::Vertex& vertex : m_rounded)
+        vertex.position = glm::floor(vertex.position + 0.49F);
+    return m_rounded;
 }
 
 int Renderer::create(glm::ivec2 size) {

@@ -27,8 +27,11 @@ private:
     int create(glm::ivec2 size) override;
     void write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) override;
     void destroy(int texture) override;
+    const std::vector<engine::DrawList::Vertex>& onWholePixels();
 
     RendererPtr m_renderer;
+    bool m_isSoftware = false;
+    std::vector<engine::DrawList::Vertex> m_rounded;
     std::unordered_map<int, TexturePtr> m_textures;
     int m_lastTexture = 0;
     SdlSvgRasteriser m_svg;

@@ -99,9 +99,9 @@ engine::GlyphBitmap SdlFonts::render(const engine::GlyphShape& shape) {
 
     const float thickening = shape.weight == engine::FontWeight::Heavy ? kHeavyThickening : kRegularThickening;
     const float growth = &face == &m_fallback ? static_cast<float>(shape.size) * thickening : 0;
-    const int spread = shape.spread + static_cast<int>(std::ceil(growth));
+    const int spread = shape.spread + (growth > 0 ? std::max(1, static_cast<int>(std::lround(growth))) : 0);
     // Outlines come in whole pixels, so a fraction of one is a paler band.
-    const float strength = shape.spread == 0 && spread > 0 ? growth / static_cast<float>(spread) : 1;
+    const float strength = shape.spread == 0 ? std::min(growth, 1.0F) : 1;
     // The library draws an outline as a band along the contour; band and fill together are the grown shape.
     const engine::Bitmap band = spread > 0 ? inkOf(face.at(shape.size, spread), shape.code) : engine::Bitmap();
     engine::Bitmap grown(glm::max(fill.size, band.size) + 2, {255, 255, 255, 0});
