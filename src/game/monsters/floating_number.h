@@ -14,10 +14,7 @@ namespace game {
 
 enum class NumberColor { Red = 1, White = 2, Tap = 3, Heal = 4 };
 
-constexpr int kMonsterDamagePool = 101;
-constexpr int kHeroNumberPool = 102;
-
-/// Does nothing without a pool.
+/// `poolKey` is one of the two number keys of `PoolKeys`. Does nothing without a pool.
 void showFloatingNumber(const engine::Node& over, float amount, bool crit, NumberColor color, int poolKey);
 
 /// The number with its colour and size marks.

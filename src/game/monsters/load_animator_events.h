@@ -4,8 +4,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_local.h"
 
-#include <string>
-
 namespace engine {
 class Animator;
 struct ClipEvent;
@@ -29,8 +27,5 @@ private:
     void onClipEvent(const engine::ClipEvent& event);
     engine::Routine playSequence(const SoundSequence* sequence);
 };
-
-/// Plays a one-shot sound at the fight volume.
-void PlayFightSound(const std::string& sound);
 
 } // namespace game

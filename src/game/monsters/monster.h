@@ -22,7 +22,7 @@ class Animator;
 
 namespace game {
 
-class CBaseEvent;
+struct CBaseEvent;
 class GameCtrl;
 class Hero;
 class MonsterSlider;
@@ -70,7 +70,7 @@ public:
     engine::Handle<GameCtrl> m_GameCtrl;
     int m_iMonsterID = 0;
     MonsterMoreData m_MonsterData;
-    std::array<StateElement, idOf(LowStateType::State_End_of_Length)> m_StateList{};
+    std::array<StateElement, kLowStateCount> m_StateList{};
     /// By the id of the skill that applied them.
     std::map<int, StateElement> m_DictHighState;
     bool m_bDead = false;
@@ -103,7 +103,10 @@ protected:
 
 private:
     static constexpr float kAtOnce = -1;
+    static constexpr float kArrivalDistance = 0.2f;
 
+    /// Whether a message is for this monster. It hears none before its first frame, or once it is dead.
+    bool isAddressed(const EventParams& message) const;
     float& hp() { return m_MonsterData.m_BaseData.m_fHP; }
     float maxHp() const { return m_MonsterData.m_BaseData.m_fMaxHP; }
 
@@ -134,12 +137,12 @@ private:
     void OnAddState(const CBaseEvent& event);
     engine::Routine addStateAfter(float delay, SkillCfgData skill, engine::Handle<Hero> hero);
     void HandleAddState(const SkillCfgData& skill, Hero* hero);
-    void showLowState(LowStateType type, float seconds);
+    void beginLowState(LowStateType type, const SkillCfgData& skill, Hero* hero);
     void spreadPoison(SkillCfgData skill, Hero* hero);
     void DoCheckLowState();
     void DoingLowState();
     void CheckHighStateAndDoing();
-    bool tickIsDue(StateElement& state);
+    bool survivesTick(StateElement& state);
     void OnAddProperty(const CBaseEvent& event);
     engine::Routine addPropertyLater(SkillCfgData skill);
     void HandleAddProperty(const SkillCfgData& skill);

@@ -58,7 +58,6 @@ private:
 
     engine::Handle<GameCtrl> m_GameCtrl;
     std::vector<engine::Handle<engine::Node>> m_transMonsterPosList;
-    int m_iHardBossStage = 10;
     engine::TaskHandle CreateMonster;
 };
 

@@ -33,7 +33,7 @@ BossRatios bossRatios(int stage);
 void applyBossRatios(MonsterMoreData& stats, BossRatios ratios, int playerStage, bool promotionGuideSeen);
 float bossModelScale(int stage, int bossId);
 
-/// Every how many stages a hard boss comes, in a run that has reached `stage`.
+/// Every how many stages a hard boss comes, around `stage`.
 int hardBossPeriod(int stage);
 
 constexpr int kTargetDrawRange = 10000;

@@ -15,7 +15,6 @@
 
 namespace engine {
 class Node;
-enum class Search;
 } // namespace engine
 
 namespace game {
@@ -97,7 +96,7 @@ private:
 
     static const SkillVisual* findVisual(int animationId);
     /// The first of the effect's nodes with that name, in any case, or null.
-    static engine::Node* findPart(engine::Node& effect, std::string_view name, engine::Search search);
+    static engine::Node* findPart(engine::Node& effect, std::string_view name);
     static void moveEveryImpactPoint(engine::Node& effect, glm::vec3 position);
 
     engine::Node& owner() const;
@@ -110,6 +109,7 @@ private:
     engine::Node& showFor(engine::Node& copy, float seconds);
     void playSkill(const SkillVisual& visual, float stillTime, Monster* target);
     void playBossSkill(int id, const SkillTargetParam& targets);
+    void armBomb(engine::Node& bomb, bool explodes) const;
 
     glm::vec3 m_vctMonsterCenter{0};
     glm::vec3 m_vctHeroCenter{0};

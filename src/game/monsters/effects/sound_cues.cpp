@@ -99,7 +99,7 @@ const std::map<int, MonsterVoice> kMonsterVoices{
 
 template <class Folder>
 SoundCue playCue(const Folder& folder, std::string_view sound, float time) {
-    return {"PlayFightSound", fmt::format("{}/{}", folder, sound), time};
+    return {std::string(kPlayFightSound), fmt::format("{}/{}", folder, sound), time};
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 namespace game {
 
-/// An event to add to a clip: the function that it calls and, for "PlayFightSound", the sound.
+constexpr std::string_view kPlayFightSound = "PlayFightSound";
+
+/// An event to add to a clip: the function that it calls and, for kPlayFightSound, the sound.
 struct SoundCue {
     std::string function;
     std::string sound;

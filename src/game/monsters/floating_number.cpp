@@ -1,0 +1,89 @@
+#include "game/monsters/floating_number.h"
+
+#include "engine/engine.h"
+#include "engine/field/camera.h"
+#include "engine/ui/ui.h"
+#include "game/frame/big_number.h"
+#include "game/frame/define.h"
+#include "game/frame/pool_manager.h"
+#include "game/frame/rich_text.h"
+#include "game/frame/util.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 kNumberOffset{10, 70};
+constexpr float kNumberLifetime = 0.9f;
+
+} // namespace
+
+void showFloatingNumber(const engine::Node& over, float amount, bool crit, NumberColor color, int poolKey) {
+    if (!PoolManager::Exists()) {
+        return;
+    }
+    static const std::string path = Define::PrefabsPath + "HeroText";
+    engine::Node& number = PoolManager::Instance().GetGameObject(poolKey, Util::LoadPrefabs(path));
+    number.get<NormalTextCo>().SetImagePos(&over, Util::StringSimple(amount), crit, color);
+}
+
+std::string floatingNumberText(const std::string& number, bool crit, NumberColor color) {
+    if (crit) {
+        return RichText::Create(number, {RichText::Yellow, RichText::Size(60)});
+    }
+    switch (color) {
+    case NumberColor::Red:
+        return RichText::Create(number, {RichText::Red, RichText::Size(40)});
+    case NumberColor::White:
+        return RichText::Create(number, {RichText::White, RichText::Size(30)});
+    case NumberColor::Tap:
+        return RichText::Create(number, {RichText::Custom1, RichText::Size(40)});
+    case NumberColor::Heal:
+        return RichText::Create("+" + number, {RichText::Green, RichText::Size(30)});
+    }
+    return RichText::Create(number, {RichText::Red});
+}
+
+REGISTER_COMPONENT(NormalTextCo);
+
+void NormalTextCo::onCreate() {
+    m_Text = node().get<engine::Text>("Text");
+    m_cg = node().get<engine::CanvasGroup>();
+}
+
+void NormalTextCo::onEnable() {
+    m_cg->setAlpha(1);
+    startRoutine(returnToPool());
+}
+
+engine::Routine NormalTextCo::returnToPool() {
+    co_await engine::seconds(kNumberLifetime);
+    // Or the rest of this rise would drag the next number that reuses the node.
+    engine::killTweens(node());
+    node().setLocalScale(1);
+    node().setLocalPosition({0, 0, 0});
+    PoolManager::Instance().Recycle(node());
+}
+
+void NormalTextCo::SetImagePos(const engine::Node* Ts, const std::string& concat, bool isCrit, NumberColor color) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!Ts || !camera) {
+        return;
+    }
+    if (!canvasTransform) {
+        canvasTransform = engine::world().tagged("UIRoot").child(0);
+    }
+    node().setParent(canvasTransform.get(), engine::Keep::LocalPose);
+    node().setPosition({glm::vec2(camera->toScreen(Ts->position())) + kNumberOffset, 0});
+    m_Text->setText(floatingNumberText(concat, isCrit, color));
+
+    const float y = node().localPosition().y;
+    if (isCrit) {
+        engine::scaleTo(node(), glm::vec3(1.2f), 0.2f);
+        engine::moveLocalYTo(node(), y + 90, 0.4f).onComplete(*this, [this] { m_cg->setAlpha(0); });
+    } else {
+        engine::tweenValue(node(), 1.0f, 0.5f, 1, [this](float alpha) { m_cg->setAlpha(alpha); });
+        engine::moveLocalYTo(node(), y + 150, 1);
+    }
+}
+
+} // namespace game
