@@ -25,6 +25,8 @@ public:
     std::vector<engine::Handle<Hero>> m_HeroList;
     int m_iStageID = 0;
     int m_iWave = 0;
+    /// The gold that kills have been worth since the start, before bonuses.
+    float m_fCoins = 0;
     /// Gift boxes that artifacts have dropped; there is only ever one.
     int m_iTreasureBoxCounts = 0;
     /// The first wave waits for this.

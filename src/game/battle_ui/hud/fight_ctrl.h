@@ -1,0 +1,48 @@
+// The stage bar and the row of skill buttons. Because it hears of every wave, it also reports the stages reached.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/frame/ui_event.h"
+
+#include <vector>
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class HeroSkillBtn;
+
+class FightCtrl : public engine::Component {
+public:
+    void configure(engine::Attributes& attributes) override;
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    // The stage bar
+    void SetMonstenWaveCount(int count);
+    void beginBossFight();
+    void SetLevelInfo(int lv, int wave);
+    void drawStage(int lv, int wave);
+    void SetHpBar(float share);
+    void ProLevelInfo();
+
+    // The skill buttons
+    void listenForSkills();
+    /// Null unless a button holds that hero's skill.
+    HeroSkillBtn* buttonOf(int heroId) const;
+    void SetSkill(const SkillCfgData& nsg);
+    void ResetOneSkillCD();
+
+    /// The root of the bar's widgets.
+    engine::Handle<engine::Node> m_Hpbar;
+    engine::Handle<engine::Image> m_HpSlider;
+    engine::Handle<engine::Node> m_BossLevel;
+    std::vector<engine::Handle<HeroSkillBtn>> m_HeroSkills;
+    /// The double-time item runs.
+    bool m_bDoubleTime = false;
+};
+
+} // namespace game
