@@ -7,6 +7,7 @@
 #include "game/monsters/monster_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
+#include "support/party_patch.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,12 @@ namespace {
 
 constexpr float kNever = 1e9f;
 
-/// Writes the save of a new game with a full party into the folder, and gives the folder's path.
-std::string saveParty(int leaderId, const support::ScratchFolder& data) {
-    support::StateRig rig;
-    rig.start();
-    PlayerCache& player = playerCache();
-    player.m_GameStart = player.m_iIsFighting = 1;
-    player.m_FightHeroIndexList = {leaderId};
-    for (const int id : {101, 102, 103, 106, 104}) {
-        if (id != leaderId && player.m_FightHeroIndexList.size() < kPartySize) {
-            player.m_FightHeroIndexList.push_back(id);
-        }
-    }
-    int slot = 0;
-    for (const int id : player.m_FightHeroIndexList) {
-        HeroMoreData& hero = player.findHero(id)->m_HeroData;
-        hero.m_iHeroUnLock = hero.m_iHeroFight = 1;
-        hero.m_iIndexCount = slot++;
-    }
-    GameDateManager::Instance().Save();
-    data.write("GameInfo.txt", rig.data.read("GameInfo.txt"));
-    return data.path();
+std::vector<int> partyLedBy(int leaderId) {
+    std::vector<int> party{101, 102, 103, 106, 104};
+    std::erase(party, leaderId);
+    party.insert(party.begin(), leaderId);
+    party.resize(kPartySize);
+    return party;
 }
 
 std::vector<engine::Handle<Monster>>& currentWave() {
@@ -46,7 +32,7 @@ std::vector<engine::Handle<Monster>>& currentWave() {
 
 } // namespace
 
-Arena::Arena(int leaderId) : m_driver({.dataFolder = saveParty(leaderId, m_data), .allowFaults = true}) {
+Arena::Arena(int leaderId) : m_driver({.statePatch = support::partyPatch(partyLedBy(leaderId)), .allowFaults = true}) {
     for (const engine::Handle<Hero>& hero : GameCtrl::Instance().m_HeroList) {
         hero->m_bIsStun = true;
         hero->m_HeroData.m_fCritRate = hero->m_Backup_HeroData.m_fCritRate = 0;

@@ -6,7 +6,6 @@
 #include "game/heroes/hero.h"
 #include "game/monsters/monster.h"
 #include "playtest/driver.h"
-#include "support/state_rig.h"
 
 #include <functional>
 #include <vector>
@@ -61,7 +60,6 @@ protected:
     std::vector<engine::Handle<Monster>> m_monsters;
 
 private:
-    support::ScratchFolder m_data;
     playtest::Driver m_driver;
 };
 

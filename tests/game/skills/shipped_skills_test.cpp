@@ -1,5 +1,6 @@
 // Plays every shipped skill in the real battle scene.
 #include "game/skills/cfg_skill_data_cache.h"
+#include "support/state_rig.h"
 #include "trial.h"
 
 #include <fmt/core.h>
