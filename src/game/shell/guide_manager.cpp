@@ -8,6 +8,7 @@
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 namespace {
@@ -18,6 +19,18 @@ constexpr float kLookupDelay = 0.1f;
 constexpr float kLookupPatience = 2;
 /// Closer than this to the right or bottom edge, the hand turns over to stay in sight.
 constexpr float kHandRoom = 220;
+
+/// These open by themselves and have something to give, so a guide steps aside until they are closed.
+constexpr std::array kRewardPopups{UIPanelID::ID_PopupPanel, UIPanelID::ID_DragonPopupPanel,
+                                   UIPanelID::ID_BossAwardPanel};
+
+UIBasePanel* waitingReward() {
+    for (const UIPanelID id : kRewardPopups) {
+        if (UIBasePanel* popup = UIPanelManager::Instance().getUIPanelFromShowedDict(id))
+            return popup;
+    }
+    return nullptr;
+}
 
 void payGuideGift(std::string_view guide) {
     GameDateManager& state = GameDateManager::Instance();
@@ -60,9 +73,9 @@ REGISTER_COMPONENT(GuideManager);
 
 void GuideManager::onCreate() {
     obj = node().at("Transition");
-    m_CircleGuideCtrl = node().get<CircleGuideCtrl>("Mask");
-    m_GuideMouse = node().at("Hand");
-    m_GuideBtn = bindClick(this, "GuideBtn", &GuideManager::GuideBtnLinsten).node();
+    m_CircleGuideCtrl = node().get<CircleGuideCtrl>("Step/Mask");
+    m_GuideMouse = node().at("Step/Hand");
+    m_GuideBtn = bindClick(this, "Step/GuideBtn", &GuideManager::GuideBtnLinsten).node();
 }
 
 void GuideManager::playTransition() {
@@ -141,15 +154,18 @@ engine::Routine GuideManager::FindUI(std::string path) {
     co_await engine::seconds(kLookupDelay);
     double lastSeen = engine::time().preciseRealNow();
     while (engine::time().preciseRealNow() - lastSeen < kLookupPatience) {
-        if (engine::Node* element = findGuideElement(path)) {
+        if (waitingReward()) {
+            lastSeen = engine::time().preciseRealNow();
+        } else if (engine::Node* element = findGuideElement(path)) {
             highlight(*element);
-            while (m_CurTarget && isInSight(*m_CurTarget))
+            while (m_CurTarget && isInSight(*m_CurTarget) && !waitingReward())
                 co_await engine::nextFrame();
             dropHighlight();
             lastSeen = engine::time().preciseRealNow();
         }
         co_await engine::nextFrame();
     }
+    ++skippedSteps;
     engine::logWarning("The guide skips {}, which is not shown", path);
     Next();
 }
@@ -171,6 +187,8 @@ void GuideManager::dropHighlight() {
 }
 
 void GuideManager::onLateUpdate() {
+    if (IsGuide)
+        setShown(node(), "Step", !waitingReward());
     if (!m_CurTarget)
         return;
     const glm::vec2 point = engine::screenBox(*m_CurTarget).centre();
@@ -189,6 +207,8 @@ void GuideManager::GuideBtnLinsten() {
 }
 
 engine::Node* GuideManager::awaitedTap() const {
+    if (const UIBasePanel* popup = waitingReward())
+        return &popup->node();
     return m_GuideBtn->isActive() ? m_GuideBtn.get() : m_CurTarget.get();
 }
 

@@ -17,6 +17,8 @@ class EventTriggerListener;
 class GuideManager : public MonoSingleton<GuideManager> {
 public:
     bool IsGuide = false;
+    /// Steps whose element never showed.
+    int skippedSteps = 0;
     /// Which screen the intro's end event shows: the battle when set, else the main menu.
     bool isReturn = false;
     /// The curtain that passes over a change of screen.
@@ -27,7 +29,8 @@ public:
     /// Draws the curtain `obj` across the screen.
     void playTransition();
 
-    /// What the player should tap now: the highlighted element or the text box. Null between steps.
+    /// What the player should tap now: the highlighted element, the text box, or a reward that came between.
+    /// Null between steps.
     engine::Node* awaitedTap() const;
 
     void onCreate() override;
