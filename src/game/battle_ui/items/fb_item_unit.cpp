@@ -39,9 +39,9 @@ void FB_ItemUnit::showTexts() {
 
 void FB_ItemUnit::SetDesc() {
     const float gold = ItemEffect::goldSackWorth();
-    setText(node(), "itemDesc",
-            fmt::format(fmt::runtime(LanguageManager::Instance().GetText("ItemGoldRange")),
-                        Util::StringSimple(0.9F * gold), Util::StringSimple(1.1F * gold)));
+    std::string text = LanguageManager::Instance().GetText("ItemGoldRange");
+    text = filledIn(text, "{0}", Util::StringSimple(0.9F * gold));
+    setText(node(), "itemDesc", filledIn(text, "{1}", Util::StringSimple(1.1F * gold)));
 }
 
 void FB_ItemUnit::UpdateItemCount() {
