@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/field/puppet.h"
+#include "game/frame/pool_manager.h"
 #include "game/heroes/damage_formulas.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_clips.h"
@@ -75,11 +76,11 @@ void Hero::showBody(bool shown) {
 }
 
 void Hero::showHeal(float amount) {
-    showFloatingNumber(node(), amount, false, NumberColor::Heal, kHeroNumberPool);
+    showFloatingNumber(node(), amount, false, NumberColor::Heal, PoolKeys::kHeroNumber);
 }
 
 void Hero::showDamage(float amount) {
-    showFloatingNumber(node(), amount, false, NumberColor::White, kHeroNumberPool);
+    showFloatingNumber(node(), amount, false, NumberColor::White, PoolKeys::kHeroNumber);
 }
 
 void Hero::FlushShieldBar() {
