@@ -21,6 +21,8 @@ constexpr std::array kTipIcons{
     TipIcon{"TipsGold", "ui/icons/gold"},
     TipIcon{"TipsSpar", "ui/icons/yellow_diamond"},
     TipIcon{"TipsAnasb", "ui/icons/purple_diamond"},
+    TipIcon{"TipsDebrisFull", "Mirel/Icon/debris"},
+    TipIcon{"TipsItemLocked", "ui/icons/lock"},
 };
 
 } // namespace
