@@ -146,9 +146,9 @@ TEST_F(Rewards, EveryAdvertOfferPaysItsOwnKind) {
     EXPECT_THAT(playerCache().m_fCurPurDiamon - before.fPurStone, within(128, 191));
     EXPECT_THAT(playerCache().m_fCurYeDiamon - before.fYellowStone, within(64, 95));
     EXPECT_THAT(playerCache().m_fCurGold - before.fGold, within(800, 1200));
-    EXPECT_THAT(hero->m_buffData.ATK, within(20, 40));
-    EXPECT_THAT(hero->m_buffData.RED, within(10, 30));
-    EXPECT_THAT(hero->m_buffData.SPD, within(10, 30));
+    EXPECT_THAT(hero->m_buffData.m_BuffAdddmg, within(20, 40));
+    EXPECT_THAT(hero->m_buffData.m_BuffAddReduceDmg, within(10, 30));
+    EXPECT_THAT(hero->m_buffData.m_BuffAddAtkSpeed, within(10, 30));
     EXPECT_EQ(debrisHeld(), 0);
 
     watch("HolyDebris");
@@ -157,10 +157,10 @@ TEST_F(Rewards, EveryAdvertOfferPaysItsOwnKind) {
 
     // The buff ends in game time, and can be had again once the button has cooled down.
     play("wait 150");
-    EXPECT_EQ(hero->m_buffData.ATK, 0);
+    EXPECT_EQ(hero->m_buffData.m_BuffAdddmg, 0);
     play("wait 110");
     watch("Attack");
-    EXPECT_GT(hero->m_buffData.ATK, 0);
+    EXPECT_GT(hero->m_buffData.m_BuffAdddmg, 0);
 }
 
 TEST_F(Rewards, ABossAwardThatWasHiddenFromOutsideLeavesNoCells) {
