@@ -4,6 +4,7 @@
 #include "game/frame/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 #include "support/game_test.h"
+#include "support/party_patch.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -15,11 +16,7 @@ namespace game {
 class EconomyTest : public support::GameTest {
 protected:
     void SetUp() override {
-        start({.statePatch = R"([{"op": "replace", "path": "/m_gameInfo/m_GameStart", "value": 1},
-                                 {"op": "replace", "path": "/m_gameInfo/m_MainGuide", "value": 1},
-                                 {"op": "replace", "path": "/m_gameInfo/m_ShopGuide", "value": 2},
-                                 {"op": "replace", "path": "/m_playerStatue/m_iIsFighting", "value": 1},
-                                 {"op": "replace", "path": "/m_playerStatue/m_iCurDiamond", "value": 0}])"});
+        start({.statePatch = support::partyPatch({}, {{"/m_playerStatue/m_iCurDiamond", 0}})});
         play("wait 0.5");
     }
 

@@ -24,8 +24,16 @@ protected:
 
 TEST(BattleChest, PrizesChangeAtTheirRolls) {
     using enum OpenTreasureType;
-    for (const auto& [roll, prize] : {std::pair{1, Gem}, {50, Gem}, {51, Equip}, {60, Equip}, {61, Diamond},
-                                      {70, Diamond}, {71, Ansab}, {85, Ansab}, {86, DestinyCoins}, {100, DestinyCoins}}) {
+    for (const auto& [roll, prize] : {std::pair{1, Gem},
+                                      {50, Gem},
+                                      {51, Equip},
+                                      {60, Equip},
+                                      {61, Diamond},
+                                      {70, Diamond},
+                                      {71, Ansab},
+                                      {85, Ansab},
+                                      {86, DestinyCoins},
+                                      {100, DestinyCoins}}) {
         EXPECT_EQ(battleChestPrize(roll), prize) << roll;
     }
 }
@@ -33,7 +41,6 @@ TEST(BattleChest, PrizesChangeAtTheirRolls) {
 TEST_F(Missions, ClaimingEveryTaskUnlocksEverything) {
     PlayerCache& player = playerCache();
     player.m_HistoryLevel = 5000;
-    player.m_Replace = 1;
     player.m_GuideList.emplace_back("ArtGuide");
     UIEventMessage::BroadcastEvent(UIEvent::UI_Task, false);
     for (const auto& task : TaskManager::Instance().m_listTaskData) {
