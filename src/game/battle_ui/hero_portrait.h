@@ -11,7 +11,4 @@ namespace game {
 
 engine::Sprite heroPortrait(int heroId);
 
-/// Picks one of several looks, such as a star frame. An index that names no child hides them all.
-void showOnlyChild(const engine::Node& parent, int index);
-
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/frame/big_number.h"
 #include "game/frame/rich_text.h"
 #include "game/frame/ui_event_message.h"
+#include "game/frame/ui_helpers.h"
 #include "game/frame/ui_panel_manager.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"

@@ -7,6 +7,7 @@
 #include "game/frame/audio_controller.h"
 #include "game/frame/define.h"
 #include "game/frame/ui_event_message.h"
+#include "game/frame/ui_helpers.h"
 #include "game/frame/ui_panel_manager.h"
 #include "game/frame/util.h"
 #include "game/state/game_date_manager.h"
