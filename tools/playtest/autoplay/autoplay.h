@@ -1,0 +1,26 @@
+/// A sensible player who never pays or watches adverts. It may look at anything, but acts by taps alone.
+///
+/// What it does is a list of errands, each run again once its pause is over. An errand starts on a clear battle
+/// screen and may leave any panel open, or give up half way when a tap fails. To teach it something, write an errand
+/// in the file of its topic and add a row to that file's list.
+#pragma once
+
+#include "playtest/autoplay/player.h"
+
+#include <vector>
+
+namespace playtest {
+
+struct Errand {
+    /// Real seconds from the end of one run to the next.
+    double pause = 0;
+    void (*run)(Player&) = nullptr;
+};
+
+std::vector<Errand> fightErrands();
+std::vector<Errand> rewardErrands();
+
+/// Plays for that many real seconds, and then to the end of the errand in hand. It leaves a clear battle screen.
+void autoplay(Driver& driver, double seconds);
+
+} // namespace playtest
