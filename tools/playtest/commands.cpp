@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "playtest/autoplay/autoplay.h"
 #include "playtest/guide.h"
 
 #include <fmt/core.h>
@@ -139,6 +140,7 @@ constexpr std::array kCommands{
     Command{"back", [](const Call& call) { call.driver.back(); }},
     Command{"away", [](const Call& call) { call.driver.away(call.arguments.amount()); }},
     Command{"guide", followTutorial},
+    Command{"autoplay", [](const Call& call) { autoplay(call.driver, call.arguments.amount()); }},
     Command{"expect", expectText, true},
     Command{"shown", [](const Call& call) { call.element(); }, true},
     Command{"hidden", expectHidden, true},
