@@ -50,16 +50,13 @@ void PopupManager::onCreate() {
 }
 
 void PopupManager::onStart() {
-    if (*m_iTaskAccomplishCount == 0) {
-        *m_bIsTempTaskCount = false;
-    }
     updateTreasure(false);
     callAfterReal(5, [this] { m_bIsAnima = true; });
 }
 
 void PopupManager::onUpdate() {
-    // Whatever the popup shows now must be claimed first: a chest is spent from the moment it is shown.
-    if (*m_bIsTempTaskCount && *m_iTaskAccomplishCount > 0 &&
+    // It waits for a guide, and for whatever the popup shows now: a chest is spent from the moment it is shown.
+    if (*m_bIsTempTaskCount && *m_iTaskAccomplishCount > 0 && !GameDateManager::Instance().IsGuideAction &&
         !UIPanelManager::Instance().isShown(UIPanelID::ID_PopupPanel)) {
         openTask();
     }
