@@ -124,6 +124,8 @@ void HeroSkill::onInfoToggled(bool on) {
         m_Desc->setActive(true);
         return;
     }
+    if (on)
+        m_Desc->setActive(false);
     setShown(node(), "Property", on);
     auto& tree = node().get<engine::CanvasGroup>("Skills");
     tree.setAlpha(on ? 0 : 1);

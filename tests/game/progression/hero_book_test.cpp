@@ -1,0 +1,200 @@
+#include "progression_test.h"
+
+#include "engine/ui/ui.h"
+#include "game/config/gem_tables.h"
+#include "game/config/language_manager.h"
+#include "game/heroes/carriers/hero_legend.h"
+#include "game/heroes/carriers/hero_suit.h"
+#include "game/progression/runes/rune_workshop.h"
+
+namespace game {
+namespace {
+
+const std::string kHoles = "HeroBookPanel/GemEqu/Gem/Gemholes/Hole";
+const std::string kFirstBagGem = "GemBagPanel/Window/Pages/Page1/Content/GemUnit";
+const std::string kHeroCell = "HeroBookPanel/Heros/HeroIco/HeroScorll/Hero/HeroUnit";
+const std::string kFirstItemButton = "HeroBookPanel/GemEqu/EquPanel/HeroEqu/Slot1/EquInfo/EquBtn";
+const std::string kRuneHole = "HeroBookPanel/GemEqu/RunePanel/Hole";
+const std::string kRuneCell = "RunePanel/Window/List/Content/RuneUnit";
+const std::string kRuneDress = "RunePanel/Window/Detail/DressBtn";
+
+class HeroBookTest : public ProgressionTest {
+protected:
+    void fitGem(int hole) {
+        tap(kHoles + std::to_string(hole));
+        tap(kFirstBagGem);
+        tap("GemBagPanel/GemProp/Window/DressBtn");
+    }
+
+    void dressRune(int hole, int cell) {
+        tap(kRuneHole + std::to_string(hole));
+        tap(kRuneCell + "[" + std::to_string(cell) + "]");
+        tap(kRuneDress);
+    }
+
+    void undressRune(int hole) {
+        tap(kRuneHole + std::to_string(hole));
+        tap("RuneInfoPanel/Window/Detail/UnDressBtn");
+    }
+
+    /// Whether the player was told that they lack this currency. Closes the tip.
+    bool toldOf(const std::string& key) {
+        if (!shown("UITipsPanel"))
+            return false;
+        const bool told = text("UITipsPanel/Window/Text") == LanguageManager::Instance().GetText(key);
+        tap("UITipsPanel/Window/CloseBtn");
+        return told;
+    }
+};
+
+TEST_F(HeroBookTest, GemsOfOneTypeBuildASuitInTheFightAndTakeItAwayAgain) {
+    constexpr std::array<std::size_t, 7> kSuitSkills{0, 0, 1, 1, 2, 2, 3};
+    openBook("ToggleGem");
+    const float bareHp = fighter().maxHp();
+
+    for (int gems = 1; gems <= 6; ++gems) {
+        SCOPED_TRACE(gems);
+        fitGem(gems);
+        EXPECT_EQ(fighter().m_Suit->m_UpdateSkills.size(), kSuitSkills.at(gems));
+        const std::string glow = "/Glow" + std::to_string(gems / 2 * 2);
+        for (int hole = 1; gems > 1 && hole <= gems; ++hole)
+            EXPECT_EQ(shown(kHoles + std::to_string(hole) + glow), hole <= gems / 2 * 2) << hole;
+    }
+    EXPECT_GT(fighter().maxHp(), bareHp);
+    EXPECT_EQ(playerCache().m_GemBagList.size(), 1U);
+
+    for (int gems = 6; gems >= 1; --gems) {
+        tap(kHoles + std::to_string(gems));
+        tap("GeminfoPanel/Window/UnsnatchBtn");
+        EXPECT_EQ(fighter().m_Suit->m_UpdateSkills.size(), kSuitSkills.at(gems - 1)) << gems;
+    }
+    EXPECT_EQ(fighter().maxHp(), bareHp);
+    EXPECT_EQ(playerCache().m_GemBagList.size(), 7U);
+}
+
+TEST_F(HeroBookTest, ABagGemIsStrengthenedForExactlyItsPriceAndRecycledForItsLastOne) {
+    const float price = GemUpDataCache::Instance().GetLvCost(1);
+    const auto gem = playerCache().m_GemBagList.back();
+    openBook("ToggleGem");
+    tap(kHoles + "1");
+    tap(kFirstBagGem);
+
+    playerCache().m_fCurPurDiamon = price - 1;
+    tap("GemBagPanel/GemProp/Window/StBtn");
+    EXPECT_TRUE(toldOf("TipsAnasb"));
+    EXPECT_EQ(gem->m_iLevel, 1);
+
+    playerCache().m_fCurPurDiamon = price;
+    tap("GemBagPanel/GemProp/Window/StBtn");
+    EXPECT_EQ(gem->m_iLevel, 2);
+    EXPECT_EQ(playerCache().m_fCurPurDiamon, 0);
+
+    tap("GemBagPanel/GemProp/Window/RecycleBtn");
+    EXPECT_FALSE(playtest::canTap(playtest::shownElement("GemBagPanel/GemProp/Window/ResetBtn")));
+    tap("GemBagPanel/GemProp/TipPanel/Window/ConfirmBtn");
+    EXPECT_EQ(playerCache().m_fCurPurDiamon, price);
+    EXPECT_EQ(playerCache().m_GemBagList.size(), 6U);
+}
+
+TEST_F(HeroBookTest, AnItemsStarReachesTheFightAndIsTheSameAfterARestart) {
+    openBook("ToggleEqu");
+    const float damage = fighter().UIGetAddHurt();
+    const std::string figure = text("HeroBookPanel/Heros/HeroInfo/HeroProp1/HeroDmg/dmg");
+
+    playerCache().m_fCurYeDiamon = record().m_EquList[0]->m_fEquUpValue - 1;
+    tap(kFirstItemButton);
+    EXPECT_TRUE(toldOf("TipsSpar"));
+    playerCache().m_fCurYeDiamon += 1;
+    tap(kFirstItemButton);
+
+    EXPECT_EQ(playerCache().m_fCurYeDiamon, 0);
+    EXPECT_GT(fighter().UIGetAddHurt(), damage);
+    EXPECT_NE(text("HeroBookPanel/Heros/HeroInfo/HeroProp1/HeroDmg/dmg"), figure);
+    EXPECT_EQ(playerCache().m_achievementRecord.iEquip, 2);
+    const EquData raised = *record().m_EquList[0];
+    restart();
+    EXPECT_EQ(*record().m_EquList[0], raised);
+}
+
+TEST_F(HeroBookTest, TheButtonsOfAClosedPageOrALockedHeroSpendNothing) {
+    openBook("ToggleEqu");
+    const glm::vec2 button = engine::screenBox(playtest::shownElement(kFirstItemButton)).centre();
+    for (const std::string& away : {std::string("HeroBookPanel/GemEqu/Toggle/ToggleGem"),
+                                    std::string("HeroBookPanel/GemEqu/Toggle/ToggleRune"), kHeroCell + "[2]"}) {
+        tap("HeroBookPanel/GemEqu/Toggle/ToggleEqu");
+        tap(away);
+        driver().pressAt(button);
+        EXPECT_EQ(record().m_EquList[0]->m_iEquStarLV, 1) << away;
+        UIPanelManager::Instance().HideHintPanel();
+    }
+}
+
+TEST_F(HeroBookTest, ASelectedHeroThatWasUnlockedMeanwhileIsShownUnlocked) {
+    openBook("ToggleEqu");
+    tap(kHeroCell + "[2]");
+    ASSERT_TRUE(shown("HeroBookPanel/HeroLockDecs"));
+    tap("HeroBookPanel/Ctr/BackBtn");
+
+    GameDateManager::Instance().UnLockHero(103);
+    openBook("ToggleEqu");
+
+    EXPECT_FALSE(shown("HeroBookPanel/HeroLockDecs"));
+    EXPECT_FALSE(shown(kHeroCell + "[2]/Lock"));
+    EXPECT_EQ(text("HeroBookPanel/Heros/HeroInfo/HeroName/Text"), LanguageManager::Instance().GetDesc(103).m_Name);
+}
+
+TEST_F(HeroBookTest, ARuneUpgradeNeedsMoreThanItsPriceAndReachesTheFight) {
+    openBook("ToggleRune");
+    dressRune(1, 2);
+    EXPECT_EQ(levelsOf(fighter().m_Legend->m_UpdateSkills), (Levels{{60002, 1}}));
+    tap(kRuneHole + "1");
+
+    playerCache().m_fCurYeDiamon = progression::runePrice(*playerCache().m_RuneDataList[2]);
+    tap("RuneInfoPanel/Window/Detail/UpBtn");
+    EXPECT_TRUE(toldOf("TipsSpar"));
+    playerCache().m_fCurYeDiamon += 1;
+    tap("RuneInfoPanel/Window/Detail/UpBtn");
+    EXPECT_EQ(playerCache().m_fCurYeDiamon, 1);
+    EXPECT_EQ(levelsOf(fighter().m_Legend->m_UpdateSkills), (Levels{{60002, 2}}));
+
+    tap("RuneInfoPanel/Window/Detail/UnDressBtn");
+    EXPECT_TRUE(fighter().m_Legend->m_UpdateSkills.empty());
+}
+
+TEST_F(HeroBookTest, OneRunesCoolDownDoesNotFreeAnother) {
+    openBook("ToggleRune");
+    dressRune(1, 3);
+    dressRune(2, 2);
+    undressRune(1);
+    driver().wait(60);
+    undressRune(2);
+
+    tap(kRuneHole + "1");
+    tap(kRuneCell + "[2]");
+    driver().wait(70);
+    EXPECT_FALSE(shown(kRuneDress));
+    playtest::findElement(kRuneDress)->get<engine::Button>().onClick();
+    EXPECT_TRUE(record().m_RuneSkillList.empty());
+
+    tap(kRuneCell + "[3]");
+    EXPECT_TRUE(shown(kRuneDress));
+}
+
+TEST_F(HeroBookTest, ARuneSelectedForAnotherHeroCannotBeDressedBesideItsTwin) {
+    openBook("ToggleRune");
+    dressRune(1, 0);
+    tap(kHeroCell + "[1]");
+    tap(kRuneHole + "1");
+    tap(kRuneCell + "[0]");
+    ASSERT_TRUE(shown(kRuneDress));
+    tap("RunePanel/Window/CloseBtn");
+
+    tap(kHeroCell + "[0]");
+    tap(kRuneHole + "2");
+    EXPECT_FALSE(shown(kRuneDress));
+    playtest::findElement(kRuneDress)->get<engine::Button>().onClick();
+    EXPECT_EQ(record().m_RuneSkillList.size(), 1U);
+}
+
+} // namespace
+} // namespace game
