@@ -5,6 +5,7 @@
 #include "engine/draw/draw_list.h"
 #include "engine/engine.h"
 #include "game/frame/ui_helpers.h"
+#include "game/state/game_date_manager.h"
 #include "playtest/driver.h"
 #include "support/state_rig.h"
 
@@ -148,5 +149,34 @@ void firstShowingOfEachFighter(benchmark::State& state) {
     state.counters = {{"median_ms", percentile(times, 50)}, {"slowest_ms", percentile(times, 100)}};
 }
 BENCHMARK(firstShowingOfEachFighter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// 500 gems, all in one tab. The hero book makes the bag's cells, so its first showing counts as part of the opening.
+void gemBagOf500(benchmark::State& state) {
+    DrawnGame game;
+    game::playerCache().m_GemBagList.clear();
+    for (int gem = 0; gem < 500; ++gem) {
+        game::GameDateManager::Instance().AddHeroGem(1111);
+    }
+    const auto opening = [&](game::UIPanelID id) {
+        return millisecondsOf([&] {
+            game::showPanel(id);
+            game.frame();
+        });
+    };
+    const double book = opening(game::UIPanelID::ID_HeroBook);
+    const double bag = opening(game::UIPanelID::ID_GemBag);
+
+    auto& list = playtest::shownElement("GemBagPanel/Window/Pages/Page1").get<engine::ScrollView>();
+    std::vector<double> times;
+    while (state.KeepRunning()) {
+        list.scrollBy(25);
+        times.push_back(millisecondsOf([&] { game.frame(); }));
+    }
+    state.counters = {{"book_ms", book},
+                      {"bag_ms", bag},
+                      {"scroll_median_ms", percentile(times, 50)},
+                      {"scroll_p99_ms", percentile(times, 99)}};
+}
+BENCHMARK(gemBagOf500)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace
