@@ -166,7 +166,8 @@ void Hero::addMaxHp(const SkillCfgData& skill) {
     if (skill.m_fPercent < 0) {
         const float left = hp() + maxHp() * skill.m_fPercent;
         setHp(left < 0 ? 1 : left);
-    } else if (isUndo(skill)) {
+    }
+    if (skill.m_fPercent <= 0) {
         setHp(std::min(hp(), maxHp()));
     }
 }

@@ -91,6 +91,19 @@ void changeSubSkills(const SkillCfgData& skill, const SkillCfgData& configured, 
     });
 }
 
+/// A passing change of cool-downs ends by setting them back, which must not lose the lasting reductions: their
+/// sources will take them back one day.
+void restoreLastingReduction(SkillCfgData& skill, const SkillCfgData& configured, const PropertyTable& filed) {
+    const int property = idOf(SkillEID_Gain::ReduceSkillCD);
+    const float share =
+        filed.GetHeroValue(property).fTotalAddPercent + filed.GetHeroValue(property, skill.m_iCfgID).fTotalAddPercent;
+    const auto restore = [&](SkillCfgData& part, const SkillCfgData& configuredPart) {
+        part.m_fCoolDown = configuredPart.m_fCoolDown - share * configuredPart.m_fCoolDown;
+    };
+    restore(skill, configured);
+    forEachSubSkill(skill, configured, restore);
+}
+
 /// The emerald's bonus reaches the main skill only when the main skill set it off.
 bool sparesMainSkill(const SkillCfgData& improvement, int skillId, int mainSkillId) {
     return improvement.m_iSkillID == GemSkillIDs::Lv02 && skillId == mainSkillId &&
@@ -135,9 +148,12 @@ void addSkillRounds(Hero& hero, const SkillCfgData& improvement) {
 }
 
 constexpr std::pair<SkillEID_Gain, SkillChange> kRecordChanges[] = {
-    {SkillEID_Gain::TempSpeedUpSkillCD, SkillChange::Recharge}, {SkillEID_Gain::AddSkillTime, SkillChange::Duration},
-    {SkillEID_Gain::PoisonInfect, SkillChange::Infection},      {SkillEID_Gain::SetSkillRate, SkillChange::Chance},
-    {SkillEID_Gain::SkillSetAddPercent, SkillChange::Amount},   {SkillEID_Gain::SkillSetAddMaxPercent, SkillChange::Cap},
+    {SkillEID_Gain::TempSpeedUpSkillCD, SkillChange::Recharge},
+    {SkillEID_Gain::AddSkillTime, SkillChange::Duration},
+    {SkillEID_Gain::PoisonInfect, SkillChange::Infection},
+    {SkillEID_Gain::SetSkillRate, SkillChange::Chance},
+    {SkillEID_Gain::SkillSetAddPercent, SkillChange::Amount},
+    {SkillEID_Gain::SkillSetAddMaxPercent, SkillChange::Cap},
     {SkillEID_Gain::ShareBuff, SkillChange::Sharing},
 };
 
@@ -211,7 +227,9 @@ void Hero::DirectChgSkillWarp(const SkillCfgData& getSkillInfo, SkillChange iTyp
                 applySkillChange(sub, configuredSub, getSkillInfo, iType);
             });
         }
-        if (iType == SkillChange::Recharge && skill.m_iCfgID == mainSkillId()) {
+        if (iType == SkillChange::CoolDown && isUndo(getSkillInfo)) {
+            restoreLastingReduction(skill, configured, m_DictSkillImprove);
+        } else if (iType == SkillChange::Recharge && skill.m_iCfgID == mainSkillId()) {
             UITempResetCD(getSkillInfo, skill.m_iSkillID, {m_iHeroID, cooldownSeconds(getSkillInfo, configured)});
         }
     }

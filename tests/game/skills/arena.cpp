@@ -4,6 +4,7 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "game/frame/ui_event_message.h"
+#include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/monster_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
@@ -127,6 +128,7 @@ void Arena::give(SkillCarrier carrier, int id, int level) {
             UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateGemSkill, record);
             break;
         default:
+            monster().m_ParticleManager->CreateYSBossSkillEffect();
             monster().m_MonsterSkills = {row};
         }
     }

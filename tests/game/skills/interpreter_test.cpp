@@ -280,6 +280,12 @@ TEST_F(Interpreter, ImprovementsReplaceTheirOwnShareInsteadOfPilingUp) {
     EXPECT_FLOAT_EQ(own(wolf).subSkills()[1].m_fCoolDown, 0.75f * wolfCoolDown);
     EXPECT_EQ(own(wolf).subSkills()[0].m_fAddPercent, 0.5f);
     EXPECT_EQ(own(wolf).m_fAddPercent + own(wolf).subSkills()[1].m_fAddPercent, 0);
+
+    // A passing cut counts from the configured cool-down, and its end leaves the lasting one.
+    for (const auto& [cut, left] : {std::pair(0.6f, 0.4f), {0.6f, 0.4f}, {0.0f, 0.75f}}) {
+        hero().DirectChgSkillWarp(improvement(SkillEID_Gain::ReduceSkillCD, rain, cut), SkillChange::CoolDown);
+        EXPECT_FLOAT_EQ(own(rain).m_fCoolDown, left * configured.m_fCoolDown);
+    }
 }
 
 TEST_F(Interpreter, TheEmeraldRechargesTheButtonOnlyAfterTheMainSkill) {

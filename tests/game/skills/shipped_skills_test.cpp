@@ -108,11 +108,12 @@ TEST_P(ShippedGear, LeavesThePartyAsItWasWhenTakenOff) {
     std::vector<std::map<std::string, float>> worn;
     for (int round = 0; round < 2; ++round) {
         arena.give(carrierOf(id), id, topLevel(id));
-        arena.run(1);
+        arena.run(5);
         worn.push_back(lastingNumbers(arena));
         arena.attack(2);
         arena.strike(arena.hero(), 0.3f);
         arena.kill();
+        arena.run(0.1f);
         arena.hero().setHp(arena.hero().maxHp());
         arena.strip();
         arena.run(10);
