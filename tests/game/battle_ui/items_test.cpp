@@ -76,7 +76,7 @@ TEST_F(BattleItemsTest, ATimedItemIsPaidOnceSurvivesARestartAndIsUndoneAtItsEnd)
     }
 }
 
-TEST_F(BattleItemsTest, TheLastChargeOfDoubleTimeIsSaved) {
+TEST_F(BattleItemsTest, TheLastChargeOfDoubleTimeIsSavedAndCounts) {
     startWithEveryItem(1000);
     use(2007);
     for (int charge = 1; charge < item(2007).m_BuffCount; ++charge) {
@@ -85,12 +85,33 @@ TEST_F(BattleItemsTest, TheLastChargeOfDoubleTimeIsSaved) {
     restart();
     ASSERT_EQ(runningBuffs(), 1);
 
-    bool doubled = true;
-    UIEventMessage::AddListenr(UIEvent::UIGamePanel_DoubleTime, &listener, [&](bool on) { doubled = on; });
-    UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_BuffCount);
-    EXPECT_FALSE(doubled);
+    // The boss that takes it stays for 140 game seconds instead of 70.
+    const std::string bar = "GamePanel/GS_Fight/Bar/Boss/";
+    hero().m_HeroData.m_fItemAddHurtRate = 1000;
+    ASSERT_TRUE(driver().waitFor([] { return runningBuffs() == 0; }, 120));
+    hero().m_HeroData.m_fStateTotalDamageDiscount = 0;
+    driver().wait(130 / engine::time().scale());
+    play("hidden " + bar + "KillBossBtn\n until " + bar + "KillBossBtn 10");
     restart();
     EXPECT_EQ(runningBuffs(), 0);
+}
+
+TEST_F(BattleItemsTest, TheRingMakesTapsTenTimesAsHardWhileItLasts) {
+    startWithEveryItem(1000);
+    float strength = 0;
+    UIEventMessage::AddListenr(UIEvent::UIMonsterManager_TouchEffect, &listener,
+                               [&](const FactorRange& range) { strength = range.high; });
+    const auto tapField = [&] {
+        driver().wait(1);
+        driver().pressAt({540, 1100});
+        return strength;
+    };
+    const float plain = tapField();
+    ASSERT_GT(plain, 0);
+    use(2005);
+    EXPECT_FLOAT_EQ(tapField(), 10 * plain);
+    ASSERT_TRUE(driver().waitFor([] { return runningBuffs() == 0; }, item(2005).m_ConTime));
+    EXPECT_FLOAT_EQ(tapField(), plain);
 }
 
 TEST_F(BattleItemsTest, ASaveBeforeTheBuffsAreBackKeepsThem) {

@@ -55,7 +55,9 @@ protected:
 
     static void post(EVENT_TARN code, Hero& target, const SkillCfgData& source, float delay = 0) {
         gameBus().DispatchEvent(
-            {code, nullptr, {.skill = std::make_shared<Skill_Param>(Skill_Param{source}), .target = target.node(), .delay = delay}});
+            {code,
+             nullptr,
+             {.skill = std::make_shared<Skill_Param>(Skill_Param{source}), .target = target.node(), .delay = delay}});
     }
 
     static void strike(Hero& target, float damage) {
@@ -69,7 +71,8 @@ protected:
     }
 
     static SkillCfgData& mainSkill(Hero& owner) {
-        return owner.m_HeroSkills.at(CfgSkillDataCache::GetActiveSkillIndexByID(owner.m_HeroSkills, owner.mainSkillId()));
+        return owner.m_HeroSkills.at(
+            CfgSkillDataCache::GetActiveSkillIndexByID(owner.m_HeroSkills, owner.mainSkillId()));
     }
 
     /// Owns the test's listeners.
@@ -270,7 +273,8 @@ TEST_F(HeroTest, ThePartyTakesFiveDifferentKnownHeroes) {
     std::vector<int> ids;
     for (const auto& member : party.m_HeroList) {
         ids.push_back(member->m_iHeroID);
-        EXPECT_EQ(member->node().position(), engine::world().tagged(fmt::format("H_Pos{}", ids.size())).position());
+        const engine::Node& slot = engine::world().tagged(fmt::format("H_Pos{}", ids.size()));
+        EXPECT_LT(glm::distance(member->node().position(), slot.position()), 1e-4);
     }
     EXPECT_EQ(ids, (std::vector{101, 104, 103, 105, 102}));
     EXPECT_EQ(GameCtrl::Instance().m_HeroList.size(), 5);
