@@ -16,16 +16,18 @@ class FB_ArtifactTab : public engine::Component {
 public:
     static constexpr int kMaxEquipped = 3;
 
-    void onCreate() override;
-    void onStart() override;
-
-private:
     struct Slot {
         engine::Handle<engine::Node> node;
         std::shared_ptr<ArtifactEntry> artifact;
         int unlockStage = 0;
     };
 
+    const std::vector<Slot>& slots() const { return m_tfAlcUnit; }
+
+    void onCreate() override;
+    void onStart() override;
+
+private:
     void bindSlots();
     void GetArtCount();
     void AlchemyUI();
