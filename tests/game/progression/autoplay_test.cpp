@@ -3,6 +3,8 @@
 #include "game/config/gear_tables.h"
 #include "playtest/autoplay/autoplay.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

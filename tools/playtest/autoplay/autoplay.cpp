@@ -15,7 +15,7 @@ struct PlannedErrand {
 std::vector<PlannedErrand> planErrands() {
     std::vector<PlannedErrand> plan;
     // Rewards first: they unlock the heroes that the fight wants.
-    for (const auto topic : {rewardErrands, fightErrands}) {
+    for (const auto topic : {rewardErrands, fightErrands, growthErrands, bookErrands}) {
         for (const Errand& errand : topic()) {
             plan.push_back({errand});
         }

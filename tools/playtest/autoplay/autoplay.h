@@ -19,6 +19,8 @@ struct Errand {
 
 std::vector<Errand> fightErrands();
 std::vector<Errand> rewardErrands();
+std::vector<Errand> growthErrands();
+std::vector<Errand> bookErrands();
 
 /// Plays for that many real seconds, and then to the end of the errand in hand. It leaves a clear battle screen.
 void autoplay(Driver& driver, double seconds);
