@@ -87,7 +87,12 @@ void expectHidden(const Call& call) {
 void expectSaved(const Call& call) {
     const nlohmann::json::json_pointer place{std::string(call.arguments.word())};
     const nlohmann::json value = nlohmann::json::parse(call.driver.state()).at(place);
-    if (value != nlohmann::json::parse(call.arguments.rest())) {
+    const std::string_view wanted = call.arguments.rest();
+    const auto dots = value.is_number() ? wanted.find("..") : std::string_view::npos;
+    const bool holds = dots == std::string_view::npos ? value == nlohmann::json::parse(wanted)
+                                                      : value >= nlohmann::json::parse(wanted.substr(0, dots)) &&
+                                                            value <= nlohmann::json::parse(wanted.substr(dots + 2));
+    if (!holds) {
         throw Failure(fmt::format("it is {}", value.dump()));
     }
 }

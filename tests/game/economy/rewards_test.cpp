@@ -2,10 +2,13 @@
 
 #include "game/economy/adverts/ads.h"
 #include "game/economy/rewards/coins_animation.h"
+#include "game/economy/rewards/gift_box.h"
 #include "game/economy/rewards/gift_dragon.h"
 #include "game/economy/rewards/reward_amounts.h"
 #include "game/economy/rewards/ui_dragon_popup_panel.h"
 #include "game/economy/store/store_data_manager.h"
+#include "game/frame/game_ctrl.h"
+#include "game/heroes/hero.h"
 #include "services/local/stand_in.h"
 
 namespace game {
@@ -100,6 +103,33 @@ TEST_F(Rewards, AnUntappedDragonStaysAMinuteAndAPrestigeSendsItAway) {
     ASSERT_TRUE(present());
     UIEventMessage::BroadcastEvent(UIEvent::UI_HideGiftDragon);
     EXPECT_FALSE(present());
+}
+
+TEST_F(Rewards, AnArtifactDropsOneRicherBoxForTheWholeParty) {
+    start({.statePatch = support::partyPatch({101, 102})});
+    SkillCfgData skill;
+    skill.m_Carrier = SkillCarrier::Artifact;
+    skill.m_iSkillID = 400002105;
+    skill.m_iProperty = idOf(SkillEID_Reward::GetTreasureBox);
+    for (const auto& hero : GameCtrl::Instance().m_HeroList) {
+        hero->HandleAddProperty(skill);
+    }
+    std::vector<engine::Handle<GiftBox>> boxes;
+    for (const engine::Node* root : engine::world().roots()) {
+        if (auto* box = root->findComponent<GiftBox>()) {
+            boxes.emplace_back(box);
+        }
+    }
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0]->iGetS1, 25);
+    EXPECT_EQ(boxes[0]->iGetE1, 55);
+
+    // With the field cleared, the box is all that pays.
+    GameCtrl::Instance().ResetFight();
+    const float before = playerCache().m_fCurGold;
+    play("wait 4");
+    EXPECT_FALSE(boxes[0]);
+    EXPECT_THAT(playerCache().m_fCurGold - before, testing::AllOf(testing::Ge(25), testing::Le(54)));
 }
 
 TEST_F(Rewards, ASkippedOfferIsNotPaidWithTheNextVideo) {

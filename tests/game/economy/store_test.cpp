@@ -122,6 +122,13 @@ TEST_F(Store, AChestsBonusIsPaidOnceHoweverThePanelIsHidden) {
         EXPECT_FALSE(background.at("icon/silver").activeSelf());
         EXPECT_EQ(background.at("icon/silver").localPosition().y, 0);
     }
+
+    diamonds() = silverPrice();
+    open(UIPanelID::ID_Store);
+    play(kSilverChest);
+    const float beforeQuitting = playerCache().m_fCurYeDiamon;
+    start();
+    EXPECT_GT(playerCache().m_fCurYeDiamon, beforeQuitting + 99);
 }
 
 TEST_F(Store, EverySetOfHolyOffersKeepsToItsGroups) {

@@ -1,6 +1,11 @@
 // Collecting what is free. Each of these opens a popup, which pays when the screen is next cleared.
 #include "playtest/autoplay/autoplay.h"
 
+#include "engine/field/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/economy/rewards/gift_dragon.h"
+#include "game/state/free_chets_cool_down.h"
+
 namespace playtest {
 namespace {
 
@@ -16,12 +21,33 @@ void collectOnlineAward(Player& player) {
     player.tap(battleWidget("Ctr/Ads/BtnAward/Btn"));
 }
 
+void openFreeChest(Player& player) {
+    if (!game::FreeChetsCoolDown::Instance().m_isTime && player.openFromMenu("ShopBtn") &&
+        player.tap("StorePanel/bg/ShopScroll/Other/TreasureChest/BoxGrid/shopUnit1/BuyBtn")) {
+        player.tap("UIStorePopupPanel/bg/frame/btnBuy");
+    }
+}
+
+void catchDragon(Player& player) {
+    const engine::Node& dragon = game::GiftDragon::Instance().node().at("long");
+    if (!dragon.isActive()) {
+        return;
+    }
+    // Not while it is out of view or behind one of the battle screen's buttons.
+    const glm::vec2 point = engine::Camera::main()->toScreen(dragon.position());
+    if (engine::nodeAt(point) == &battleWidget(".")) {
+        player.driver().pressAt(point);
+    }
+}
+
 } // namespace
 
 std::vector<Errand> rewardErrands() {
     return {
         {.pause = 5, .run = openBubbles},
         {.pause = 20, .run = collectOnlineAward},
+        {.pause = 30, .run = openFreeChest},
+        {.pause = 5, .run = catchDragon},
     };
 }
 

@@ -17,7 +17,7 @@ engine::Node& RewardCells::add(engine::Node& place) {
 void RewardCells::clear() {
     for (const auto& cell : std::exchange(m_listObj, {})) {
         // The scene may be ending.
-        if (cell && PoolManager::Exists()) {
+        if (cell && !cell->isDoomed()) {
             engine::killTweens(*cell);
             showOnlyChild(cell->at("frame"), -1);
             setText(*cell, "Text", "");

@@ -31,6 +31,12 @@ void UIOpenBoxPanel::OnInit() {
     id = UIPanelID::ID_OpenBoxPanel;
     showMode = UIShowMode::M_Hint;
     UGUIEventListener::Get(node().at("BG")).onClick.add(this, [this](engine::Node&) { closeIfAllowed(); });
+    engine::world().quitting.add(this, [this] {
+        if (m_bonusOwed) {
+            payBonus();
+            GameDateManager::Instance().Save();
+        }
+    });
 }
 
 void UIOpenBoxPanel::onEnable() {
@@ -52,7 +58,10 @@ void UIOpenBoxPanel::onEnable() {
 }
 
 void UIOpenBoxPanel::onDisable() {
-    if (m_bonusOwed && GameDateManager::Exists()) {
+    if (node().isDoomed()) {
+        return;
+    }
+    if (m_bonusOwed) {
         payBonus();
     }
     m_cells.clear();
