@@ -19,7 +19,8 @@ constexpr std::uint64_t kFramesBetweenRepacks = 600;
 
 int fittingWidth(Sprite sprite, float width) {
     const glm::vec2 size = sprite.size();
-    const float widest = std::max(1.0F, kLongestSpriteSide * std::min(1.0F, size.x / size.y));
+    const float widest =
+        std::max(1.0F, std::min(sprite.widest(), kLongestSpriteSide * std::min(1.0F, size.x / size.y)));
     return width >= 1 ? static_cast<int>(std::min(std::round(width), widest)) : 1;
 }
 

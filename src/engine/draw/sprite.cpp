@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,7 @@ struct SpriteData {
     bool isGroup = false;
     Box viewBox;
     Edges border;
+    float widest = 0;
     std::shared_ptr<const std::string> source;
 };
 
@@ -125,11 +127,13 @@ private:
 
     Sprite sprite(pugi::xml_node element, std::string name) const {
         const glm::vec4 border = fourNumbers(element, "data-border").value_or(glm::vec4(0));
-        return spriteLibrary().add({.name = std::move(name),
-                                    .isGroup = isNamedGroup(element),
-                                    .viewBox = box(element, "data-box", m_viewBox),
-                                    .border = {border.x, border.y, border.z, border.w},
-                                    .source = m_source});
+        return spriteLibrary().add(
+            {.name = std::move(name),
+             .isGroup = isNamedGroup(element),
+             .viewBox = box(element, "data-box", m_viewBox),
+             .border = {border.x, border.y, border.z, border.w},
+             .widest = element.attribute("data-widest").as_float(std::numeric_limits<float>::infinity()),
+             .source = m_source});
     }
 
     void readGroups(pugi::xml_node parent) {
@@ -184,6 +188,10 @@ const Box& Sprite::viewBox() const {
 
 const Edges& Sprite::border() const {
     return data().border;
+}
+
+float Sprite::widest() const {
+    return data().widest;
 }
 
 int Sprite::id() const {

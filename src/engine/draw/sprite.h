@@ -1,8 +1,9 @@
 /// Pictures are SVG files. A sprite is a whole file, or one of its outermost `<g id="…">` groups, which keeps the
 /// file's view box so that the parts of a fighter line up. Nothing is rasterised until a sprite is drawn.
 ///
-/// Two attributes of our own may stand on `<svg>` or on such a group: `data-border="left top right bottom"` makes the
+/// Three attributes of our own may stand on `<svg>` or on such a group: `data-border="left top right bottom"` makes the
 /// picture nine-sliced, and `data-box="x y width height"` gives a group a view box of its own.
+/// `data-widest="256"` marks a soft picture that gains nothing from more pixels across than that.
 #pragma once
 
 #include "engine/draw/box.h"
@@ -31,6 +32,8 @@ public:
     const Box& viewBox() const;
     glm::vec2 size() const { return viewBox().size(); }
     const Edges& border() const;
+    /// In pixels; infinite for a picture that should be sharp at any size.
+    float widest() const;
     bool isSliced() const { return border().total() != glm::vec2(0.0F); }
 
     /// The same picture with colours exchanged, each pair being "#rrggbb" as the file writes it and its replacement.

@@ -24,6 +24,13 @@ void UIOffLinePanel::OnInit() {
     id = UIPanelID::ID_OffLinePanel;
     showMode = UIShowMode::M_Spe2;
     bindClick(this, "Window/ConfirmBtn", &UIOffLinePanel::confirm);
+    // A game that is closed while minimised offers the gold to nobody, and its save ends the absence.
+    engine::world().quitting.add(this, [this] {
+        if (isLive()) {
+            confirm();
+            GameDateManager::Instance().Save();
+        }
+    });
 }
 
 void UIOffLinePanel::onEnable() {

@@ -1,0 +1,53 @@
+#include "desktop/mixer.h"
+#include "engine/base/log.h"
+#include "playtest/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+/// Ten seconds of silence: 8000 samples a second, one byte each.
+void writeSilence(const std::string& file) {
+    using namespace std::string_literals;
+    std::ofstream(file, std::ios::binary)
+        << "RIFF\xa4\x38\1\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x80\x38\1\0"s
+        << std::string(80000, '\x80');
+}
+
+TEST(Mixer, OldVoicesTouchNothingAndAnAbsenceKeepsPausesAsTheyWere) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const playtest::TemporaryFolder folder;
+    const engine::AudioClip clip{.name = "silence", .file = folder.path() + "/silence.wav", .length = 10};
+    writeSilence(clip.file);
+    engine::faults().clear();
+    desktop::Mixer mixer;
+
+    const auto first = mixer.play(clip, 1, false);
+    mixer.stop(first);
+    mixer.play(clip, 0.5F, false);
+    mixer.stop(first);
+    mixer.setVolume(first, 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+
+    mixer.setPaused(mixer.play(clip, 1, true), true);
+    mixer.setSuspended(true);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    mixer.setSuspended(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
+}
+
+TEST(Mixer, PlaysSilentlyWithoutADevice) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
+    engine::faults().clear();
+    desktop::Mixer mixer;
+    EXPECT_EQ(mixer.play({.name = "anything"}, 1, true), 0U);
+    mixer.setSuspended(true);
+    EXPECT_EQ(engine::faults().count(), 0);
+}
+
+} // namespace
