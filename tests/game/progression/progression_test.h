@@ -15,12 +15,12 @@ class ProgressionTest : public support::GameTest {
 protected:
     void SetUp() override {
         std::ifstream file(COLLECTOR_SAVE);
-        start({.statePatch = {std::istreambuf_iterator<char>(file), {}}, .allowFaults = true});
+        start({.statePatch = {std::istreambuf_iterator<char>(file), {}}});
         driver().wait(1);
     }
 
     void restart() {
-        start({.allowFaults = true});
+        start();
         driver().wait(1);
     }
 
