@@ -230,6 +230,43 @@ TEST_F(HeroTest, TheMainSkillFiresItsRoundsAndKeepsChangesMadeBetweenThem) {
     EXPECT_EQ(playerCache().m_achievementRecord.iSkill, 1);
 }
 
+TEST_F(HeroTest, EffectsAndThornsSendTheirDamageToTheMonsters) {
+    startFight({101});
+    Hero& mage = hero(101);
+    ASSERT_TRUE(driver().waitFor([&] { return static_cast<bool>(mage.m_TargetMonster); }));
+    Monster& target = *mage.m_TargetMonster;
+    for (const auto& monster : monsters().m_MonsterList) {
+        monster->m_MonsterData.m_BaseData.m_fHP = monster->m_MonsterData.m_BaseData.m_fMaxHP = 10000;
+    }
+    float sent = 0;
+    gameBus().AddEventListener(EVENT_TARN::ON_MONSTER_Hit, &listener,
+                               [&](const CBaseEvent& hit) { sent += hit.Params.damage; });
+    const auto damageOf = [&](const SkillCfgData& source) {
+        mage.HandleAddProperty(source);
+        return std::exchange(sent, 0);
+    };
+
+    EXPECT_FLOAT_EQ(damageOf(effect(SkillEID_Attack::DownMonsterHPPercent, 0.1F)), 1000);
+    EXPECT_FLOAT_EQ(damageOf(effect(HeroPropertyType::Hero_HPtoHurt, 0.1F)),
+                    0.1F * record(101)->m_HeroData.m_fCurHeroHP);
+    mage.m_HeroData.m_fShieldToBoom = 0.5F;
+    EXPECT_FLOAT_EQ(damageOf(effect(SkillEID_Defense::ShieldToHurt, 0.2F)), 0.1F * mage.maxHp());
+
+    StateElement& poison = target.state(LowStateType::Poison);
+    poison = {.fPercent = 0.01F, .fStartTime = engine::time().now() - 3, .fStillTime = 8, .bIsStateOn = true};
+    EXPECT_NEAR(damageOf(effect(SkillEID_Attack::PoisonClose, 0)), 500, 0.1);
+    EXPECT_EQ(damageOf(effect(SkillEID_Attack::PoisonClose, 0)), 0) << "a poison is settled once";
+
+    mage.HandleAddProperty(effect(SkillEID_Gain::ReboundHurt, 0.5F));
+    gameBus().DispatchEvent({EVENT_TARN::ON_HERO_Hit, &target, {.damage = 20, .target = mage.node()}});
+    EXPECT_FLOAT_EQ(std::exchange(sent, 0), 10);
+
+    target.m_bIsBoss = true;
+    EXPECT_EQ(damageOf(effect(SkillEID_Attack::ImmediateKill, 0)), 0);
+    target.m_bIsBoss = false;
+    EXPECT_GT(damageOf(effect(SkillEID_Attack::ImmediateKill, 0)), 10000);
+}
+
 TEST_F(HeroTest, AHeroThatLeavesComesBackFresh) {
     startInPeace({103, 102});
     Hero& warrior = hero(103);
