@@ -11,8 +11,11 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kLongestSpriteSide = 2046;
 constexpr int kSmallestBucket = 16;
-/// A copy may be this many times wider than it is shown before a smaller one is made; beyond that it would shimmer.
-constexpr float kMostOversize = 2.2F;
+/// What moves lies between pixels, and stays sharp only when it is made finer than it is shown.
+constexpr float kOversampling = 1.3F;
+constexpr float kWidestOversampled = 512;
+/// A copy may be this many times wider than is wanted before a smaller one is made; beyond that it would shimmer.
+constexpr float kMostOversize = 1.8F;
 constexpr float kBudgetScreens = 18;
 constexpr float kLeastBudget = 36 << 20;
 constexpr std::uint64_t kFramesBetweenRepacks = 600;
@@ -103,6 +106,7 @@ AtlasRegion Atlas::exact(Sprite sprite, float width, SpriteForm form) {
 }
 
 AtlasRegion Atlas::atLeast(Sprite sprite, float width, SpriteForm form) {
+    width = std::max(width, std::min(width * kOversampling, kWidestOversampled));
     const int least = fittingWidth(sprite, width * 0.95F);
     const int most = std::max(static_cast<int>(static_cast<float>(least) * kMostOversize), 2 * kSmallestBucket);
     return findOrRender(sprite, form, least, most, fittingWidth(sprite, bucketWidth(width)));
