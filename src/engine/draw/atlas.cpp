@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kPageSide = 2048;
+constexpr float kWidePagesAbove = 0.65F;
 constexpr int kLongestSpriteSide = 2046;
 constexpr int kSmallestBucket = 16;
 /// What moves lies between pixels, and stays sharp only when it is made finer than it is shown.
@@ -16,8 +17,8 @@ constexpr float kOversampling = 1.3F;
 constexpr float kWidestOversampled = 512;
 /// A copy may be this many times wider than is wanted before a smaller one is made; beyond that it would shimmer.
 constexpr float kMostOversize = 1.8F;
-constexpr float kBudgetScreens = 18;
-constexpr float kLeastBudget = 36 << 20;
+constexpr float kBudgetScreens = 22;
+constexpr float kLeastBudget = 44 << 20;
 constexpr std::uint64_t kFramesBetweenRepacks = 600;
 
 int fittingWidth(Sprite sprite, float width) {
@@ -178,9 +179,10 @@ AtlasRegion Atlas::use(const Entry& entry) const {
 Atlas::Entry Atlas::store(const Bitmap& bitmap, Bitmap::Ink part) {
     // The rim repeats the edge, so that filtering never reaches a neighbour.
     const Bitmap padded = bitmap.cut(part.from - 1, part.size + 2);
-    const glm::ivec2 pageSize(kPageSide, m_pixelsPerPoint > 0.6F ? kPageSide : kPageSide / 2);
+    // A whole battle should fit into one page, or its pictures would alternate between textures.
+    const glm::ivec2 pageSize(m_pixelsPerPoint > kWidePagesAbove ? 2 * kPageSide : kPageSide, kPageSide);
     const bool shared =
-        padded.size.y <= pageSize.y / 3 && padded.size.x * padded.size.y <= pageSize.x * pageSize.y / 12;
+        padded.size.y <= pageSize.y / 4 && padded.size.x * padded.size.y <= pageSize.x * pageSize.y / 16;
 
     Page* home = nullptr;
     std::optional<glm::ivec2> place;
