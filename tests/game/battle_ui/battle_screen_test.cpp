@@ -134,6 +134,11 @@ TEST_F(BattleScreen, TheHeroWhoReplacesADeadOneStartsAfresh) {
     EXPECT_EQ(playerCache().findHero(101)->m_buffData.m_BuffAdddmg, 0);
 }
 
+TEST_F(BattleScreen, ALoadedHeroShowsWhatItsNextStepAdds) {
+    startWith({101}, {{"/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 30}});
+    EXPECT_NE(playtest::textOf(card(0).node().at("GradeBtn/Gain")), "0");
+}
+
 TEST_F(BattleScreen, AutomaticLevellingTakesTurnsAndStopsAtTwenty) {
     startWith({101, 102}, {{"/m_playerStatue/m_fCurGold", 1e12}});
     UIEventMessage::BroadcastEvent(UIEvent::UIHero_AutoLv, true);

@@ -229,6 +229,27 @@ TEST_F(MonsterFight, AHardBossJoinsAsASixthMonster) {
     EXPECT_FALSE(monster(2).m_bIsBoss);
 }
 
+TEST_F(MonsterFight, HardBossesHealAndReflect) {
+    startAt(210, 10);
+    auto& boss = dynamic_cast<Boss&>(monster(1));
+    boss.m_iStageID = 2500;
+    for (const HardBoss kind : {HardBoss::Reflector, HardBoss::Healer}) {
+        boss.m_iBossID = idOf(kind);
+        boss.InitBoss();
+    }
+    float reflected = 0;
+    gameBus().AddEventListener(EVENT_TARN::ON_HERO_Hit, &m_listener, [&](const CBaseEvent& blow) {
+        reflected += blow.senderAs<Boss>() ? blow.Params.damage : 0;
+    });
+    boss.m_MonsterData.m_fHurt = 0;
+    hero().TempInvincible(999);
+    setHealth(boss, 1000);
+    hit(boss, {.damage = 500});
+    ASSERT_TRUE(driver().waitFor([&] { return hp(boss) > 500 && reflected > 0; }, 3));
+    EXPECT_FLOAT_EQ(hp(boss), 700);
+    EXPECT_NEAR(reflected, 500 * 0.15f * 0.9f, 500 * 0.15f * 0.2f);
+}
+
 TEST_F(MonsterFight, AModelKeepsItsEffectCopiesFromOneLifeToTheNext) {
     startAt(1, 1);
     Monster& boss = monster();

@@ -52,6 +52,7 @@ void FightHeroUnit::onUpdate() {
 void FightHeroUnit::ChangeHero(std::shared_ptr<HeroData> hero) {
     m_HeroData = std::move(hero);
     IsDie = false;
+    previewNextStep(); // The save does not hold it.
     InitHeroValue();
 }
 
@@ -94,8 +95,7 @@ void FightHeroUnit::SetHeroValue() {
         playUiSound("UI/hero_lvupBtn");
     }
     m_GradeBtn->get<engine::Animator>().play("Press");
-    const bool levelIsNear = m_HeroData->m_HeroData.m_BaseData.m_iLowLv >= kSubStepsPerLevel - 1;
-    m_HeroData->GetNextHeroDmg(levelIsNear ? HeroLvType::High : HeroLvType::Low);
+    previewNextStep();
     SetHpSlider();
     showLiveStats();
     announceStep();
@@ -118,6 +118,11 @@ bool FightHeroUnit::AutoLv() {
     showRecordStats();
     announceStep();
     return true;
+}
+
+void FightHeroUnit::previewNextStep() {
+    const bool levelIsNear = m_HeroData->m_HeroData.m_BaseData.m_iLowLv >= kSubStepsPerLevel - 1;
+    m_HeroData->GetNextHeroDmg(levelIsNear ? HeroLvType::High : HeroLvType::Low);
 }
 
 void FightHeroUnit::celebrateLevel() {

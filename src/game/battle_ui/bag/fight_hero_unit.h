@@ -48,6 +48,7 @@ private:
     bool isAffordable() const;
     void SetHeroValue();
     bool buyStep();
+    void previewNextStep();
     void celebrateLevel();
     void UnLockSkill();
     void announceStep();
