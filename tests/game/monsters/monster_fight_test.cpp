@@ -9,6 +9,7 @@
 #include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/effects/sound_cues.h"
 #include "game/monsters/monster.h"
+#include "game/monsters/monster_ids.h"
 #include "game/monsters/monster_manager.h"
 #include "game/state/game_date_manager.h"
 #include "support/game_test.h"
