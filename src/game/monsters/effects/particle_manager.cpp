@@ -30,7 +30,8 @@ bool isNamed(const engine::Node& node, std::string_view name) {
 }
 
 bool nameContains(const engine::Node& node, std::string_view part) {
-    return !std::ranges::search(node.name(), part, sameLetter).empty();
+    const std::string& name = node.name();
+    return std::search(name.begin(), name.end(), part.begin(), part.end(), sameLetter) != name.end();
 }
 
 void hideAll(const ParticleEffectParam& effect) {
