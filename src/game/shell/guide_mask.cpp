@@ -11,8 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kWideOpenRadius = 1500;
-constexpr float kLargestHoleRadius = 240;
-constexpr float kHoleMargin = 28;
+constexpr float kHoleMargin = 36;
 
 /// Runs the node's click handlers as a tap would: a button's or toggle's own last.
 void deliverClick(engine::Node& target, const engine::PointerEvent& event) {
@@ -68,7 +67,7 @@ void CircleGuideCtrl::PlayOver() {
 
 float CircleGuideCtrl::finalRadius() const {
     const glm::vec2 size = engine::screenBox(*m_Target).size();
-    return glm::clamp(std::max(size.x, size.y) / 2 + kHoleMargin, m_Radius, kLargestHoleRadius);
+    return std::max(std::min(size.x, size.y) / 2 + kHoleMargin, m_Radius);
 }
 
 void CircleGuideCtrl::onLateUpdate() {
