@@ -92,7 +92,8 @@ void GameApp::OnApplicationFocus(bool focus) {
     const double now = engine::time().preciseRealNow();
     if (!focus) {
         m_fOutGameTime = m_fOutGameTime.value_or(now);
-    } else if (const auto left = std::exchange(m_fOutGameTime, std::nullopt); left && now - *left > kShortestPaidAbsence) {
+    } else if (const auto left = std::exchange(m_fOutGameTime, std::nullopt);
+               left && now - *left > kShortestPaidAbsence) {
         UIOffLinePanel::offer(absenceGold(state.m_playerCache.m_iCurLevel, static_cast<float>(now - *left)));
     }
 

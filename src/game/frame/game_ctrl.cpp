@@ -18,7 +18,8 @@ constexpr double kAutosaveSeconds = 120;
 constexpr double kVersionCheckSeconds = 5;
 
 bool isSameVersion(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 } // namespace

@@ -35,7 +35,8 @@ void LinkImageText::findQuads() {
     m_quads.clear();
     for (std::sregex_iterator quad(m_OutputText.begin(), m_OutputText.end(), s_ImageRegex), end; quad != end; ++quad) {
         const auto begin = static_cast<std::size_t>(quad->position());
-        m_quads.push_back({begin, begin + quad->str().size(), quad->str(1), engine::parseFloat(quad->str(2)).value_or(0)});
+        m_quads.push_back(
+            {begin, begin + quad->str().size(), quad->str(1), engine::parseFloat(quad->str(2)).value_or(0)});
     }
 }
 

@@ -142,7 +142,10 @@ void UIPanelManager::ShowCoinUI(int type, float award) {
     label.get<engine::Text>().setText("+" + Util::StringSimple(award));
     label.setActive(true);
 
-    engine::tweenValue(coin, 0.0f, kStart.y, kRiseSeconds, [&coin](float y) { coin.setLocalPosition({kStart.x, y, 0}); })
+    engine::tweenValue(coin, 0.0f, kStart.y, kRiseSeconds,
+                       [&coin](float y) {
+                           coin.setLocalPosition({kStart.x, y, 0});
+                       })
         .delay(kPauseSeconds)
         .realTime()
         .onComplete(label, [&coin, &label] {

@@ -17,12 +17,9 @@ struct TipIcon {
 };
 
 constexpr std::array kTipIcons{
-    TipIcon{"TipsDiamond", "ui/icons/diamond"},
-    TipIcon{"TipsGold", "ui/icons/gold"},
-    TipIcon{"TipsSpar", "ui/icons/yellow_diamond"},
-    TipIcon{"TipsAnasb", "ui/icons/purple_diamond"},
-    TipIcon{"TipsDebrisFull", "Mirel/Icon/debris"},
-    TipIcon{"TipsItemLocked", "ui/icons/lock"},
+    TipIcon{"TipsDiamond", "ui/icons/diamond"},     TipIcon{"TipsGold", "ui/icons/gold"},
+    TipIcon{"TipsSpar", "ui/icons/yellow_diamond"}, TipIcon{"TipsAnasb", "ui/icons/purple_diamond"},
+    TipIcon{"TipsDebrisFull", "Mirel/Icon/debris"}, TipIcon{"TipsItemLocked", "ui/icons/lock"},
 };
 
 } // namespace

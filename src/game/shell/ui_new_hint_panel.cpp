@@ -109,7 +109,7 @@ void UINewHintPanel::grantPendingRewards() {
         *PopupManager::m_bIsTempTaskCount = true;
     if (*PopupManager::m_bIsPopupHolyDebrisAward) {
         *UIDragonPopupPanel::m_iFlag = UIDragonPopupPanel::kHolyDebrisRow;
- showPanel(UIPanelID::ID_DragonPopupPanel);
+        showPanel(UIPanelID::ID_DragonPopupPanel);
         *PopupManager::m_bIsPopupHolyDebrisAward = false;
     }
 }

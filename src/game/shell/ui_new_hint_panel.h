@@ -1,5 +1,6 @@
 // A small picture book that introduces a feature when it unlocks.
-// A hint stays queued until the player closes it, whatever else hides the panel meanwhile, and waits for a running guide.
+// A hint stays queued until the player closes it, whatever else hides the panel meanwhile, and waits for a running
+// guide.
 #pragma once
 
 #include "game/frame/ui_base_panel.h"

@@ -12,8 +12,10 @@ REGISTER_COMPONENT(UISetPanel);
 void UISetPanel::OnInit() {
     id = UIPanelID::ID_Setting;
     showMode = UIShowMode::M_Hint;
-    bindToggle(this, "Window/Music/Toggle", &UISetPanel::switchMusic).setOnQuietly(*AudioController::m_iMusicVolume > 0);
-    bindToggle(this, "Window/Sound/Toggle", &UISetPanel::switchSound).setOnQuietly(*AudioController::m_iSoundVolume > 0);
+    bindToggle(this, "Window/Music/Toggle", &UISetPanel::switchMusic)
+        .setOnQuietly(*AudioController::m_iMusicVolume > 0);
+    bindToggle(this, "Window/Sound/Toggle", &UISetPanel::switchSound)
+        .setOnQuietly(*AudioController::m_iSoundVolume > 0);
     bindClick(this, "Window/CloseBtn", &UISetPanel::closeWithSound);
     bindClick(this, "Window/SignInBtn", &UISetPanel::GamesReBtnLinten);
     bindClick(this, "Window/RankBtn", &UISetPanel::GamesRankBtnLinten);

@@ -49,7 +49,8 @@ TEST_F(Buses, GameListenersRunInOrderUntilRemovedOrDestroyed) {
 
 TEST_F(Buses, AGameListenersFailureEndsTheDispatchAndReachesTheSender) {
     gameBus().AddEventListener(EVENT_TARN::ON_MONSTER_Hit, &a, &Ear::hear);
-    gameBus().AddEventListener(EVENT_TARN::ON_MONSTER_Hit, &a, [](const CBaseEvent&) { throw std::logic_error("ouch"); });
+    gameBus().AddEventListener(EVENT_TARN::ON_MONSTER_Hit, &a,
+                               [](const CBaseEvent&) { throw std::logic_error("ouch"); });
     gameBus().AddEventListener(EVENT_TARN::ON_MONSTER_Hit, &b, &Ear::hear);
 
     EXPECT_THAT([] { gameBus().DispatchEvent({EVENT_TARN::ON_MONSTER_Hit}); },

@@ -60,7 +60,8 @@ protected:
     engine::World world{{.contentFolder = support::shippedContentFolder()}};
     LinkImageText& label = engine::instantiate(engine::parseTemplate(R"(
         <Node><Canvas/><Node name="Label"><Rect size="400 600"/><LinkImageText size="40" align="top-left"/></Node></Node>
-    )")).get<LinkImageText>("Label");
+    )"))
+                               .get<LinkImageText>("Label");
 };
 
 TEST_F(LinkImageTextTest, ATapOnAnyLineOfALinkReportsItsName) {

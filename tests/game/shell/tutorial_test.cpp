@@ -88,7 +88,9 @@ protected:
 TEST_F(Tutorial, AFreshInstallIsLedThroughEveryEarlyGuideAndGetsEachGiftOnce) {
     start();
     const PlayerCache& player = playerCache();
-    const auto balances = [&] { return glm::vec3(player.m_fCurYeDiamon, player.m_iCurDiamond, player.m_fCurPurDiamon); };
+    const auto balances = [&] {
+        return glm::vec3(player.m_fCurYeDiamon, player.m_iCurDiamond, player.m_fCurPurDiamon);
+    };
     std::vector<glm::vec3> gifts;
     glm::vec3 before = balances();
     // No other reward comes between a guide's start and its first step.
@@ -118,7 +120,8 @@ TEST_F(Tutorial, AFreshInstallIsLedThroughEveryEarlyGuideAndGetsEachGiftOnce) {
 class EveryGuide : public Tutorial, public testing::WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, EveryGuide,
-                         testing::Values("Guider", "ActiveSkill", "ShopGuide", "OpenGemGuide", "HalidomGuide", "ArtGuide"),
+                         testing::Values("Guider", "ActiveSkill", "ShopGuide", "OpenGemGuide", "HalidomGuide",
+                                         "ArtGuide"),
                          [](const auto& guide) { return std::string(guide.param); });
 
 TEST_P(EveryGuide, LeavesAPlayableGameWhenThePlayerQuitsAtAnyStep) {
@@ -157,7 +160,8 @@ TEST_F(Tutorial, EveryTextFitsAndAGuideThatEndsOnOneTakesTheFullEnd) {
 
 TEST_F(Tutorial, ASlowReaderIsOvertakenByTheFightAndStillPlaysOn) {
     // A strong hero, who clears stages while the owl waits.
-    start({.statePatch = R"([{"op": "replace", "path": "/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", "value": 40}])"});
+    start(
+        {.statePatch = R"([{"op": "replace", "path": "/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", "value": 40}])"});
     for (int step = 0; step < 200 && playerCache().m_iCurLevel <= 10; ++step) {
         play("wait 25");
         if (guideRuns())
