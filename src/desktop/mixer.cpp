@@ -23,7 +23,8 @@ void reportUnplayable(const engine::AudioClip& clip) {
 
 } // namespace
 
-Mixer::Mixer() : m_open(m_subsystem.running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+Mixer::Mixer()
+    : m_open(m_subsystem.running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
     if (m_open) {
         Mix_AllocateChannels(kChannels);
     } else {

@@ -117,10 +117,11 @@ void run(const RunOptions& options) {
     SdlFonts fonts;
     Window window(fonts);
     Mixer mixer;
-    engine::Application application({.world = {.contentFolder = content, .seed = std::random_device()()},
-                                     .device = {.dataFolder = dataFolder, .locale = systemLocale(), .settings = settings},
-                                     .fonts = &fonts,
-                                     .audio = &mixer});
+    engine::Application application(
+        {.world = {.contentFolder = content, .seed = std::random_device()()},
+         .device = {.dataFolder = dataFolder, .locale = systemLocale(), .settings = settings},
+         .fonts = &fonts,
+         .audio = &mixer});
     window.showIcon();
     engine::world().loadScene(game::kLoaderScene);
     playUntilQuit(application, window, mixer, launched);

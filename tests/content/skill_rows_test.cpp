@@ -19,7 +19,8 @@ protected:
 
     static void forEachRow(const std::function<void(const SkillCfgData&)>& check) {
         for (int carrier = idOf(SkillCarrier::Hero); carrier <= idOf(SkillCarrier::Equip); ++carrier) {
-            for (const SkillCfgData& row : CfgSkillDataCache::Instance().SkillPrtTo(static_cast<SkillCarrier>(carrier))) {
+            for (const SkillCfgData& row :
+                 CfgSkillDataCache::Instance().SkillPrtTo(static_cast<SkillCarrier>(carrier))) {
                 SCOPED_TRACE(fmt::format("skill {} level {}", row.m_iSkillID, row.m_iLv));
                 check(row);
             }
@@ -67,7 +68,8 @@ TEST_F(ShippedSkillRows, EveryRowCanTakeEffect) {
         }
         for (const UseCondition& condition : {row.m_Condition1, row.m_Condition2}) {
             using enum SkillCondition;
-            EXPECT_THAT(condition.m_iCondition, testing::Not(testing::AnyOf(KillMonsterCount, InFightBossTime, KillBoss)));
+            EXPECT_THAT(condition.m_iCondition,
+                        testing::Not(testing::AnyOf(KillMonsterCount, InFightBossTime, KillBoss)));
         }
     });
 }

@@ -16,12 +16,14 @@ using testing::ThrowsMessage;
 
 TEST(Settings, AFilesKeysAreLaidOverTheBuildsAndErrorsNeverQuoteIt) {
     const playtest::TemporaryFolder folder;
-    std::ofstream(folder.path() + "/settings.json") << R"({"a": 1, "login": {"user": "u", "password": "p"}, "list": [1, 2]})";
+    std::ofstream(folder.path() + "/settings.json")
+        << R"({"a": 1, "login": {"user": "u", "password": "p"}, "list": [1, 2]})";
     const auto overlaid = [&](const std::string& text) {
         std::ofstream(folder.path() + "/mine.json") << text;
         return desktop::readSettings(folder.path(), folder.path() + "/mine.json");
     };
-    EXPECT_EQ(overlaid(R"({"login": {"user": "me"}, "list": [3]})"), R"({"a":1,"list":[3],"login":{"password":"p","user":"me"}})");
+    EXPECT_EQ(overlaid(R"({"login": {"user": "me"}, "list": [3]})"),
+              R"({"a":1,"list":[3],"login":{"password":"p","user":"me"}})");
 
     const std::pair<std::string, std::string> broken[] = {{"{\n\n\"key\": \"secret\n}", "mine.json:3: syntax error"},
                                                           {"[\"secret\"]", "must be a JSON object"},
@@ -38,7 +40,8 @@ TEST(DataFolder, HasOneOwnerAtATime) {
     const std::string folder = parent.path() + "/not/yet/there";
     {
         const desktop::DataFolderLock first(folder);
-        EXPECT_THAT([&] { desktop::DataFolderLock second(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+        EXPECT_THAT([&] { desktop::DataFolderLock second(folder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(desktop::DataFolderLock{folder});
 }

@@ -73,7 +73,8 @@ TEST_F(ScriptTest, WhatDoesNotHoldNamesItsLineAndCause) {
 using DriverTest = support::GameTest;
 
 TEST_F(DriverTest, StartsFromAPatchedNewGameAtTheGivenTimeAndRestartsFromItsSave) {
-    start({.statePatch = R"([{"op": "replace", "path": "/m_gameInfo/m_GameStart", "value": 1}])", .clock = 1'900'000'000});
+    start({.statePatch = R"([{"op": "replace", "path": "/m_gameInfo/m_GameStart", "value": 1}])",
+           .clock = 1'900'000'000});
     EXPECT_EQ(engine::device().unixSeconds(), 1'900'000'000);
     play("saved /m_GuideList []\n shown MainPanel\n away 100");
     EXPECT_NEAR(engine::device().unixSeconds() - 1'900'000'000, 100, 1);

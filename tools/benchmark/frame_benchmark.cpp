@@ -137,7 +137,8 @@ void firstShowingOfEachFighter(benchmark::State& state) {
     while (state.KeepRunning()) {
         for (const char* folder : {"Tarn/Anim/Hero", "Tarn/Anim/Monster/Art"}) {
             for (const std::string& art : engine::resources().list(folder, ".svg")) {
-                const std::string fighter = "<Node scale='2'><Puppet art='" + art + "' skeleton='Tarn/Anim/Skeleton'/></Node>";
+                const std::string fighter =
+                    "<Node scale='2'><Puppet art='" + art + "' skeleton='Tarn/Anim/Skeleton'/></Node>";
                 times.push_back(millisecondsOf([&] {
                     engine::Node& node = engine::instantiate(engine::parseTemplate(fighter));
                     game.frame();

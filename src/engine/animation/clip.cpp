@@ -80,7 +80,8 @@ TrackSample TrackSample::blend(const TrackSample& from, const TrackSample& to, f
     // A bone that has spun round takes the short way on.
     const float angle = to.angle + std::remainder(from.angle - to.angle, 360.0F) * (1 - share);
     return {mix(&TrackSample::x),      mix(&TrackSample::y),      angle,
-            mix(&TrackSample::scaleX), mix(&TrackSample::scaleY), mix(&TrackSample::alpha), mix(&TrackSample::reveal)};
+            mix(&TrackSample::scaleX), mix(&TrackSample::scaleY), mix(&TrackSample::alpha),
+            mix(&TrackSample::reveal)};
 }
 
 Track Track::read(Attributes& attributes) {
@@ -91,12 +92,13 @@ Track Track::read(Attributes& attributes) {
             .scaleX = Curve::read(attributes, "scaleX", 1),
             .scaleY = Curve::read(attributes, "scaleY", 1),
             .alpha = Curve::read(attributes, "alpha", 1),
-.reveal = Curve::read(attributes, "reveal", 0)};
+            .reveal = Curve::read(attributes, "reveal", 0)};
 }
 
 TrackSample Track::at(float time) const {
     const float both = scale.at(time);
-    return {x.at(time), y.at(time), angle.at(time), both * scaleX.at(time), both * scaleY.at(time), alpha.at(time), reveal.at(time)};
+    return {x.at(time),     y.at(time),     angle.at(time), both * scaleX.at(time), both * scaleY.at(time),
+            alpha.at(time), reveal.at(time)};
 }
 
 void Track::stretch(float factor) {

@@ -92,8 +92,11 @@ void DrawList::drawPolygon(const AtlasRegion& region, std::span<const MeshVertex
         append(region, corners, blend);
         return;
     }
-    ConvexPolygon inside =
-        ConvexPolygon(corners).cut(m_clip.min, {1, 0}).cut(m_clip.min, {0, 1}).cut(m_clip.max, {-1, 0}).cut(m_clip.max, {0, -1});
+    ConvexPolygon inside = ConvexPolygon(corners)
+                               .cut(m_clip.min, {1, 0})
+                               .cut(m_clip.min, {0, 1})
+                               .cut(m_clip.max, {-1, 0})
+                               .cut(m_clip.max, {0, -1});
     append(region, inside.corners(), blend);
 }
 

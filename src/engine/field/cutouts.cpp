@@ -49,10 +49,12 @@ Cutouts::Piece readPiece(Attributes& attributes) {
     piece.board.pivot = attributes.vec2("pivot", piece.board.pivot);
     piece.color = attributes.color("color");
     piece.blend = readBlend(attributes);
-    piece.stance = attributes.choice<Stance>(
-        "stance",
-        {{"standing", Stance::Standing}, {"flat", Stance::Flat}, {"aimed", Stance::Aimed}, {"stretched", Stance::Stretched}},
-        Stance::Standing);
+    piece.stance = attributes.choice<Stance>("stance",
+                                             {{"standing", Stance::Standing},
+                                              {"flat", Stance::Flat},
+                                              {"aimed", Stance::Aimed},
+                                              {"stretched", Stance::Stretched}},
+                                             Stance::Standing);
     piece.layer = readLayer(attributes, piece.stance == Stance::Flat ? FieldLayer::Floor : FieldLayer::Standing);
     piece.bias = attributes.number("bias");
     piece.flips = attributes.flag("flips", true);
@@ -142,10 +144,12 @@ void Cutouts::draw(const FieldView& view, int index) {
     if (piece.stance == Piece::Stance::Standing) {
         board.size.x *= facing;
     } else if (piece.stance == Piece::Stance::Stretched) {
-        board = {{glm::distance(start, spot.screen) / spot.scale, board.size.y}, {1, 0.5F}, degreesOf(spot.screen - start)};
+        board = {
+            {glm::distance(start, spot.screen) / spot.scale, board.size.y}, {1, 0.5F}, degreesOf(spot.screen - start)};
     } else {
         constexpr float kGlance = 0.02F;
-        const glm::vec2 course = view.project(placeOf(piece, time + kGlance)).screen - view.project(placeOf(piece, time - kGlance)).screen;
+        const glm::vec2 course =
+            view.project(placeOf(piece, time + kGlance)).screen - view.project(placeOf(piece, time - kGlance)).screen;
         board.angle = degreesOf(course == glm::vec2(0) ? spot.screen - start : course);
         facing = std::abs(board.angle) > 90 ? -1 : 1;
         board.size.y *= facing;

@@ -16,9 +16,11 @@ void fillCapsule(DrawList& list, Box box, Color color) {
     std::array<MeshVertex, 2 * (kEndSteps + 1)> outline;
     std::array<int, 3 * (outline.size() - 2)> fan{};
     for (int i = 0; i <= kEndSteps; ++i) {
-        const glm::vec2 spoke = turned({0, 1}, 180.0F * static_cast<float>(i) / kEndSteps) * glm::vec2(radius, box.size().y / 2);
+        const glm::vec2 spoke =
+            turned({0, 1}, 180.0F * static_cast<float>(i) / kEndSteps) * glm::vec2(radius, box.size().y / 2);
         outline.at(i) = {.position = glm::vec2(box.min.x + radius, box.centre().y) + spoke, .color = color};
-        outline.at(i + kEndSteps + 1) = {.position = glm::vec2(box.max.x - radius, box.centre().y) - spoke, .color = color};
+        outline.at(i + kEndSteps + 1) = {.position = glm::vec2(box.max.x - radius, box.centre().y) - spoke,
+                                         .color = color};
     }
     for (std::size_t i = 0; i < fan.size(); ++i) {
         fan[i] = i % 3 == 0 ? 0 : static_cast<int>(i / 3 + i % 3);

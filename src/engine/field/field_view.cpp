@@ -99,7 +99,8 @@ void FieldView::drawSheet(Sprite sprite, float shownWidth, const std::vector<glm
     const int stride = columns + 1;
     for (int a = 0; a + stride + 1 < static_cast<int>(points.size()); ++a) {
         const std::array corners{a, a + 1, a + stride + 1, a + stride};
-        if (a % stride != columns && std::ranges::all_of(corners, [&](int corner) -> bool { return inFront[corner]; })) {
+        if (a % stride != columns &&
+            std::ranges::all_of(corners, [&](int corner) -> bool { return inFront[corner]; })) {
             indices.insert(indices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
         }
     }

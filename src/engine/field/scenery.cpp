@@ -137,11 +137,13 @@ void Scatter::configure(Attributes& attributes) {
         const int count = group.integer("count", 1);
         const glm::vec2 radius = group.vec2("radius");
         const glm::vec2 width = group.vec2("width", glm::vec2(1));
-        Prop prop{.sprite = sprite, .sway = group.number("sway"), .tall = group.flag("tall"), .flat = group.flag("flat")};
+        Prop prop{
+            .sprite = sprite, .sway = group.number("sway"), .tall = group.flag("tall"), .flat = group.flag("flat")};
         const float firstBearing = dice.real(0, 360);
         for (int i = 0; sprite && i < count; ++i) {
             // One to a sector, so that they neither clump nor leave a side bare.
-            const float bearing = firstBearing + 360 * (static_cast<float>(i) + dice.real()) / static_cast<float>(count);
+            const float bearing =
+                firstBearing + 360 * (static_cast<float>(i) + dice.real()) / static_cast<float>(count);
             prop.position = node().toWorld(onRing(dice.real(radius.x, radius.y), bearing));
             prop.size = sprite.size() / sprite.size().x * dice.real(width.x, width.y);
             prop.size.x *= dice.integer(0, 2) == 0 ? -1 : 1;

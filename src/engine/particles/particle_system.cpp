@@ -168,8 +168,10 @@ void ParticleSystem::draw(const FieldView& view, int /*piece*/) {
     const glm::vec2 shape = m_emitter->sprite.size() / m_emitter->sprite.size().x;
     for (const Particle& particle : living()) {
         const Spot spot = view.project(particle.position);
-        const float angle = m_emitter->aimed ? degreesOf(view.project(particle.next).screen - spot.screen) : particle.angle;
-        view.draw(m_emitter->sprite, spot, {.size = shape * particle.size, .angle = angle}, particle.color, m_emitter->blend);
+        const float angle =
+            m_emitter->aimed ? degreesOf(view.project(particle.next).screen - spot.screen) : particle.angle;
+        view.draw(m_emitter->sprite, spot, {.size = shape * particle.size, .angle = angle}, particle.color,
+                  m_emitter->blend);
     }
 }
 

@@ -73,8 +73,9 @@ AtlasRegion regionFor(DrawList& list, Sprite sprite, float width, const Placemen
     const SpriteForm form = grey ? SpriteForm::Grey : SpriteForm::Whole;
     const float pixels = width * list.pixelsPerPoint();
     const float scale = placement.scale();
-    return scale >= kLeastRestingScale && scale <= kMostRestingScale ? list.atlas().exact(sprite, pixels, form)
-                                                                     : list.atlas().atLeast(sprite, pixels * scale, form);
+    return scale >= kLeastRestingScale && scale <= kMostRestingScale
+               ? list.atlas().exact(sprite, pixels, form)
+               : list.atlas().atLeast(sprite, pixels * scale, form);
 }
 
 Box filledPart(Box box, Fill from, float fill) {
@@ -160,7 +161,8 @@ void Image::draw(DrawList& list, const WidgetContext& context) {
     }
     box = snapToPixels(box, context.placement, list.pixelsPerPoint());
 
-    PicturePainter painter{list, context.placement, {}, context.shade(m_color), m_additive ? Blend::Additive : Blend::Alpha};
+    PicturePainter painter{
+        list, context.placement, {}, context.shade(m_color), m_additive ? Blend::Additive : Blend::Alpha};
     float borderScale = m_borderScale;
     if (m_sprite) {
         const glm::vec2 room = box.size() / glm::max(sliced ? m_sprite.border().total() : m_sprite.size(), 1.0F);
@@ -204,7 +206,8 @@ void Icon::draw(DrawList& list, const WidgetContext& context) {
     if (!m_sprite || isOffScreen({corner, corner + size}, context)) {
         return;
     }
-    const Box box = snapToPixels(fitInside({corner, corner + size}, m_sprite.size()), context.placement, list.pixelsPerPoint());
+    const Box box =
+        snapToPixels(fitInside({corner, corner + size}, m_sprite.size()), context.placement, list.pixelsPerPoint());
     const AtlasRegion region = regionFor(list, m_sprite, box.size().x, context.placement, context.grey);
     const PicturePainter painter{list, context.placement, region, context.shade(m_color)};
     painter.draw(painter.piece(box, kWholePicture));

@@ -157,7 +157,8 @@ void Input::apply(const FingerInput& input) {
     const auto touch = std::ranges::find(m_touches, input.finger, &Touch::finger);
     if (touch == m_touches.end()) {
         if (input.action == Action::Down) {
-            m_touches.push_back({.finger = input.finger, .position = input.position, .overUi = nodeAt(input.position) != nullptr});
+            m_touches.push_back(
+                {.finger = input.finger, .position = input.position, .overUi = nodeAt(input.position) != nullptr});
             if (!m_gesture) {
                 m_gesture = Gesture{.finger = input.finger};
                 m_gesture->begin(input.position);

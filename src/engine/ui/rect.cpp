@@ -15,9 +15,9 @@ struct StretchingAnchor {
 };
 
 constexpr std::array kStretchingAnchors{
-    StretchingAnchor{"fill", {{0, 0}, {1, 1}}},           StretchingAnchor{"fill-top", {{0, 1}, {1, 1}}},
-    StretchingAnchor{"fill-x", {{0, 0.5F}, {1, 0.5F}}},   StretchingAnchor{"fill-bottom", {{0, 0}, {1, 0}}},
-    StretchingAnchor{"fill-left", {{0, 0}, {0, 1}}},      StretchingAnchor{"fill-y", {{0.5F, 0}, {0.5F, 1}}},
+    StretchingAnchor{"fill", {{0, 0}, {1, 1}}},         StretchingAnchor{"fill-top", {{0, 1}, {1, 1}}},
+    StretchingAnchor{"fill-x", {{0, 0.5F}, {1, 0.5F}}}, StretchingAnchor{"fill-bottom", {{0, 0}, {1, 0}}},
+    StretchingAnchor{"fill-left", {{0, 0}, {0, 1}}},    StretchingAnchor{"fill-y", {{0.5F, 0}, {0.5F, 1}}},
     StretchingAnchor{"fill-right", {{1, 0}, {1, 1}}},
 };
 

@@ -16,7 +16,8 @@ constexpr Color kDefaultOutlineColor{0x2a / 255.0F, 0x1e / 255.0F, 0x3a / 255.0F
 constexpr float kItalicSlant = 0.2F;
 /// The outline sits this share of its width lower, which reads as a small shadow.
 constexpr float kOutlineDrop = 0.25F;
-/// Below this many pixels a glyph is made twice as fine, so that letters can stand on half pixels and keep their spacing.
+/// Below this many pixels a glyph is made twice as fine, so that letters can stand on half pixels and keep their
+/// spacing.
 constexpr float kFineGlyphsBelow = 40;
 constexpr float kLargestGlyphPixels = 400;
 constexpr float kEndlessHeight = 1e6F;
@@ -153,9 +154,9 @@ void Text::drawGlyphs(DrawList& list, const WidgetContext& context, bool outline
         const float fineness = glyph.size * pixelsPerPoint < kFineGlyphsBelow ? 2 : 1;
         const float texelsPerPoint = std::min(pixelsPerPoint * fineness, kLargestGlyphPixels / glyph.size);
         const float spread = outline ? std::max(1.0F, m_outline * glyph.size / m_format.size * texelsPerPoint) : 0;
-        const AtlasRegion region = list.atlas().glyph({glyph.code, glyph.weight,
-                                                       std::max(1, static_cast<int>(glyph.size * texelsPerPoint + 0.5F)),
-                                                       static_cast<int>(spread + 0.5F)});
+        const AtlasRegion region = list.atlas().glyph(
+            {glyph.code, glyph.weight, std::max(1, static_cast<int>(glyph.size * texelsPerPoint + 0.5F)),
+             static_cast<int>(spread + 0.5F)});
 
         glm::vec2 pen = placement.toScreen(topLeft + glyph.pen);
         if (plain) {

@@ -81,7 +81,9 @@ void NormalTextCo::SetImagePos(const engine::Node* Ts, const std::string& concat
         engine::scaleTo(node(), glm::vec3(1.2f), 0.2f);
         engine::moveLocalYTo(node(), y + 90, 0.4f).onComplete(*this, [this] { m_cg->setAlpha(0); });
     } else {
-        engine::tweenValue(node(), 1.0f, 0.5f, 1, [this](float alpha) { m_cg->setAlpha(alpha); }).ease(engine::Ease::InQuad);
+        engine::tweenValue(node(), 1.0f, 0.5f, 1, [this](float alpha) {
+            m_cg->setAlpha(alpha);
+        }).ease(engine::Ease::InQuad);
         engine::moveLocalYTo(node(), y + 150, 1);
     }
 }

@@ -175,7 +175,8 @@ void Monster::Dead(Hero* HeroKillMe) {
             const float bonus = HeroKillMe ? HeroKillMe->m_HeroData.m_fMoreGoldRate : 0;
             dropLoot(CoinsType::gold, node().position(), m_MonsterData.m_fCoins * (1 + bonus));
         }
-        gameBus().DispatchEvent({EVENT_TARN::KillMonster, this, {.killer = HeroKillMe ? &HeroKillMe->node() : nullptr}});
+        gameBus().DispatchEvent(
+            {EVENT_TARN::KillMonster, this, {.killer = HeroKillMe ? &HeroKillMe->node() : nullptr}});
         gameBus().DispatchEvent({EVENT_TARN::AnyMonsterDead, this, {}});
     });
     std::erase(waves.m_MonsterList, this);

@@ -145,7 +145,8 @@ Kind& MonsterManager::CreateMonsterModel(std::span<const int> IDList, const std:
 
 void MonsterManager::CreateHardBossWarp(int stage) {
     const bool elemental = stage >= kFirstElementalStage && engine::random().integer(0, 2) == 1;
-    auto& boss = CreateMonsterModel<Boss>(elemental ? std::span<const int>(m_YSBossIDs) : m_BossIDs, kBossFolder, stage);
+    auto& boss =
+        CreateMonsterModel<Boss>(elemental ? std::span<const int>(m_YSBossIDs) : m_BossIDs, kBossFolder, stage);
     engine::Node& centre = engine::world().tagged("MonsterCenter");
     boss.node().setPosition(centre.position());
     boss.m_transStandPos = centre;

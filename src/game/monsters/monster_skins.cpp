@@ -17,9 +17,16 @@ const Colours kAllColours{"blue", "green", "purple", "red", "yellow"};
 const Colours kAllButRed{"blue", "green", "purple", "yellow"};
 
 const std::map<int, Colours> m_MonsterMaterials{
-    {10001, kAllButRed},  {10002, kAllColours}, {10004, kAllColours}, {10006, {"green", "purple", "red", "yellow"}},
-    {10010, kAllColours}, {10011, kAllColours}, {10012, kAllButRed},  {10013, kAllColours},
-    {10016, {"blue", "green", "yellow"}},       {10020, kAllColours},
+    {10001, kAllButRed},
+    {10002, kAllColours},
+    {10004, kAllColours},
+    {10006, {"green", "purple", "red", "yellow"}},
+    {10010, kAllColours},
+    {10011, kAllColours},
+    {10012, kAllButRed},
+    {10013, kAllColours},
+    {10016, {"blue", "green", "yellow"}},
+    {10020, kAllColours},
 };
 
 const std::map<std::string_view, BossSkill> kColourSkills{

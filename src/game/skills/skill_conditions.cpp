@@ -185,8 +185,9 @@ bool SkillParser::isMetByCarrier(const SkillCfgData& skill, SkillCondition condi
     case MonsterHPLessThan:
     case MonsterHPMoreThan: {
         const Monster* target = engagedTarget(hero);
-        return target && isHealthBeyond(target->m_MonsterData.m_BaseData.m_fHP, target->m_MonsterData.m_BaseData.m_fMaxHP,
-                                        terms.m_fPrama, condition == MonsterHPLessThan);
+        return target &&
+               isHealthBeyond(target->m_MonsterData.m_BaseData.m_fHP, target->m_MonsterData.m_BaseData.m_fMaxHP,
+                              terms.m_fPrama, condition == MonsterHPLessThan);
     }
     case AttackCount:
         return isEveryNth(hero.m_DictAttackCount, skill, terms.m_fPrama);

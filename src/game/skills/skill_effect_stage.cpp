@@ -23,7 +23,8 @@ Verdict judgeTarget(SkillCfgData& skill, bool met, bool& undoing) {
     switch (skill.m_iInitLimit) {
     case SkillInitType::MatchOnce:
         if (met) {
-            const bool fires = !inForce && SkillParser::DetectSkillRate(skill, skill.m_Condition1.m_fRateUnderCondition);
+            const bool fires =
+                !inForce && SkillParser::DetectSkillRate(skill, skill.m_Condition1.m_fRateUnderCondition);
             return fires ? Verdict::Apply : Verdict::Skip;
         }
         skill.m_iInitCount = 0;
@@ -45,7 +46,8 @@ Verdict judgeTarget(SkillCfgData& skill, bool met, bool& undoing) {
 
 /// The nodes of the first `count` fighters; an absent one gives an empty handle.
 template <typename Fighter>
-std::vector<engine::Handle<engine::Node>> nodesOfFirst(const std::vector<engine::Handle<Fighter>>& fighters, int count) {
+std::vector<engine::Handle<engine::Node>> nodesOfFirst(const std::vector<engine::Handle<Fighter>>& fighters,
+                                                       int count) {
     std::vector<engine::Handle<engine::Node>> nodes(static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < std::min(nodes.size(), fighters.size()); ++i) {
         nodes[i] = fighters[i] ? &fighters[i]->node() : nullptr;

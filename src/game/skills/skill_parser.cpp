@@ -208,7 +208,8 @@ DoSkillError SkillParser::checkGate(SkillCfgData& skill) {
         return DoSkillError::ErrorCD;
     }
     if (skill.m_iInitLimit == SkillInitType::PerWave && skill.m_iLastStage == m_GameCtrl->m_iStageID &&
-        skill.m_iLastWave == m_GameCtrl->m_iWave && skill.m_iLastPassCount == m_GameCtrl->m_MonsterManager->m_iPassCount) {
+        skill.m_iLastWave == m_GameCtrl->m_iWave &&
+        skill.m_iLastPassCount == m_GameCtrl->m_MonsterManager->m_iPassCount) {
         return DoSkillError::PerWave;
     }
     if (skill.m_iInitLimit == SkillInitType::Once && skill.m_iInitCount >= 1) {

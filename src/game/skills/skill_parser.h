@@ -1,8 +1,9 @@
 // The skill interpreter. Every hero, gear carrier and monster owns one and hands it one record at a time.
 //
 // It decides whether the record may fire (skill_parser.cpp), picks its targets (skill_targets.cpp), tests its
-// conditions (skill_conditions.cpp) for each (skill_effect_stage.cpp) and posts its effect on the game bus (skill_posting.cpp). It never changes the
-// fight itself: heroes and monsters apply what they hear. Run state is written into the caller's record in place.
+// conditions (skill_conditions.cpp) for each (skill_effect_stage.cpp) and posts its effect on the game bus
+// (skill_posting.cpp). It never changes the fight itself: heroes and monsters apply what they hear. Run state is
+// written into the caller's record in place.
 #pragma once
 
 #include "engine/scene/handle.h"

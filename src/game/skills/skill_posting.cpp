@@ -92,7 +92,8 @@ bool postsProperty(const Hero* carrier, const SkillCfgData& skill) {
         return (carrier && carrier->m_iHeroIdx == 0) || skill.m_iBaseID == HolySkill::ZhuZouKaiJia03;
     }
     if (skill.m_iCfgID == HolySkill::HuiMieZhiQiu) {
-        return heroId == HeroIDs::Ivan || heroId == HeroIDs::Beast || heroId == HeroIDs::Melody || heroId == HeroIDs::EMo;
+        return heroId == HeroIDs::Ivan || heroId == HeroIDs::Beast || heroId == HeroIDs::Melody ||
+               heroId == HeroIDs::EMo;
     }
     if (skill.m_iBaseID == HolySkill::ShiWangDun03 || skill.m_iBaseID == HolySkill::ShiWangDun04) {
         return heroId == HeroIDs::DunShu;
@@ -217,12 +218,14 @@ void SkillParser::postState(SkillCfgData skill, engine::Node& target, SkillMsgTo
     params.everyone =
         skill.m_iCfgID == Skill_IDs::Rose_BingJia || isMatch(skill, IdMatch::Bits, idOf(Skill_IDs::Tang_01_02Base));
     params.skill = payload(std::move(skill));
-    const EVENT_TARN code = side == SkillMsgToWho::Hero ? EVENT_TARN::ON_HERO_AddState : EVENT_TARN::ON_MONSTER_AddState;
+    const EVENT_TARN code =
+        side == SkillMsgToWho::Hero ? EVENT_TARN::ON_HERO_AddState : EVENT_TARN::ON_MONSTER_AddState;
     gameBus().DispatchEvent({code, m_CurHero, params});
 }
 
 std::shared_ptr<const Skill_Param> SkillParser::payload(SkillCfgData skill) const {
-    const int senderId = m_CurHero ? m_CurHero->m_HeroData.m_BaseData.m_iID : m_CurMonster->m_MonsterData.m_BaseData.m_iID;
+    const int senderId =
+        m_CurHero ? m_CurHero->m_HeroData.m_BaseData.m_iID : m_CurMonster->m_MonsterData.m_BaseData.m_iID;
     return std::make_shared<const Skill_Param>(Skill_Param{.Skill = std::move(skill), .iSenderID = senderId});
 }
 

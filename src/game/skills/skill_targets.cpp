@@ -153,7 +153,8 @@ void SkillParser::DetectGetTarget(const SkillCfgData& Skill, SkillTargetParam& P
             engine::logError("SkillParser DetectGetTarget() 子技能攻击目标为空！");
             return;
         }
-        if (const auto parent = m_RecParentTargetParam.find(Skill.m_iParentID); parent != m_RecParentTargetParam.end()) {
+        if (const auto parent = m_RecParentTargetParam.find(Skill.m_iParentID);
+            parent != m_RecParentTargetParam.end()) {
             Param = parent->second;
             return;
         }

@@ -83,7 +83,8 @@ TEST_F(PointerTest, LaterSiblingsWinUnlessTheyLetThePointerThrough) {
 TEST_F(PointerTest, TapsQuickerThanAFrameAreSeenOneStepAFrame) {
     show(kPanel);
     listenTo("Panel/Buy", "buy ");
-    for (const auto action : {FingerInput::Action::Down, FingerInput::Action::Up, FingerInput::Action::Down, FingerInput::Action::Up}) {
+    for (const auto action :
+         {FingerInput::Action::Down, FingerInput::Action::Up, FingerInput::Action::Down, FingerInput::Action::Up}) {
         input().feed(FingerInput{.action = action, .position = {540, 960}});
     }
     for (const auto phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
@@ -119,7 +120,9 @@ TEST_F(ToggleTest, AGroupKeepsOneOnAndChangesFromCodeFireToo) {
               <Node name="A"><Rect size="100"/><Image/><Toggle on="true" group=".."/></Node>
               <Node name="B"><Rect size="100"/><Image/><Toggle group=".." mark="Mark"/><Node name="Mark"/></Node></Node>)");
     for (const std::string name : {"A", "B"}) {
-        get<Toggle>("Tabs/" + name).onValueChanged.add(&listener, [this, name](bool on) { heard += name + (on ? "+" : "-"); });
+        get<Toggle>("Tabs/" + name).onValueChanged.add(&listener, [this, name](bool on) {
+            heard += name + (on ? "+" : "-");
+        });
     }
     EXPECT_FALSE(at("Tabs/B/Mark").activeSelf());
     tap("Tabs/B");

@@ -63,7 +63,8 @@ TEST_F(LayoutTest, AColumnSkipsHiddenChildrenAndGrowsAwayFromItsAnchor) {
 }
 
 TEST_F(LayoutTest, AGridFillsAsManyColumnsAsFit) {
-    show(R"(<Node name="G"><Rect anchor="bottom-left" size="350 500"/><Grid cell="100 80" spacing="10" align="top-left"/>
+    show(
+        R"(<Node name="G"><Rect anchor="bottom-left" size="350 500"/><Grid cell="100 80" spacing="10" align="top-left"/>
               <Repeat count="4"><Node name="C$i"><Rect size="5"/></Node></Repeat></Node>)");
     EXPECT_EQ(boxOf("G/C2"), (Box{{220, 420}, {320, 500}}));
     EXPECT_EQ(boxOf("G/C3"), (Box{{0, 330}, {100, 410}}));

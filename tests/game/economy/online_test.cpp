@@ -114,7 +114,8 @@ TEST_F(Online, TheBestScoreAndTheDeviceIdOutlastARestart) {
     start();
     GamesService::SignOut();
     GamesService::ShowLeaderboard(*GamesService::m_LeaderName);
-    play("wait 0.1\n expect LeaderboardDialog/Entry/Score 310\n tap LeaderboardDialog/Close\n hidden LeaderboardDialog");
+    play(
+        "wait 0.1\n expect LeaderboardDialog/Entry/Score 310\n tap LeaderboardDialog/Close\n hidden LeaderboardDialog");
     EXPECT_TRUE(GamesService::Authenticated());
     EXPECT_EQ(deviceId(), device);
 

@@ -22,7 +22,12 @@ class ReturningPlayer : public support::GameTest {
 protected:
     /// Plays a moment at a stage, with hero 101 in the field and every early guide seen.
     void startAtStage(int stage) {
-        start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurLevel", stage}, {"/m_gameInfo/m_HistoryLevel", stage}, {"/m_gameInfo/m_Rein", 1}, {"/m_gameInfo/m_Rune", 1}, {"/m_gameInfo/m_Halidom", 1}}), .clock = kLeftAt});
+        start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurLevel", stage},
+                                                         {"/m_gameInfo/m_HistoryLevel", stage},
+                                                         {"/m_gameInfo/m_Rein", 1},
+                                                         {"/m_gameInfo/m_Rune", 1},
+                                                         {"/m_gameInfo/m_Halidom", 1}}),
+               .clock = kLeftAt});
         // Unclaimed tasks would open their popups over the screen.
         for (const auto& task : TaskManager::Instance().m_listTaskData) {
             task->rateOfProgress = "2";
@@ -34,7 +39,8 @@ protected:
     /// The hero is far too weak to earn anything at stage 50, so all new gold is the reward.
     void expectRewardPaidOnce() {
         const float before = playerCache().m_fCurGold;
-        play("until UIOffLinePanel 1\n expect UIOffLinePanel/Window/GoldValue 192K\n tap UIOffLinePanel/Window/ConfirmBtn\n wait 3");
+        play("until UIOffLinePanel 1\n expect UIOffLinePanel/Window/GoldValue 192K\n tap "
+             "UIOffLinePanel/Window/ConfirmBtn\n wait 3");
         EXPECT_EQ(playerCache().m_fCurGold, before + 192'000);
         start({.clock = kBackAt + 30});
         play("wait 1\n hidden UIOffLinePanel");
@@ -56,7 +62,8 @@ TEST_F(ReturningPlayer, LosesNothingToASilentOrALateTimeServer) {
         return kBackAt + 5;
     });
     const support::ScratchFolder folder;
-    folder.write("settings.json", fmt::format(R"({{"time_servers": [{{"host": "127.0.0.1", "port": {}}}]}})", server.port()));
+    folder.write("settings.json",
+                 fmt::format(R"({{"time_servers": [{{"host": "127.0.0.1", "port": {}}}]}})", server.port()));
 
     // One whole run, saved at its end, hears nothing. The next hears after five seconds.
     for (int run = 0; run < 2; ++run) {
@@ -76,7 +83,8 @@ TEST_F(ReturningPlayer, APrestigePaysAndLeavesAPlayableNewRun) {
     startAtStage(120);
     FreeChetsCoolDown::Instance().CurTimeLinsten();
     FreeChetsCoolDown::Instance().ADCurTimeLinsten(ADType::atk);
-    play("tap GamePanel/Ctr/MenuBtn\n wait 1\n tap GamePanel/Ctr/Menus/ReinBtn\n wait 1\n hidden PromotionPanel/LockBtn\n"
+    play("tap GamePanel/Ctr/MenuBtn\n wait 1\n tap GamePanel/Ctr/Menus/ReinBtn\n wait 1\n hidden "
+         "PromotionPanel/LockBtn\n"
          "tap PromotionPanel/ConfirmBtn\n until MainPanel 3\n wait 2");
     const PlayerCache& state = playerCache();
     EXPECT_EQ(state.m_fCurPurDiamon, 5760);
@@ -103,8 +111,9 @@ TEST_F(ReturningPlayer, APrestigePaysAndLeavesAPlayableNewRun) {
 
 TEST_F(ReturningPlayer, CannotPrestigeBeforeStage101) {
     startAtStage(100);
-    play("tap GamePanel/Ctr/MenuBtn\n wait 1\n tap GamePanel/Ctr/Menus/ReinBtn\n wait 1\n shown PromotionPanel/LockBtn\n"
-         "hidden PromotionPanel/ConfirmBtn\n tap PromotionPanel/Crtl/CloseBtn\n hidden PromotionPanel");
+    play(
+        "tap GamePanel/Ctr/MenuBtn\n wait 1\n tap GamePanel/Ctr/Menus/ReinBtn\n wait 1\n shown PromotionPanel/LockBtn\n"
+        "hidden PromotionPanel/ConfirmBtn\n tap PromotionPanel/Crtl/CloseBtn\n hidden PromotionPanel");
 }
 
 } // namespace

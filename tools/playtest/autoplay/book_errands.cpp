@@ -65,8 +65,9 @@ void addStarChores(const game::HeroData& hero, Chores& chores) {
     for (std::size_t slot = 0; slot < hero.m_EquList.size(); ++slot) {
         const game::EquData& item = *hero.m_EquList[slot];
         if (item.m_iEquStarLV < item.m_iMaxStarLv && item.m_fEquUpValue <= yellow) {
-            chores.push_back({item.m_fEquUpValue, hero.id(), "ToggleEqu",
-                              taps({fmt::format("HeroBookPanel/GemEqu/EquPanel/HeroEqu/Slot{}/EquInfo/EquBtn", slot + 1)})});
+            chores.push_back(
+                {item.m_fEquUpValue, hero.id(), "ToggleEqu",
+                 taps({fmt::format("HeroBookPanel/GemEqu/EquPanel/HeroEqu/Slot{}/EquInfo/EquBtn", slot + 1)})});
         }
     }
     const int star = hero.m_HeroData.m_iStarLv;
@@ -114,9 +115,9 @@ bool recycleSpareGems(Player& player) {
     spares.resize(bag.size() - kSpareGems / 2);
     return tapInTurn(player, {gemHole(1), "GeminfoPanel/Window/UnsnatchBtn"}) &&
            std::ranges::all_of(spares, [&](const GemPtr& gem) {
-               return pickGem(player, 1, gem) &&
-                      tapInTurn(player, {"GemBagPanel/GemProp/Window/RecycleBtn",
-                                         "GemBagPanel/GemProp/TipPanel/Window/ConfirmBtn", "GemBagPanel/Window/BackBtn"});
+               return pickGem(player, 1, gem) && tapInTurn(player, {"GemBagPanel/GemProp/Window/RecycleBtn",
+                                                                    "GemBagPanel/GemProp/TipPanel/Window/ConfirmBtn",
+                                                                    "GemBagPanel/Window/BackBtn"});
            });
 }
 
@@ -128,7 +129,8 @@ bool helpsInTheFight(const game::HeroGeneraProp& property) {
 void addWornGemChores(const game::HeroData& hero, Chores& chores) {
     for (const GemPtr& gem : hero.m_GemList) {
         const auto inDetails = [&](const char* button) {
-            return taps({gemHole(gem->m_iGemNum), fmt::format("GeminfoPanel/Window/{}", button), "GeminfoPanel/Window/CloseBtn"});
+            return taps({gemHole(gem->m_iGemNum), fmt::format("GeminfoPanel/Window/{}", button),
+                         "GeminfoPanel/Window/CloseBtn"});
         };
         const float price = game::GemUpDataCache::Instance().GetLvCost(gem->m_iLevel);
         if (gem->m_iLevel < gem->m_iMaxLevel && price <= playerCache().m_fCurPurDiamon * kGemShareOfPurple) {
@@ -157,13 +159,15 @@ void addRuneChores(const game::HeroData& hero, Chores& chores) {
     const auto& runes = playerCache().m_RuneDataList;
     const auto isWorn = [&](const auto& rune) { return rune->m_iEquipHeroID == hero.id(); };
     const auto wearable = std::ranges::find_if(runes, [&](const auto& rune) {
-        return rune->m_iEquipHeroID == 0 &&
-               std::ranges::none_of(runes, [&](const auto& twin) { return isWorn(twin) && twin->m_RuneID == rune->m_RuneID; });
+        return rune->m_iEquipHeroID == 0 && std::ranges::none_of(runes, [&](const auto& twin) {
+                   return isWorn(twin) && twin->m_RuneID == rune->m_RuneID;
+               });
     });
 
     for (int index = 1; index <= playerCache().m_RuneUnitCount; ++index) {
         const std::string hole = fmt::format("HeroBookPanel/GemEqu/RunePanel/Hole{}", index);
-        const auto worn = std::ranges::find_if(runes, [&](const auto& rune) { return isWorn(rune) && rune->m_Index == index; });
+        const auto worn =
+            std::ranges::find_if(runes, [&](const auto& rune) { return isWorn(rune) && rune->m_Index == index; });
         if (worn != runes.end()) {
             const float price = game::progression::runePrice(**worn);
             if ((*worn)->m_iLv < (*worn)->m_iMaxLv && price < playerCache().m_fCurYeDiamon) {

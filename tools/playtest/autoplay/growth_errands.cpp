@@ -98,7 +98,8 @@ void tendArtifacts(Player& player) {
             player.openBag("AlcTog")) {
             player.tap(card->at("DressBtn"));
         }
-        if (artifact->m_bIsActive && canAffordNextLevel(game::SkillCarrier::Artifact, artifact->m_iID, artifact->m_iLv) &&
+        if (artifact->m_bIsActive &&
+            canAffordNextLevel(game::SkillCarrier::Artifact, artifact->m_iID, artifact->m_iLv) &&
             player.openBag("AlcTog")) {
             player.tap(card->at("BuyBtn"));
         }

@@ -98,7 +98,8 @@ void Player::clearScreen() {
 void Player::dismiss(engine::Node& panel) {
     const std::vector<engine::Node*> widgets = shownElements(&panel);
     const auto tapNamed = [&](std::string_view name) {
-        return std::ranges::any_of(widgets, [&](engine::Node* widget) { return widget->name() == name && tap(*widget); });
+        return std::ranges::any_of(widgets,
+                                   [&](engine::Node* widget) { return widget->name() == name && tap(*widget); });
     };
     // Elsewhere that name may spend something, but here it collects the gold for the time away.
     const bool collects = panel.get<game::UIBasePanel>().id == game::UIPanelID::ID_OffLinePanel;

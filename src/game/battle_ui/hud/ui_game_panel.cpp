@@ -54,8 +54,10 @@ void UIGamePanel::OnInit() {
         PromationGuide();
     }
     *CoinsAnimation::m_vecPoint = {
-        node().at("CurrencyValue/Gold/Image"),      node().at("CurrencyValue/YeDiamon/Image"),
-        node().at("CurrencyValue/PurDiamon/Image"), node().at("CurrencyValue/Diamon/Image"),
+        node().at("CurrencyValue/Gold/Image"),
+        node().at("CurrencyValue/YeDiamon/Image"),
+        node().at("CurrencyValue/PurDiamon/Image"),
+        node().at("CurrencyValue/Diamon/Image"),
         m_FightBag->node(),
     };
     UpdateGoldValue();

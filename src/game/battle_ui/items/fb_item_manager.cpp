@@ -40,7 +40,8 @@ void FB_ItemManager::addRow(const std::shared_ptr<ItemData>& item) {
 }
 
 FB_ItemUnit* FB_ItemManager::findRow(int id) const {
-    const auto row = std::ranges::find_if(m_Items, [id](const auto& unit) { return unit->m_ItemData->m_iItemID == id; });
+    const auto row =
+        std::ranges::find_if(m_Items, [id](const auto& unit) { return unit->m_ItemData->m_iItemID == id; });
     return row == m_Items.end() ? nullptr : row->get();
 }
 

@@ -202,7 +202,10 @@ engine::Routine UIAdvertisingPanel::AwardUIShow(CoinsType type, float amount, Ho
     setShown(icon, "Text", true);
     CoinsAnimation::showDebris(icon, debris, true);
 
-    engine::tweenValue(icon, 0.0f, kRise, 2, [&icon](float y) { icon.setLocalPosition({-60, y, 0}); })
+    engine::tweenValue(icon, 0.0f, kRise, 2,
+                       [&icon](float y) {
+                           icon.setLocalPosition({-60, y, 0});
+                       })
         .realTime()
         .delay(0.5f)
         .onComplete(icon, [&icon, debris] {

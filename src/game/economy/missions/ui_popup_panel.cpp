@@ -209,7 +209,8 @@ void UIPopupPanel::openTreasure() {
         showReward(Util::LoadAllTexture(Define::EquipIconPath, GameDateManager::Instance().RandEqu(1, 0).at(0).id), "");
         break;
     case OpenTreasureType::Diamond:
-        pay(CoinsType::diamond, pictures.picture(Picture::Diamonds), static_cast<float>(engine::random().integer(3, 8)));
+        pay(CoinsType::diamond, pictures.picture(Picture::Diamonds),
+            static_cast<float>(engine::random().integer(3, 8)));
         break;
     case OpenTreasureType::Ansab:
         pay(CoinsType::ansab, TaskManager::Instance().currencyIcon(CoinsType::ansab),

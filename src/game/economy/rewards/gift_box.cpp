@@ -29,10 +29,12 @@ engine::Routine GiftBox::WaitPar(int start, int end) {
     }
     co_await engine::realSeconds(3);
 
-    const auto gold = static_cast<float>(std::int64_t{engine::random().integer(start, end)} * playerCache().m_iCurLevel);
+    const auto gold =
+        static_cast<float>(std::int64_t{engine::random().integer(start, end)} * playerCache().m_iCurLevel);
     for (int coin = 0; coin < kCoins; ++coin) {
         const glm::vec3 scatter{engine::cosmeticRandom().real(-1, 1), engine::cosmeticRandom().real(-1, 1), 0};
-        CoinsAnimation::Instance().BeginAnimation(CoinsType::gold, node().position() + scatter, 1, coin == 0 ? gold : 0);
+        CoinsAnimation::Instance().BeginAnimation(CoinsType::gold, node().position() + scatter, 1,
+                                                  coin == 0 ? gold : 0);
     }
     node().destroy();
 }

@@ -50,7 +50,8 @@ void UIHaliomUpTip::DisPlayDesc(const SkillCfgData& row) {
     const std::string limit = std::to_string(row.m_iUpLimit);
     if (row.m_iUpType == SkillUpType::Hero || row.m_iUpType == SkillUpType::Artifact) {
         const std::string name = language.GetDesc(row.m_iUpID).m_Name;
-        setText(node(), "Window/Desc", filledIn(filledIn(language.GetDesc("UpTip1").m_Desc, "[0]", name), "[1]", limit));
+        setText(node(), "Window/Desc",
+                filledIn(filledIn(language.GetDesc("UpTip1").m_Desc, "[0]", name), "[1]", limit));
     } else if (row.m_iUpType == SkillUpType::StageID) {
         setText(node(), "Window/Desc", filledIn(language.GetDesc("UpTip2").m_Desc, "[0]", limit));
     }

@@ -7,7 +7,8 @@ namespace game {
 namespace {
 
 void giveAdvertState(CustomSkills_IDs skillId, HighStateType state, float duration) {
-    gameBus().DispatchEvent({EVENT_TARN::ON_HERO_AddState, nullptr, ADSBuff::CreateBuffSkill(skillId, state, duration)});
+    gameBus().DispatchEvent(
+        {EVENT_TARN::ON_HERO_AddState, nullptr, ADSBuff::CreateBuffSkill(skillId, state, duration)});
 }
 
 } // namespace
