@@ -20,7 +20,8 @@ void deliverClick(engine::Node& target, const engine::PointerEvent& event) {
         if (auto* handler = dynamic_cast<engine::ClickHandler*>(component.get()); handler && component->isLive())
             handlers.push_back(handler);
     }
-    std::ranges::stable_partition(handlers, [](auto* handler) { return !dynamic_cast<engine::Control*>(handler); });
+    std::stable_partition(handlers.begin(), handlers.end(),
+                          [](auto* handler) { return !dynamic_cast<engine::Control*>(handler); });
     for (engine::ClickHandler* handler : handlers)
         handler->onPointerClick(event);
 }
