@@ -39,7 +39,8 @@ std::vector<engine::Handle<engine::Component>> EffectTargets::findFighters() con
         auto wave = engine::world().tagged("MonsterManager").get<MonsterManager>().m_MonsterList;
         std::erase_if(wave, [](const auto& monster) { return !monster || !monster->isAlive(); });
         if (m_who == Who::Toughest && !wave.empty()) {
-            wave = {std::ranges::max(wave, {}, [](const auto& monster) { return monster->m_MonsterData.m_BaseData.m_fHP; })};
+            wave = {std::ranges::max(wave, {},
+                                     [](const auto& monster) { return monster->m_MonsterData.m_BaseData.m_fHP; })};
         }
         for (const auto& monster : wave) {
             add(monster.get());
