@@ -45,7 +45,8 @@ float payInstalment(HurtLater& debt, float seconds, float now) {
     if (debt.bNonHurt || now - debt.fRecTime <= 1 || debt.fCurRemain < 1) {
         return 0;
     }
-    const float step = debt.fDmg / seconds;
+    // Rounding leaves a crumb of a large debt, which must not cost a whole step more.
+    const float step = std::min(debt.fDmg / seconds, debt.fCurRemain);
     debt.fRecTime = now;
     debt.fCurRemain -= step;
     return step;

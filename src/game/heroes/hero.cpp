@@ -26,6 +26,12 @@ constexpr float kRebornNewsSeconds = 2;
 /// How long the hero must go unhit before the skills that wait for a lull are asked.
 constexpr float kLullSeconds = 0.1F;
 
+void ResetSkillRecTable(Hero::Counters& counters) {
+    for (const auto& [key, log] : counters) {
+        log->iCounts = 0;
+    }
+}
+
 } // namespace
 
 REGISTER_COMPONENT(Hero);
@@ -46,7 +52,6 @@ void Hero::onCreate() {
 
 void Hero::CreateSelf(const std::shared_ptr<HeroData>& nhd) {
     m_record = nhd;
-    m_iHeroID = nhd->id();
     m_GameCtrl = engine::world().tagged("GameCtrl").get<GameCtrl>();
     m_Animator = node().get<engine::Animator>();
     m_HpBar = node().get<HeroHpBar>("Hp/Canvas");
@@ -82,7 +87,7 @@ void Hero::ActiveHero(const std::shared_ptr<HeroData>& nhd) {
     m_record = nhd;
     node().setActive(true);
     node().lookAt(m_GameCtrl->node().position());
-    m_ParticleManager->ResetHeroEffect();
+    ResetAllParticle();
     m_GameCtrl->m_HeroList.emplace_back(this);
     InitOtherData(*nhd);
     m_SkillIe = startRoutine(DoSkills());
@@ -124,7 +129,7 @@ void Hero::HideHero() {
     m_Legend->OnTakeOffSkills({});
     ResetAllTable();
     m_record->m_buffData.BuffInit();
-    m_ParticleManager->ResetHeroEffect();
+    ResetAllParticle();
     showBody(true);
     std::erase(m_GameCtrl->m_HeroList, this);
     park();
@@ -134,12 +139,9 @@ void Hero::ResetAllTable() {
     ResetHeroSkills();
     for (Counters* counters :
          {&m_DictAttackCount, &m_DictUnderAttackCount, &m_DictKillMonsterCount, &m_DictCritAttackCount}) {
-        for (const auto& [key, log] : *counters) {
-            log->iCounts = 0;
-        }
+        ResetSkillRecTable(*counters);
     }
-    m_SkillParser->Reset();
-    m_SkillParser->m_bCanRelase = false;
+    ResetSkillParser();
     resetStats(m_record->m_HeroData);
     static_cast<HeroFightState&>(*this) = {};
 }

@@ -9,6 +9,7 @@
 #include "game/heroes/hero_fight_state.h"
 #include "game/heroes/hero_stats.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ class Animator;
 
 namespace game {
 
+enum class NumberColor;
 struct CBaseEvent;
 struct CooldownCut;
 class GameCtrl;
@@ -50,10 +52,14 @@ public:
     static constexpr int kParkedSlot = -100;
 
     int m_iHeroID = 0;
+    /// The record's level when the figure was made.
+    int m_iHeroHighLv = 0;
     /// The party slot, from 0.
     int m_iHeroIdx = kParkedSlot;
     engine::Handle<engine::Node> m_objHeroPos;
     bool m_bActiveHero = false;
+    /// While set, the hero fires none of its timed skills.
+    bool m_bGameStop = false;
 
     /// Every level of every own skill; the levels in use are the active entries.
     std::vector<SkillCfgData> m_HeroSkills;
@@ -89,7 +95,8 @@ public:
     void HideHero();
     /// Brings the stats in line with the record.
     void UpDateHeroInfo(const HeroData& nhd);
-    int mainSkillId() const { return m_iHeroID * 100 + 1; }
+    static constexpr int mainSkillIdOf(int heroId) { return heroId * 100 + 1; }
+    int mainSkillId() const { return mainSkillIdOf(m_iHeroID); }
 
     // What effects ask of their hero: hero_visuals.cpp
     void DelayHideObject(engine::Handle<engine::Node> obj, float fTimer, int iEffectID = 0, bool bCanInterrupt = false);
@@ -126,6 +133,8 @@ public:
 
     // Which skills are in use: hero_loadout.cpp
     void UpdateHeroSkill(const HeroData& nhd);
+    /// Tells the skill button its cool-down.
+    static void announceMainSkill(SkillCfgData skill);
     void UpdateGodArtifactSkills(const HeroData& nhd);
     void TakeGodArtifactSkills(const HeroData& nhd);
     void OnUsingSuitSkills(const HeroData& nhd);
@@ -140,6 +149,9 @@ public:
     void DoReleaseSkill();
     /// Fires the own and gear skills that wait for this event; `takerId` is the skill that caused it, if any.
     void CheckAllSkills(SkillCondition iCondition, int takerId = 0);
+    /// Fires the skills that follow the release of this one.
+    void OnDoPerSkill(const SkillCfgData& Skill) { CheckAllSkills(SkillCondition::DoPerSkill, Skill.m_iSkillID); }
+    engine::Routine DelayOnDoPerSkill(float fWait, SkillCfgData Skill);
 
     // Skills that improve skills: hero_improve.cpp
     void OnImproveSkill(const CBaseEvent& event);
@@ -168,8 +180,9 @@ private:
 
     // hero_visuals.cpp
     void showBody(bool shown);
-    void showHeal(float amount);
-    void showDamage(float amount);
+    /// Floats a number over the hero.
+    void HeroHPPiaoZi(float amount, NumberColor color);
+    void ResetAllParticle();
     void FlushShieldBar();
     void PlayAttackAnim(Monster& target);
     engine::Routine hideWhenOver(engine::Handle<engine::Node> obj, float fTimer, int iEffectID, bool bCanInterrupt);
@@ -177,6 +190,7 @@ private:
     // hero_attack.cpp
     void SearchMonster();
     void FireA();
+    void DoIdle();
     void DoAttack();
     bool rollCrit();
     float DoMoreAtk();
@@ -187,6 +201,7 @@ private:
     void OnHit(const CBaseEvent& event);
     void reflectThorns(float damage, Monster& attacker);
     void wearShield(float damage);
+    void DoLoseShield();
     void chargeHolyArmour(float damage);
     void heal(float amount);
     void LegendDelayHurt();
@@ -209,6 +224,7 @@ private:
     void endLowState(LowStateType type, const StateElement& state);
     void beginHighState(StateElement& state, SkillCfgData& applied);
     void tickHighState(StateElement& state);
+    void DoBuffAddCurHP(StateElement& state);
     void endHighState(const SkillCfgData& applied);
     void openCandyBox(StateElement& state, SkillCfgData& applied);
     void beginWarBoost(const SkillCfgData& skill);
@@ -225,6 +241,7 @@ private:
     void CheckHurtRestore();
     void DoHurtRestore(const std::vector<SkillCfgData>& skills);
     void ResetSkillPercentAddLimitByProperty(int iProperty);
+    void ResetSkillPercentAddLimitByPropertySub(const std::vector<SkillCfgData>& CheckList, int iProperty);
 
     // hero_outward_effects.cpp
     void applyOutwardEffect(const SkillCfgData& skill);
@@ -238,6 +255,7 @@ private:
 
     // hero_loadout.cpp
     void ResetHeroSkills();
+    void ResetSkillParser();
 
     // hero_triggers.cpp
     engine::Routine DoSkills();
@@ -246,6 +264,8 @@ private:
     int pollPassive(std::size_t index);
     /// The reaper casts from beyond the grave.
     bool canCast() const { return !m_bDead || m_iHeroID == HeroIDs::Death; }
+    void DoAttackTheSame() { CheckAllSkills(SkillCondition::AttackTheSame); }
+    void DoKillPerMonster() { CheckAllSkills(SkillCondition::KillPerMonster); }
     void DoRealTimeSkills(Counters& counters, SkillCondition iCondition);
     void OnKillMonster(const CBaseEvent& event);
     void OnAnyMonsterDead(const CBaseEvent& event);

@@ -6,6 +6,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_clips.h"
 #include "game/monsters/effects/particle_manager.h"
+#include "game/monsters/floating_number.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/state/game_date_manager.h"
@@ -49,19 +50,24 @@ void Hero::FireA() {
         return;
     }
     // The interval only counts between clips, so a clip's length adds to it.
-    const bool clipRuns = m_Animator->normalizedTime() <= 1;
-    if (clipRuns && !m_Animator->isPlaying(kIdleClip)) {
+    if (m_Animator->normalizedTime() <= 1 && !m_Animator->isPlaying(kIdleClip)) {
         return;
     }
     const bool fighting = !MonsterAttackList().empty();
     if (fighting && (m_fAttackPassTime == kAttackAtOnce || m_fAttackPassTime > m_HeroData.m_fAttackRate)) {
         DoAttack();
         m_fAttackPassTime = 0;
-    } else if (!clipRuns) {
-        m_Animator->play(kIdleClip);
+    } else {
+        DoIdle();
     }
     if (fighting) {
         m_fAttackPassTime += engine::time().delta();
+    }
+}
+
+void Hero::DoIdle() {
+    if (!m_Animator->isPlaying(kIdleClip) || m_Animator->normalizedTime() > 1) {
+        m_Animator->play(kIdleClip);
     }
 }
 
@@ -71,7 +77,7 @@ void Hero::DoAttack() {
     }
     Monster& target = *m_TargetMonster;
     CheckHurtRestore();
-    CheckAllSkills(SkillCondition::AttackTheSame);
+    DoAttackTheSame();
     DoRealTimeSkills(m_DictAttackCount, SkillCondition::AttackCount);
 
     float damage = GetTotalHurt(false);
@@ -135,7 +141,7 @@ void Hero::stealLife(float damage, Monster& target) {
                                   .maxCut = GetTotalHurt(false) * m_Holy509MaxLimit}});
     }
     if (stolen > 1) {
-        showHeal(stolen);
+        HeroHPPiaoZi(stolen, NumberColor::Heal);
     }
 }
 

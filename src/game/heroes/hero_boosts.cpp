@@ -10,6 +10,29 @@ namespace {
 constexpr float kHealAfterHitSeconds = 0.2F;
 constexpr float kHealDelaySeconds = 0.5F;
 
+SkillCfgData CreateImproveSkill(CustomSkills_IDs id, SkillEID_Gain effect, int iForID, float fPercent) {
+    SkillCfgData boost = customSkill(id);
+    boost.m_iProperty = idOf(effect);
+    boost.m_iForSkillID = iForID;
+    boost.m_fPercent = fPercent;
+    return boost;
+}
+
+SkillCfgData CreateStateSkill(CustomSkills_IDs id, HighStateType state, float fPercent, float fStillTime) {
+    SkillCfgData boost = customSkill(id);
+    boost.m_iState = idOf(state);
+    boost.m_fPercent = fPercent;
+    boost.m_fStillTime = fStillTime;
+    return boost;
+}
+
+SkillCfgData CreateAddPropertySkill(CustomSkills_IDs id, SkillEID_Gain effect, float fValue) {
+    SkillCfgData boost = customSkill(id);
+    boost.m_iProperty = idOf(effect);
+    boost.m_fValue = fValue;
+    return boost;
+}
+
 void postBoost(EVENT_TARN code, const SkillCfgData& boost, engine::Handle<engine::Node> hero, float delay = 0) {
     gameBus().DispatchEvent(
         {code,
@@ -20,10 +43,7 @@ void postBoost(EVENT_TARN code, const SkillCfgData& boost, engine::Handle<engine
 } // namespace
 
 void Hero::TempSpeedUpHeroSkill01(int iHeroID, float fPercent) {
-    SkillCfgData boost = customSkill(CustomSkills_IDs::ID_TempSpeedUpSkill);
-    boost.m_iProperty = idOf(SkillEID_Gain::TempSpeedUpSkillCD);
-    boost.m_iForSkillID = iHeroID * 100 + 1;
-    boost.m_fPercent = fPercent;
+    const SkillCfgData boost = CreateImproveSkill(CustomSkills_IDs::ID_TempSpeedUpSkill, SkillEID_Gain::TempSpeedUpSkillCD, mainSkillIdOf(iHeroID), fPercent);
     postBoost(EVENT_TARN::ON_HERO_ImproveSkill, boost, node());
 }
 
@@ -35,17 +55,12 @@ void Hero::TempInvincible(float fStillTime) {
 }
 
 void Hero::TempAddAllHurtAndHP(float fAddRate, float fStillTime) {
-    SkillCfgData boost = customSkill(CustomSkills_IDs::ID_TempAddAllHurtAndHP);
-    boost.m_iState = idOf(HighStateType::ItemAddAllHurtAndHP);
-    boost.m_fPercent = fAddRate;
-    boost.m_fStillTime = fStillTime;
+    const SkillCfgData boost = CreateStateSkill(CustomSkills_IDs::ID_TempAddAllHurtAndHP, HighStateType::ItemAddAllHurtAndHP, fAddRate, fStillTime);
     postBoost(EVENT_TARN::ON_HERO_AddState, boost, node());
 }
 
 void Hero::TempAddHPValue(engine::Node& objHero, float fValue, float fDelay) {
-    SkillCfgData boost = customSkill(CustomSkills_IDs::ID_TempAddHPValue);
-    boost.m_iProperty = idOf(SkillEID_Gain::AddCurHPValue);
-    boost.m_fValue = fValue;
+    const SkillCfgData boost = CreateAddPropertySkill(CustomSkills_IDs::ID_TempAddHPValue, SkillEID_Gain::AddCurHPValue, fValue);
     nowOrAfter(fDelay == 0 ? 0 : fDelay + kHealAfterHitSeconds, [boost, hero = engine::Handle<engine::Node>(objHero)] {
         postBoost(EVENT_TARN::ON_HERO_AddProperty, boost, hero, kHealDelaySeconds);
     });

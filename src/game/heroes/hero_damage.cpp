@@ -8,6 +8,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_clips.h"
 #include "game/monsters/effects/particle_manager.h"
+#include "game/monsters/floating_number.h"
 #include "game/monsters/monster.h"
 #include "game/state/game_date_manager.h"
 
@@ -58,7 +59,7 @@ void Hero::OnHit(const CBaseEvent& event) {
     if (damage > 0) {
         m_HeroData.m_fLegendAirShieldAddAtk = 0;
     }
-    showDamage(damage);
+    HeroHPPiaoZi(damage, NumberColor::White);
     publishHp();
     FlushShieldBar();
     DoRealTimeSkills(m_DictUnderAttackCount, SkillCondition::UnderAttackCount);
@@ -78,9 +79,13 @@ void Hero::wearShield(float damage) {
     shield = std::max(shield - damage / maxHp(), 0.0F);
     if (shield == 0 && m_HeroData.m_iDoShieldBoom == 0) {
         m_HeroData.m_bIsLoseShield = true;
-        m_HeroData.m_iDoShieldBoom = 1;
-        CheckAllSkills(SkillCondition::LoseShield);
+        DoLoseShield();
     }
+}
+
+void Hero::DoLoseShield() {
+    m_HeroData.m_iDoShieldBoom = 1;
+    CheckAllSkills(SkillCondition::LoseShield);
 }
 
 void Hero::chargeHolyArmour(float damage) {
@@ -99,7 +104,7 @@ void Hero::chargeHolyArmour(float damage) {
 
 void Hero::heal(float amount) {
     setHp(std::min(hp() + amount, maxHp()));
-    showHeal(amount);
+    HeroHPPiaoZi(amount, NumberColor::Heal);
 }
 
 void Hero::LegendDelayHurt() {
@@ -162,7 +167,7 @@ void Hero::Dead() {
     if (m_bChgToLordsAngerState) {
         withdraw(idOf(SkillEID_Attack::LegendTempAddHurt), m_LegendLordsAngerSkillRec);
     }
-    m_ParticleManager->ResetHeroEffect();
+    ResetAllParticle();
     m_Animator->play(kDeathClip);
     m_bDead = true;
     m_fDeadTime = engine::time().now();

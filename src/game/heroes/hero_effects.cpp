@@ -42,13 +42,13 @@ constexpr std::array kPlainEffects{
     PlainEffect{idOf(SkillEID_Gain::ReboundHurtByMaxHP)},
 };
 
-/// While the party wears this halidom, only the fighters below gain damage from skills.
-constexpr int kFightersOnlyHalidom = 50007;
+/// Under the Bell of Silence only these heroes gain damage from skills.
 constexpr std::array kFighters{HeroIDs::Ivan, HeroIDs::Beast, HeroIDs::Melody, HeroIDs::EMo};
 
 /// The healing armour's rune stops adding shield past this many times the maximum HP.
 constexpr float kRuneShieldLimit = 5;
 constexpr float kShieldEffectSeconds = 5;
+constexpr int kTurtleStoneRune = 60017;
 
 bool isElementalBossSkill(int id) {
     return id >= idOf(BossSkill::QiYS) && id <= idOf(BossSkill::MoFaYS);
@@ -114,6 +114,8 @@ bool Hero::applyTableEffect(const SkillCfgData& skill) {
             }
             engine::logDebug("-->>>>>> m_HeroData.m_fTempReduceHurtResetOnReborn：{},Hero:{}",
                              m_HeroData.m_fTempReduceHurtResetOnReborn, m_iHeroID);
+        } else if (skill.m_fPercent == 0 && skill.m_iParentID == kTurtleStoneRune) {
+            engine::logDebug(" -->TempReduceHurt,Hero:{}反向初始化失败！", m_iHeroID);
         }
         return true;
     case kDamageBonus:
@@ -147,10 +149,14 @@ void Hero::addDamageBonus(const SkillCfgData& skill) {
         return;
     }
     // A bonus from before the halidom was put on can still be taken back.
-    const bool barred = m_Holy->m_UsingHolyDict.contains(kFightersOnlyHalidom) &&
+    const bool barred = m_Holy->m_UsingHolyDict.contains(idOf(HolyIDs::BellOfSilence)) &&
                         std::ranges::count(kFighters, static_cast<HeroIDs>(m_iHeroID)) == 0;
     if (barred && !isUndo(skill)) {
         return;
+    }
+    if (property == kDamageBonus && isUndo(skill)) {
+        engine::logDebug("{},反向初始化   Skill.m_iSkillID={},Skill.Percent={}AddDMG%:{}", m_iHeroID, skill.m_iSkillID,
+                         skill.m_fPercent, m_HeroData.m_fPropertyHurtRate);
     }
     contribute(property, skill);
     if (property != kDamageBonus && isUndo(skill)) {
@@ -254,6 +260,10 @@ bool Hero::applyDirectEffect(const SkillCfgData& skill) {
         live.m_fLegendLordsAngerTime = seconds;
         live.m_fLegendLordsAngerAtkAdd = percent;
         m_LegendLordsAngerSkillRec = skill;
+        // A hero that was healed in its fury lives on with the bonus, which must go with the rune.
+        if (isUndo(skill)) {
+            withdraw(idOf(SkillEID_Attack::LegendTempAddHurt), skill);
+        }
         return true;
     default:
         return false;
@@ -310,13 +320,15 @@ void Hero::DoHurtRestore(const std::vector<SkillCfgData>& skills) {
 void Hero::ResetSkillPercentAddLimitByProperty(int iProperty) {
     for (const auto* skills :
          {&m_HeroSkills, &m_GodArtifact->m_UpdateSkills, &m_Holy->m_UpdateSkills, &m_Legend->m_UpdateSkills}) {
-        for (const SkillCfgData& source :
-             CfgSkillDataCache::GetDataByConditionPropertyInHeroSkills(*skills, iProperty)) {
-            if (const auto limit = m_DictPercentAddLimit.find(source.m_iSkillID);
-                limit != m_DictPercentAddLimit.end()) {
-                m_DictPropertyAdded.withdraw(iProperty, source);
-                limit->second.fTotalAddPercent = 0;
-            }
+        ResetSkillPercentAddLimitByPropertySub(*skills, iProperty);
+    }
+}
+
+void Hero::ResetSkillPercentAddLimitByPropertySub(const std::vector<SkillCfgData>& CheckList, int iProperty) {
+    for (const SkillCfgData& source : CfgSkillDataCache::GetDataByConditionPropertyInHeroSkills(CheckList, iProperty)) {
+        if (const auto limit = m_DictPercentAddLimit.find(source.m_iSkillID); limit != m_DictPercentAddLimit.end()) {
+            m_DictPropertyAdded.withdraw(iProperty, source);
+            limit->second.fTotalAddPercent = 0;
         }
     }
 }

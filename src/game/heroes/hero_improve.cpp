@@ -280,9 +280,7 @@ void Hero::ReduceAllSkillCD(SkillCfgData Skill) {
             shorten(sub, configuredSub, sub.m_DataType);
         });
         if (skill.m_bHasCoolDown && skill.m_bIsActive && skill.m_iCfgID == mainSkillId()) {
-            SkillCfgData shown = skill;
-            shown.m_fCoolDown = shown.m_fCoolDown < 0 ? 1 : shown.m_fCoolDown;
-            UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_SetSkillCD, shown);
+            announceMainSkill(skill);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/skill_list.h"
 #include "game/skills/cfg_skill_data_cache.h"
+#include "game/skills/skill_parser.h"
 #include "game/state/hero_data.h"
 
 #include <algorithm>
@@ -45,18 +46,26 @@ void Hero::ResetHeroSkills() {
     }
 }
 
+void Hero::ResetSkillParser() {
+    m_SkillParser->Reset();
+    m_SkillParser->m_bCanRelase = false;
+}
+
 void Hero::UpdateHeroSkill(const HeroData& nhd) {
     for (const SkillCfgData& learnt : nhd.m_NewAllSkillList) {
         const SkillCfgData* entry =
             learnt.m_bIsActive ? switchToLevel(m_HeroSkills, learnt.m_iSkillID, learnt.m_iLv) : nullptr;
         if (entry && entry->m_iCfgID == mainSkillId()) {
-            SkillCfgData shown = *entry;
-            if (shown.m_fCoolDown < 0) {
-                shown.m_fCoolDown = 1;
-            }
-            UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_SetSkillCD, shown);
+            announceMainSkill(*entry);
         }
     }
+}
+
+void Hero::announceMainSkill(SkillCfgData skill) {
+    if (skill.m_fCoolDown < 0) {
+        skill.m_fCoolDown = 1;
+    }
+    UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_SetSkillCD, skill);
 }
 
 void Hero::UpdateGodArtifactSkills(const HeroData& nhd) {

@@ -78,9 +78,16 @@ void HeroManager::onStart() {
     }
 }
 
-void HeroManager::PreLoadHero(const std::shared_ptr<HeroData>& nhd) {
-    const auto model = engine::loadTemplate(fmt::format("Tarn/prefabs/{}@Skin", nhd->id()));
+Hero& HeroManager::makeFigure(int heroId, int level) {
+    const auto model = engine::loadTemplate(fmt::format("Tarn/prefabs/{}@Skin", heroId));
     Hero& hero = engine::instantiate(model, node()).get<Hero>();
+    hero.m_iHeroID = heroId;
+    hero.m_iHeroHighLv = level;
+    return hero;
+}
+
+void HeroManager::PreLoadHero(const std::shared_ptr<HeroData>& nhd) {
+    Hero& hero = makeFigure(nhd->id(), nhd->level());
     hero.CreateSelf(nhd);
     m_PreHeroDict.emplace(nhd->id(), hero);
 }

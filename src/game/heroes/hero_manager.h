@@ -17,6 +17,8 @@ class HeroManager : public engine::Component {
 public:
     /// The fielded heroes in slot order.
     std::vector<engine::Handle<Hero>> m_HeroList;
+    /// Where the slots are.
+    std::vector<engine::Handle<engine::Node>> m_objHeroPosList;
 
     /// There is one from its first frame on.
     static HeroManager& Instance();
@@ -25,6 +27,8 @@ public:
     void onCreate() override;
     void onStart() override;
 
+    /// A new figure from the hero's template, not yet set up for a record.
+    Hero& makeFigure(int heroId, int level);
     /// Fields a hero in the next free slot. A sixth, an unknown or an already fielded hero is ignored.
     void BuyHero(const std::shared_ptr<HeroData>& nhd);
     /// Puts the record's hero in the slot of the fielded hero `id`.
@@ -48,7 +52,6 @@ private:
     void DmgImmunity(float seconds);
     void overallDmg(float seconds);
 
-    std::vector<engine::Handle<engine::Node>> m_objHeroPosList;
     std::map<int, engine::Handle<Hero>> m_PreHeroDict;
 };
 

@@ -14,10 +14,16 @@
 namespace game {
 namespace {
 
-/// The grail, the artifact whose damage from hit points strikes every monster.
-constexpr int kGrail = 400001;
+/// The Dawn Chalice, the artifact whose damage from hit points strikes every monster.
+constexpr int kDawnChalice = 400001;
 constexpr float kOverkill = 100000;
 constexpr float kShieldBurstDelay = 1.3F;
+/// A boss takes between these shares of a settled poison.
+constexpr float kLeastBossPoison = 0.2F;
+constexpr float kMostBossPoison = 0.3F;
+/// A gift box's reward lies between these numbers plus the artifact's level.
+constexpr int kBoxRewardFrom = 20;
+constexpr int kBoxRewardTo = 50;
 
 /// What a halidom can find: gold for each stage reached, or diamonds. The upper ends are excluded.
 struct Windfall {
@@ -45,7 +51,7 @@ void dropWindfall(const Windfall& range, float factor, glm::vec3 place) {
 
 void Hero::applyOutwardEffect(const SkillCfgData& skill) {
     if (skill.m_iProperty == HeroPropertyType::Hero_HPtoHurt && skill.isSubSkill() &&
-        (skill.m_iParentID & ~kGrail) == 0) {
+        (skill.m_iParentID & ~kDawnChalice) == 0) {
         hitAllMonsters(m_Backup_HeroData.m_BaseData.m_fMaxHP * skill.m_fPercent, 0);
         return;
     }
@@ -135,7 +141,7 @@ void Hero::settlePoisons() {
         const float seconds = poisonSecondsToSettle(poison.fStartTime, poison.fStillTime, now);
         float damage = seconds * poison.fPercent * monsterMaxHp;
         if (monster->m_bIsBoss) {
-            damage *= engine::random().real(0.2F, 0.3F);
+            damage *= engine::random().real(kLeastBossPoison, kMostBossPoison);
         }
         engine::logDebug("一次性结算毒, 剩余时间：{}//毒素:{}// MaxHP:{} // 总伤害：{} //StartTime：{}//PassTime：{}",
                          seconds, poison.fPercent, monsterMaxHp, damage, poison.fStartTime, now - poison.fStartTime);
@@ -177,11 +183,11 @@ void Hero::dropTreasureBox(const SkillCfgData& skill) {
         return;
     }
     m_GameCtrl->m_iTreasureBoxCounts = 1;
-    // The last two digits of the id are the artifact's level, which widens the reward.
+    // The last two digits of the id are the artifact's level.
     const int level = skill.m_iSkillID % 100;
     GiftBox& box = engine::instantiate(GiftDragon::Instance().m_pfbBox).get<GiftBox>();
-    box.iGetS1 = level + 20;
-    box.iGetE1 = level + 50;
+    box.iGetS1 = level + kBoxRewardFrom;
+    box.iGetE1 = level + kBoxRewardTo;
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/skill_list.h"
 #include "game/monsters/effects/particle_manager.h"
+#include "game/monsters/floating_number.h"
 
 #include <algorithm>
 #include <array>
@@ -204,7 +205,7 @@ void Hero::DoCheckLowState() {
     if (poison.bIsStateOn && stateTicks(poison) && hp() > 0) {
         const float loss = (poison.getSkill.m_fPercent + poison.getSkill.m_fAddPercent) * maxHp();
         setHp(hp() - loss);
-        showDamage(loss);
+        HeroHPPiaoZi(loss, NumberColor::White);
     }
 }
 
@@ -278,16 +279,23 @@ void Hero::beginHighState(StateElement& state, SkillCfgData& applied) {
 void Hero::tickHighState(StateElement& state) {
     const bool healingCandy =
         state.iState == HighStateType::OpenCandyBox && state.iCandyBoxType == StateCandyBoxType::AddCurHP;
-    if ((healingCandy || state.iState == HighStateType::AddCurHP) && stateTicks(state)) {
-        const bool shared = healingCandy && m_iHeroID != HeroIDs::Tang;
-        const float amount = maxHp() * state.fPercent * (shared ? state.getSkill.m_fConvertRatio : 1);
-        // Healing over time may overfill the bar.
-        setHp(hp() + amount);
-        showHeal(amount);
+    if (healingCandy || state.iState == HighStateType::AddCurHP) {
+        DoBuffAddCurHP(state);
     } else if (state.iState == HighStateType::AOE && isDemonForm(state.getSkill)) {
         // The factor arrives in a message of its own, which may come after the state.
         m_HeroData.m_fStateTotalDamageDiscount = m_HeroData.m_fSaveSkill01AddAtkRate;
     }
+}
+
+void Hero::DoBuffAddCurHP(StateElement& state) {
+    if (!stateTicks(state)) {
+        return;
+    }
+    const bool sharedCandy = state.iState == HighStateType::OpenCandyBox && m_iHeroID != HeroIDs::Tang;
+    const float amount = maxHp() * state.fPercent * (sharedCandy ? state.getSkill.m_fConvertRatio : 1);
+    // Healing over time may overfill the bar.
+    setHp(hp() + amount);
+    HeroHPPiaoZi(amount, NumberColor::Heal);
 }
 
 void Hero::endHighState(const SkillCfgData& applied) {

@@ -76,6 +76,20 @@ constexpr std::array kStatPoints{
               &Worth::m_fAddGoldRatio},
 };
 
+SkillCfgData CreateSkillAddSP(const StatPoint& point, const HeroData& record, const HeroAddSPRatio& pointWorth) {
+    SkillCfgData source = customSkill(point.id);
+    source.m_iProperty = point.property;
+    source.*point.amount = static_cast<float>(record.*point.count) * pointWorth.*point.worth;
+    return source;
+}
+
+/// The ids stay registered: an interpreter names its skills only once.
+void ResetSkillPercentAddLimit(std::map<int, WatchSkillPercent>& limits) {
+    for (auto& [id, limit] : limits) {
+        limit = {.iSkillID = limit.iSkillID};
+    }
+}
+
 } // namespace
 
 SkillCfgData customSkill(CustomSkills_IDs id) {
@@ -91,11 +105,8 @@ SkillCfgData customSkill(CustomSkills_IDs id) {
 }
 
 void HeroStats::resetStats(const HeroMoreData& block) {
-    // The ids stay registered: an interpreter names its skills only once.
     auto limits = std::move(m_DictPercentAddLimit);
-    for (auto& [id, limit] : limits) {
-        limit.fTotalAddPercent = 0;
-    }
+    ResetSkillPercentAddLimit(limits);
     *this = {};
     m_DictPercentAddLimit = std::move(limits);
 
@@ -163,10 +174,7 @@ void HeroStats::takeGearRates(const HeroData& record) {
 
 void HeroStats::fileStatPoints(const HeroData& record, const HeroAddSPRatio& pointWorth) {
     for (const StatPoint& point : kStatPoints) {
-        SkillCfgData source = customSkill(point.id);
-        source.m_iProperty = point.property;
-        source.*point.amount = static_cast<float>(record.*point.count) * pointWorth.*point.worth;
-        contribute(point.property, source);
+        contribute(point.property, CreateSkillAddSP(point, record, pointWorth));
     }
 }
 

@@ -46,6 +46,9 @@ engine::Routine Hero::DoSkills() {
     while (true) {
         const double asleepSince = engine::time().preciseNow();
         co_await engine::seconds(kPollSeconds);
+        if (m_bGameStop) {
+            continue;
+        }
         if (!canCast()) {
             // Cool-downs stand still in death. A wait ends on a frame, so it can be longer than was asked.
             CfgSkillDataCache::SetSkillPassTimeOnDead(m_HeroSkills,
@@ -85,8 +88,13 @@ engine::Routine Hero::offerSkill(std::size_t index) {
     }
     const bool polled = !m_bDoingReleaseSkill && !m_bDead && pollPassive(index) > 0;
     if (const SkillCfgData& skill = m_HeroSkills.at(index); (round > 0 || polled) && IsCDInSkill(skill)) {
-        CheckAllSkills(SkillCondition::DoPerSkill, skill.m_iSkillID);
+        OnDoPerSkill(skill);
     }
+}
+
+engine::Routine Hero::DelayOnDoPerSkill(float fWait, SkillCfgData Skill) {
+    co_await engine::seconds(fWait);
+    OnDoPerSkill(Skill);
 }
 
 int Hero::releaseRound(std::size_t index) {
@@ -159,7 +167,7 @@ void Hero::OnKillMonster(const CBaseEvent& event) {
     payBounty(m_HeroData.m_fLegendKillRewardRate, m_HeroData.m_fAddKillReward);
 
     rememberKill(slain.m_fHurt);
-    CheckAllSkills(SkillCondition::KillPerMonster);
+    DoKillPerMonster();
 }
 
 void Hero::OnAnyMonsterDead(const CBaseEvent& event) {

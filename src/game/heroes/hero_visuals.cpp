@@ -75,12 +75,12 @@ void Hero::showBody(bool shown) {
     node().at("Hp").setActive(shown);
 }
 
-void Hero::showHeal(float amount) {
-    showFloatingNumber(node(), amount, false, NumberColor::Heal, PoolKeys::kHeroNumber);
+void Hero::HeroHPPiaoZi(float amount, NumberColor color) {
+    showFloatingNumber(node(), amount, false, color, PoolKeys::kHeroNumber);
 }
 
-void Hero::showDamage(float amount) {
-    showFloatingNumber(node(), amount, false, NumberColor::White, PoolKeys::kHeroNumber);
+void Hero::ResetAllParticle() {
+    m_ParticleManager->ResetHeroEffect();
 }
 
 void Hero::FlushShieldBar() {

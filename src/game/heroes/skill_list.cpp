@@ -1,5 +1,7 @@
 #include "game/heroes/skill_list.h"
 
+#include "engine/base/log.h"
+
 #include <algorithm>
 
 namespace game {
@@ -19,14 +21,23 @@ void retireLevel(SkillCfgData& entry) {
 
 } // namespace
 
+SkillCfgData* GetSkillDataByIDandLV(std::vector<SkillCfgData>& SkillList, int iID, int iLv) {
+    for (SkillCfgData& entry : SkillList) {
+        if (entry.m_iCfgID == iID && entry.m_iLv == iLv) {
+            return &entry;
+        }
+    }
+    engine::logError("GetSkillDataByIDandLV() 没有找到指定的技能！！！");
+    return nullptr;
+}
+
 SkillCfgData* switchToLevel(std::vector<SkillCfgData>& skills, int skillId, int level) {
-    const auto wanted = std::ranges::find_if(
-        skills, [&](const SkillCfgData& entry) { return entry.m_iSkillID == skillId && entry.m_iLv == level; });
-    if (wanted == skills.end() || wanted->m_bIsActive) {
+    SkillCfgData* wanted = GetSkillDataByIDandLV(skills, skillId, level);
+    if (!wanted || wanted->m_bIsActive) {
         return nullptr;
     }
     for (SkillCfgData& other : skills) {
-        if (other.m_iSkillID == skillId && other.m_bIsActive) {
+        if (other.m_iCfgID == skillId && other.m_bIsActive) {
             wanted->m_fPasstime = other.m_fPasstime;
             wanted->m_iDoTimesDid = other.m_iDoTimesDid < wanted->m_iDoTimes ? other.m_iDoTimesDid : 0;
             wanted->m_fRoundSpaceTime = other.m_fRoundSpaceTime;
@@ -34,7 +45,7 @@ SkillCfgData* switchToLevel(std::vector<SkillCfgData>& skills, int skillId, int 
         }
     }
     wanted->m_bIsActive = true;
-    return &*wanted;
+    return wanted;
 }
 
 void storeRunState(SkillCfgData& entry, const SkillCfgData& ran) {

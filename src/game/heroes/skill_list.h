@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// Null, and logged, when the list has no such level.
+SkillCfgData* GetSkillDataByIDandLV(std::vector<SkillCfgData>& SkillList, int iID, int iLv);
+
 /// Switches one level of a skill on and its other levels off. A running cool-down and an unfinished release carry
 /// over. Gives the entry, or null when it does not exist or was on already.
 SkillCfgData* switchToLevel(std::vector<SkillCfgData>& skills, int skillId, int level);

@@ -165,7 +165,8 @@ int SkillParser::DoReleaseSkill(SkillCfgData& Skill, bool bIsRealTime) {
         return idOf(result);
     }
     const int doings = ++Skill.m_iDoTimesDid;
-    if (doings == Skill.m_iDoTimes) {
+    // An improvement may have taken rounds away since the release began.
+    if (doings >= Skill.m_iDoTimes) {
         Skill.m_iDoTimesDid = 0;
     }
     return doings;

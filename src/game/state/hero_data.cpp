@@ -95,10 +95,12 @@ void HeroData::GetRealProp(HeroLvType type, int highLevel, int lowLevel) {
 }
 
 void HeroData::replaySteps(int highLevel, int lowLevel) {
-    for (int finished = 1; finished < highLevel; ++finished) {
+    // The level climbs along, as it did in play: the rebirth time depends on the level at which a step is taken.
+    int& reached = m_HeroData.m_BaseData.m_iHighLv;
+    for (reached = 1; reached < highLevel; ++reached) {
         for (int step = 0; step < kSubStepsPerLevel; ++step)
-            GetRealProp(HeroLvType::Low, finished, step);
-        GetRealProp(HeroLvType::High, finished, 0);
+            GetRealProp(HeroLvType::Low, reached, step);
+        GetRealProp(HeroLvType::High, reached, 0);
     }
     for (int step = 0; step < lowLevel; ++step)
         GetRealProp(HeroLvType::Low, highLevel, step);

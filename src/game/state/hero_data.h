@@ -33,7 +33,7 @@ public:
 
     /// Applies one level step, which also heals a tenth of the maximum HP. The caller moves the level.
     void GetRealProp(HeroLvType type, int highLevel, int lowLevel);
-    /// Applies every step from level 1 up to a level and sub-step.
+    /// Applies every step from level 1 up to a level and sub-step, and leaves the hero at that level.
     void replaySteps(int highLevel, int lowLevel);
     /// Stores in `m_fNextLvHurt` the damage that the next step would add.
     void GetNextHeroDmg(HeroLvType type);

@@ -2,6 +2,7 @@
 #include "game/battle_ui/items/fb_item_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "game/frame/ui_event_message.h"
+#include "game/frame/ui_helpers.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
 #include "game/state/game_date_manager.h"
@@ -120,6 +121,26 @@ TEST_F(BattleItemsTest, ASaveBeforeTheBuffsAreBackKeepsThem) {
     start();
     restart();
     EXPECT_EQ(runningBuffs(), 1);
+}
+
+TEST_F(BattleItemsTest, APrestigeEndsEveryBuffEvenBehindAHiddenBattleScreen) {
+    startWithEveryItem(1000);
+    for (const int id : {2001, 2003, 2007, 2008}) {
+        use(id);
+    }
+    const engine::Handle<Hero> mage = hero();
+    hidePanel(UIPanelID::ID_GamePanel);
+    UIEventMessage::BroadcastEvent(UIEvent::UIGameCtrl_RetFight);
+    GameDateManager::Instance().GameInitOnRestart();
+    GameDateManager::Instance().PEffect();
+    driver().wait(3);
+
+    EXPECT_EQ(runningBuffs(), 0);
+    EXPECT_LT(engine::time().scale(), 10);
+    EXPECT_FALSE(mage->m_bInvincible);
+    EXPECT_EQ(playerCache().findHero(101)->m_buffData.m_BuffAddGold, 0);
+    FB_ItemManager::Instance().CacheBuff();
+    EXPECT_TRUE(playerCache().m_ItemBuff.empty());
 }
 
 TEST_F(BattleItemsTest, WithoutDiamondsOnlyTheFreeItemWorks) {

@@ -52,6 +52,17 @@ TEST(DamageFormulasTest, DeferredDamageIsPaidInEqualStepsASecondApart) {
         }
     }
     EXPECT_EQ(paidAt, (std::vector{100.0F, 101.25F, 102.5F, 103.75F}));
+
+    for (const float owed : {50.0F, 1.1e9F, 7.7e12F}) {
+        for (const float seconds : {2.5F, 3.0F, 8.0F}) {
+            HurtLater large{.fDmg = owed, .fCurRemain = owed};
+            float paid = 0;
+            for (int turn = 1; turn <= 12; ++turn) {
+                paid += payInstalment(large, seconds, static_cast<float>(2 * turn));
+            }
+            EXPECT_NEAR(paid / owed, 1, 1e-4) << owed << " over " << seconds;
+        }
+    }
 }
 
 TEST(DamageFormulasTest, SettlingAPoisonPaysWhatIsLeftUpToACap) {

@@ -9,6 +9,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"
+#include "game/skills/skill_parser.h"
 #include "game/state/game_date_manager.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
@@ -136,8 +137,13 @@ TEST_F(HeroTest, FuryPutsOffDeathAndEndsWithItsRune) {
     EXPECT_TRUE(mage.m_bDead);
     EXPECT_FLOAT_EQ(mage.GetTotalHurt(false), damage);
 
-    mage.DoRebornNow(mage.maxHp());
+    // Healed in its fury, the hero lives on; the bonus still ends with the rune.
+    mage.DoRebornNow(0);
+    driver().frame();
+    mage.HandleAddProperty(effect(SkillEID_Gain::AddCurHP, 1));
+    EXPECT_FLOAT_EQ(mage.GetTotalHurt(false), 2 * damage);
     mage.HandleAddProperty(effect(SkillEID_Gain::LegendLordsAngerTime, 0, 3));
+    EXPECT_FLOAT_EQ(mage.GetTotalHurt(false), damage);
     kill(mage);
 }
 
@@ -228,6 +234,18 @@ TEST_F(HeroTest, TheMainSkillFiresItsRoundsAndKeepsChangesMadeBetweenThem) {
     EXPECT_EQ(mainSkill(archer).m_fCoolDown, 7);
     EXPECT_EQ(mainSkill(archer).m_iDoTimesDid, 0);
     EXPECT_EQ(playerCache().m_achievementRecord.iSkill, 1);
+}
+
+TEST_F(HeroTest, ATapWaitsWhileTheHeroIsStoppedAndIsForgottenWhenItLeaves) {
+    startFight({101});
+    Hero& mage = hero(101);
+    mage.m_bGameStop = true;
+    mage.DoReleaseSkill();
+    waitGameSeconds(1);
+    EXPECT_TRUE(mage.m_SkillParser->m_bCanRelase);
+
+    HeroManager::Instance().ChangeHero(101, record(102));
+    EXPECT_FALSE(mage.m_SkillParser->m_bCanRelase);
 }
 
 TEST_F(HeroTest, EffectsAndThornsSendTheirDamageToTheMonsters) {

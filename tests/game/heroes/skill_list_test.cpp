@@ -8,7 +8,7 @@ namespace {
 std::vector<SkillCfgData> fourLevels() {
     std::vector<SkillCfgData> skills;
     for (int level = 1; level <= 4; ++level) {
-        skills.push_back({.m_iSkillID = 10101, .m_iLv = level, .m_fCoolDown = 60, .m_fPasstime = kNeverReleased});
+        skills.push_back({.m_iCfgID = 10101, .m_iLv = level, .m_fCoolDown = 60, .m_fPasstime = kNeverReleased});
     }
     return skills;
 }

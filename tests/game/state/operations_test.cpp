@@ -132,6 +132,13 @@ TEST_F(Operations, ALevelStepAppliesGearAndStarsAndHealsATenth) {
         hero.GetRealProp(HeroLvType::High, level, 6);
         EXPECT_EQ(stats.m_fRebornCD, seconds) << level;
     }
+    // A load must arrive at the time that play had reached, at odd and even levels alike.
+    for (const auto& [level, seconds] : {std::pair{32, 15.0F}, {41, 25.0F}, {42, 25.0F}}) {
+        stats.m_fRebornCD = 15;
+        stats.m_BaseData.m_iHighLv = level;
+        hero.replaySteps(level, 0);
+        EXPECT_EQ(stats.m_fRebornCD, seconds) << level;
+    }
 }
 
 TEST_F(Operations, ThePreviewIsWhatTheNextStepAdds) {

@@ -37,13 +37,17 @@ void BuffTime::CountDpwn() {
         finish();
         return;
     }
-    setText(node(), "Time", countdownText(m_ftime));
+    DisPlayText(m_ftime);
     const auto tick = [this] {
         m_ftime -= 1;
         CountDpwn();
     };
     // The speed item would otherwise shorten itself tenfold.
     c1 = isItem(*m_item, BattleItem::SpeedItem) ? callAfterReal(1, tick) : callAfter(1, tick);
+}
+
+void BuffTime::DisPlayText(float cd) {
+    setText(node(), "Time", countdownText(cd));
 }
 
 void BuffTime::SetBuffCount() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void CountDpwn();
+    void DisPlayText(float cd);
     void SetBuffCount();
     void finish();
 

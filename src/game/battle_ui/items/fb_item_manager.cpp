@@ -20,9 +20,7 @@ constexpr float kShortestSavedBuff = 10;
 REGISTER_COMPONENT(FB_ItemManager);
 
 void FB_ItemManager::onCreate() {
-    for (const auto& item : playerCache().m_ItemDataList) {
-        addRow(item);
-    }
+    InitItem();
     UIEventMessage::AddListenr(UIEvent::UIItem_ItemLangue, this, &FB_ItemManager::showTexts);
     UIEventMessage::AddListenr(UIEvent::UIItem_ItemReset, this, &FB_ItemManager::ProInitItem);
     UIEventMessage::AddListenr(UIEvent::UIItem_SetDesc, this, &FB_ItemManager::UpdateItemState);
@@ -32,6 +30,12 @@ void FB_ItemManager::onStart() {
     m_buffRow = engine::world().tagged("BuffManger");
     // The hero tab clears the party's buffs when it starts, so the saved ones come back only after every start.
     callAfterReal(0, [this] { ActiveCacheBuff(); });
+}
+
+void FB_ItemManager::InitItem() {
+    for (const auto& item : playerCache().m_ItemDataList) {
+        addRow(item);
+    }
 }
 
 void FB_ItemManager::addRow(const std::shared_ptr<ItemData>& item) {
@@ -80,8 +84,11 @@ void FB_ItemManager::UpdateItemState() {
 }
 
 void FB_ItemManager::AddBuffTime(const std::shared_ptr<ItemData>& item) {
+    if (std::ranges::any_of(m_BuffItem, [&](const auto& buff) { return buff && buff->m_item->m_iItemID == item->m_iItemID; })) {
+        return;
+    }
     if (FB_ItemUnit* row = findRow(item->m_iItemID)) {
-        row->SetBuffStatue(true);
+        row->SetBuffStatue();
     }
     m_BuffItem.emplace_back(BuffTime::show(item));
 }
@@ -93,7 +100,7 @@ void FB_ItemManager::RemoveBuff(const BuffTime& bt) {
 void FB_ItemManager::BuffCallLinsten(const std::shared_ptr<ItemData>& item) {
     ItemEffect::endBuff(item->m_IeType);
     if (FB_ItemUnit* row = findRow(item->m_iItemID)) {
-        row->SetBuffStatue(false);
+        row->SetBtnLock();
     } else {
         UIEventMessage::BroadcastEvent(UIEvent::UIADV_SetAdv, item);
     }

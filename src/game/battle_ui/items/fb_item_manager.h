@@ -27,7 +27,7 @@ public:
 
     /// Where the battle screen shows buff icons.
     engine::Node& buffRow() const { return *m_buffRow; }
-    /// Shows a buff's icon, locks its row, and keeps it for the save.
+    /// Shows a buff's icon, locks its row, and keeps it for the save. An item has one buff at most.
     void AddBuffTime(const std::shared_ptr<ItemData>& item);
     void RemoveBuff(const BuffTime& bt);
     /// The end of a buff, an advert's included: undoes its effect and frees its row or offer.
@@ -37,6 +37,7 @@ public:
 
 private:
     FB_ItemUnit* findRow(int id) const;
+    void InitItem();
     void addRow(const std::shared_ptr<ItemData>& item);
     void ActiveCacheBuff();
     void showTexts();

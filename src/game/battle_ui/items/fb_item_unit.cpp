@@ -12,7 +12,11 @@ REGISTER_COMPONENT(FB_ItemUnit);
 
 void FB_ItemUnit::onCreate() {
     bindClick(this, "BuyBtn", &FB_ItemUnit::UseBtnListen);
-    bindToggle(this, "CloseAuto", [](bool on) { UIEventMessage::BroadcastEvent(UIEvent::UIHero_AutoLv, on); });
+    bindToggle(this, "CloseAuto", &FB_ItemUnit::CloseAutoLinsten);
+}
+
+void FB_ItemUnit::CloseAutoLinsten(bool on) {
+    UIEventMessage::BroadcastEvent(UIEvent::UIHero_AutoLv, on);
 }
 
 void FB_ItemUnit::SetItemData(std::shared_ptr<ItemData> item) {
@@ -49,20 +53,25 @@ void FB_ItemUnit::UpdateItemCount() {
     showStock();
 }
 
-void FB_ItemUnit::SetBuffStatue(bool running) {
-    m_buffRuns = running;
+void FB_ItemUnit::SetBuffStatue() {
+    isCD = false;
+    showStock();
+}
+
+void FB_ItemUnit::SetBtnLock() {
+    isCD = true;
     showStock();
 }
 
 void FB_ItemUnit::showStock() {
     setText(node(), "Item/num", std::to_string(m_ItemData->m_iItemNum));
-    const bool locked = m_buffRuns || m_ItemData->m_iItemNum <= 0;
+    const bool locked = !isCD || m_ItemData->m_iItemNum <= 0;
     setShown(node(), "BuyBtn/Btn1/Lock", locked);
     setShown(node(), "BuyBtn/Btn2/Lock", locked);
 }
 
 void FB_ItemUnit::UseBtnListen() {
-    if (m_buffRuns || !ItemEffect::SelectAction(*m_ItemData)) {
+    if (!isCD || !ItemEffect::SelectAction(*m_ItemData)) {
         return;
     }
     playUiSound("UI/btn1");

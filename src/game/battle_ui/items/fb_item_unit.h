@@ -23,13 +23,18 @@ public:
     void showTexts();
     /// The sack of gold tells what it is worth at this stage.
     void SetDesc();
-    void SetBuffStatue(bool running);
+    /// Locks the row while its buff runs.
+    void SetBuffStatue();
+    /// Frees the row after its buff; without stock it stays locked.
+    void SetBtnLock();
 
 private:
     void UseBtnListen();
+    void CloseAutoLinsten(bool on);
     void showStock();
 
-    bool m_buffRuns = false;
+    /// The row has cooled down: no buff of its item runs.
+    bool isCD = true;
 };
 
 } // namespace game
