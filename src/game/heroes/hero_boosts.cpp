@@ -43,7 +43,8 @@ void postBoost(EVENT_TARN code, const SkillCfgData& boost, engine::Handle<engine
 } // namespace
 
 void Hero::TempSpeedUpHeroSkill01(int iHeroID, float fPercent) {
-    const SkillCfgData boost = CreateImproveSkill(CustomSkills_IDs::ID_TempSpeedUpSkill, SkillEID_Gain::TempSpeedUpSkillCD, mainSkillIdOf(iHeroID), fPercent);
+    const SkillCfgData boost = CreateImproveSkill(CustomSkills_IDs::ID_TempSpeedUpSkill,
+                                                  SkillEID_Gain::TempSpeedUpSkillCD, mainSkillIdOf(iHeroID), fPercent);
     postBoost(EVENT_TARN::ON_HERO_ImproveSkill, boost, node());
 }
 
@@ -55,12 +56,14 @@ void Hero::TempInvincible(float fStillTime) {
 }
 
 void Hero::TempAddAllHurtAndHP(float fAddRate, float fStillTime) {
-    const SkillCfgData boost = CreateStateSkill(CustomSkills_IDs::ID_TempAddAllHurtAndHP, HighStateType::ItemAddAllHurtAndHP, fAddRate, fStillTime);
+    const SkillCfgData boost = CreateStateSkill(CustomSkills_IDs::ID_TempAddAllHurtAndHP,
+                                                HighStateType::ItemAddAllHurtAndHP, fAddRate, fStillTime);
     postBoost(EVENT_TARN::ON_HERO_AddState, boost, node());
 }
 
 void Hero::TempAddHPValue(engine::Node& objHero, float fValue, float fDelay) {
-    const SkillCfgData boost = CreateAddPropertySkill(CustomSkills_IDs::ID_TempAddHPValue, SkillEID_Gain::AddCurHPValue, fValue);
+    const SkillCfgData boost =
+        CreateAddPropertySkill(CustomSkills_IDs::ID_TempAddHPValue, SkillEID_Gain::AddCurHPValue, fValue);
     nowOrAfter(fDelay == 0 ? 0 : fDelay + kHealAfterHitSeconds, [boost, hero = engine::Handle<engine::Node>(objHero)] {
         postBoost(EVENT_TARN::ON_HERO_AddProperty, boost, hero, kHealDelaySeconds);
     });

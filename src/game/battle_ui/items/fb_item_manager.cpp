@@ -84,7 +84,8 @@ void FB_ItemManager::UpdateItemState() {
 }
 
 void FB_ItemManager::AddBuffTime(const std::shared_ptr<ItemData>& item) {
-    if (std::ranges::any_of(m_BuffItem, [&](const auto& buff) { return buff && buff->m_item->m_iItemID == item->m_iItemID; })) {
+    if (std::ranges::any_of(m_BuffItem,
+                            [&](const auto& buff) { return buff && buff->m_item->m_iItemID == item->m_iItemID; })) {
         return;
     }
     if (FB_ItemUnit* row = findRow(item->m_iItemID)) {
