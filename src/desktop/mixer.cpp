@@ -12,6 +12,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 /// Anything longer is music, which would take megabytes and a stalled frame to decode in one go.
 constexpr float kLongestEffectSeconds = 15;
+constexpr int kResumeFadeMilliseconds = 600;
 
 int mixerVolume(float volume) {
     return std::clamp(engine::toInt(volume * MIX_MAX_VOLUME + 0.5F), 0, MIX_MAX_VOLUME);
@@ -33,7 +34,8 @@ Mixer::Mixer()
 }
 
 Mixer::~Mixer() {
-    m_music.reset();
+    m_loop = {};
+    m_piece = {};
     m_effects.clear();
     if (m_open) {
         Mix_CloseAudio();
@@ -45,8 +47,10 @@ Mixer::Voice Mixer::play(const engine::AudioClip& clip, float volume, bool loop)
     if (!m_open) {
         return 0;
     }
-    const bool streams = loop || clip.length > kLongestEffectSeconds;
-    const std::optional<int> channel = streams ? startStream(clip, volume, loop) : startEffect(clip, volume);
+    if (loop || clip.length > kLongestEffectSeconds) {
+        return startStream(clip, volume, loop);
+    }
+    const std::optional<int> channel = startEffect(clip, volume);
     if (!channel) {
         return 0;
     }
@@ -55,14 +59,49 @@ Mixer::Voice Mixer::play(const engine::AudioClip& clip, float volume, bool loop)
     return m_lastVoice;
 }
 
-std::optional<int> Mixer::startStream(const engine::AudioClip& clip, float volume, bool loop) {
-    m_music.reset(Mix_LoadMUS(clip.file.c_str()));
-    Mix_VolumeMusic(mixerVolume(volume));
-    if (!m_music || Mix_PlayMusic(m_music.get(), loop ? -1 : 1) != 0) {
+Mixer::Voice Mixer::startStream(const engine::AudioClip& clip, float volume, bool loop) {
+    Stream started;
+    started.music.reset(Mix_LoadMUS(clip.file.c_str()));
+    if (!started.music) {
         reportUnplayable(clip);
-        return std::nullopt;
+        return 0;
     }
-    return kStream;
+    started.voice = ++m_lastVoice;
+    started.volume = volume;
+    // New music means a new screen, where a piece from the last one has no place.
+    m_piece = {};
+    (loop ? m_loop : m_piece) = std::move(started);
+    applyStreams();
+    return m_lastVoice;
+}
+
+Mixer::Stream* Mixer::streamOf(Voice voice) {
+    for (Stream* stream : {&m_loop, &m_piece}) {
+        if (voice != 0 && stream->voice == voice) {
+            return stream;
+        }
+    }
+    return nullptr;
+}
+
+/// A piece that is paused or silent leaves the looping music alone.
+void Mixer::applyStreams() {
+    const bool pieceHeard = m_piece.music && !m_piece.paused && m_piece.volume > 0;
+    const Stream& heard = pieceHeard ? m_piece : m_loop;
+    if (heard.voice != m_heardStream) {
+        if (Stream* interrupted = streamOf(m_heardStream)) {
+            interrupted->position = Mix_GetMusicPosition(interrupted->music.get());
+        }
+        Mix_HaltMusic();
+        m_heardStream = heard.voice;
+        Mix_VolumeMusic(mixerVolume(heard.volume));
+        const int fade = heard.position > 0 ? kResumeFadeMilliseconds : 0;
+        if (heard.music && Mix_FadeInMusicPos(heard.music.get(), pieceHeard ? 1 : -1, fade, heard.position) != 0) {
+            engine::faults().report(fmt::format("cannot play the music: {}", Mix_GetError()));
+        }
+    }
+    Mix_VolumeMusic(mixerVolume(heard.volume));
+    m_suspended || heard.paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 std::optional<int> Mixer::startEffect(const engine::AudioClip& clip, float volume) {
@@ -89,20 +128,29 @@ std::optional<int> Mixer::channelOf(Voice voice) const {
 }
 
 void Mixer::stop(Voice voice) {
-    if (const std::optional<int> channel = channelOf(voice)) {
-        *channel == kStream ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
+    if (Stream* stream = streamOf(voice)) {
+        *stream = {};
+        applyStreams();
+    } else if (const std::optional<int> channel = channelOf(voice)) {
+        Mix_HaltChannel(*channel);
         m_channels.at(*channel) = {};
     }
 }
 
 void Mixer::setVolume(Voice voice, float volume) {
-    if (const std::optional<int> channel = channelOf(voice)) {
-        *channel == kStream ? Mix_VolumeMusic(mixerVolume(volume)) : Mix_Volume(*channel, mixerVolume(volume));
+    if (Stream* stream = streamOf(voice)) {
+        stream->volume = volume;
+        applyStreams();
+    } else if (const std::optional<int> channel = channelOf(voice)) {
+        Mix_Volume(*channel, mixerVolume(volume));
     }
 }
 
 void Mixer::setPaused(Voice voice, bool paused) {
-    if (const std::optional<int> channel = channelOf(voice)) {
+    if (Stream* stream = streamOf(voice)) {
+        stream->paused = paused;
+        applyStreams();
+    } else if (const std::optional<int> channel = channelOf(voice)) {
         m_channels.at(*channel).paused = paused;
         applyPause(*channel);
     }
@@ -110,17 +158,17 @@ void Mixer::setPaused(Voice voice, bool paused) {
 
 void Mixer::setSuspended(bool suspended) {
     m_suspended = suspended;
-    for (int channel = 0; m_open && channel <= kStream; ++channel) {
+    if (!m_open) {
+        return;
+    }
+    applyStreams();
+    for (int channel = 0; channel < kChannels; ++channel) {
         applyPause(channel);
     }
 }
 
 void Mixer::applyPause(int channel) const {
-    if (m_suspended || m_channels.at(channel).paused) {
-        channel == kStream ? Mix_PauseMusic() : Mix_Pause(channel);
-    } else {
-        channel == kStream ? Mix_ResumeMusic() : Mix_Resume(channel);
-    }
+    m_suspended || m_channels.at(channel).paused ? Mix_Pause(channel) : Mix_Resume(channel);
 }
 
 } // namespace desktop

@@ -1,4 +1,5 @@
-/// Sound through SDL_mixer. Effects are decoded once and kept; music streams, one piece at a time.
+/// Sound through SDL_mixer. Effects are decoded once and kept; music streams, one tune at a time:
+/// a long piece that plays once is heard in place of the looping music, which then goes on where it left off.
 #pragma once
 
 #include "desktop/sdl.h"
@@ -30,15 +31,22 @@ public:
 
 private:
     static constexpr int kChannels = 32;
-    /// The stream counts as one more channel.
-    static constexpr int kStream = kChannels;
 
     struct Channel {
         Voice voice = 0;
         bool paused = false;
     };
 
-    std::optional<int> startStream(const engine::AudioClip& clip, float volume, bool loop);
+    struct Stream : Channel {
+        std::unique_ptr<Mix_Music, FreedBy<Mix_FreeMusic>> music;
+        float volume = 0;
+        /// Where it goes on, in seconds, once it is heard again.
+        double position = 0;
+    };
+
+    Voice startStream(const engine::AudioClip& clip, float volume, bool loop);
+    Stream* streamOf(Voice voice);
+    void applyStreams();
     std::optional<int> startEffect(const engine::AudioClip& clip, float volume);
     std::optional<int> channelOf(Voice voice) const;
     void applyPause(int channel) const;
@@ -47,9 +55,11 @@ private:
     bool m_open = false;
     bool m_suspended = false;
     Voice m_lastVoice = 0;
-    std::array<Channel, kChannels + 1> m_channels;
+    std::array<Channel, kChannels> m_channels;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, FreedBy<Mix_FreeChunk>>> m_effects;
-    std::unique_ptr<Mix_Music, FreedBy<Mix_FreeMusic>> m_music;
+    Stream m_loop;
+    Stream m_piece;
+    Voice m_heardStream = 0;
 };
 
 } // namespace desktop

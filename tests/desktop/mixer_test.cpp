@@ -41,6 +41,36 @@ TEST(Mixer, OldVoicesTouchNothingAndAnAbsenceKeepsPausesAsTheyWere) {
     EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
 }
 
+TEST(Mixer, ALongPieceTakesTheMusicsPlaceOnlyWhileItCanBeHeard) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const playtest::TemporaryFolder folder;
+    const engine::AudioClip tune{.name = "silence", .file = folder.path() + "/silence.wav", .length = 60};
+    writeSilence(tune.file);
+    engine::faults().clear();
+    desktop::Mixer mixer;
+    // The two are told apart by their volumes.
+    const auto heard = [] { return Mix_PlayingMusic() && !Mix_PausedMusic() ? Mix_VolumeMusic(-1) : 0; };
+
+    const auto music = mixer.play(tune, 1, true);
+    Mix_SetMusicPosition(5);
+    const auto piece = mixer.play(tune, 0.25F, false);
+    mixer.setVolume(music, 0.5F);
+    EXPECT_EQ(heard(), MIX_MAX_VOLUME / 4);
+    mixer.stop(piece);
+    EXPECT_EQ(heard(), MIX_MAX_VOLUME / 2);
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), 5);
+
+    mixer.play(tune, 0, false);
+    EXPECT_EQ(heard(), MIX_MAX_VOLUME / 2);
+    mixer.setPaused(mixer.play(tune, 0.25F, false), true);
+    EXPECT_EQ(heard(), MIX_MAX_VOLUME / 2);
+
+    mixer.setPaused(music, true);
+    mixer.stop(mixer.play(tune, 0.25F, false));
+    EXPECT_EQ(heard(), 0);
+    EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
+}
+
 TEST(Mixer, PlaysSilentlyWithoutADevice) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
     engine::faults().clear();
