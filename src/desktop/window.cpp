@@ -28,6 +28,9 @@ constexpr std::array kKeyBindings{
     KeyBinding{SDLK_APPLICATION, engine::Key::Menu},
     KeyBinding{SDLK_j, engine::Key::J},
     KeyBinding{SDLK_a, engine::Key::A},
+    KeyBinding{SDLK_F9, engine::Key::F9},
+    KeyBinding{SDLK_LEFTBRACKET, engine::Key::LeftBracket},
+    KeyBinding{SDLK_RIGHTBRACKET, engine::Key::RightBracket},
 };
 
 Uint32 videoWithHints() {

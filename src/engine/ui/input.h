@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class Key { Back, Home, Menu, J, A };
+enum class Key { Back, Home, Menu, J, A, F9, LeftBracket, RightBracket, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -89,8 +89,8 @@ private:
     std::vector<Touch> m_touches;
     /// Widgets follow one finger at a time.
     std::optional<Gesture> m_gesture;
-    std::bitset<5> m_wentDown;
-    std::bitset<5> m_held;
+    std::bitset<static_cast<std::size_t>(Key::Count)> m_wentDown;
+    std::bitset<static_cast<std::size_t>(Key::Count)> m_held;
     float m_wheel = 0;
 };
 

@@ -21,6 +21,7 @@ public:
 
     float fontSize() const { return m_format.size; }
     void setFontSize(float size);
+    void setOutlineColor(Color color) { m_outlineColor = color; }
 
     /// The height that the text needs at the rectangle's width, unshrunk, with its margins.
     float preferredHeight();

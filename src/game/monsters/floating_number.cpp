@@ -15,6 +15,10 @@ namespace {
 constexpr glm::vec2 kNumberOffset{10, 70};
 constexpr float kNumberLifetime = 0.9f;
 
+/// Red is too dark to stand out of a dark outline, or from a red monster; the other colours are light.
+constexpr engine::Color kLightOutline{1, 1, 1, 1};
+constexpr engine::Color kDarkOutline{0.11f, 0.08f, 0.17f, 1};
+
 } // namespace
 
 void showFloatingNumber(const engine::Node& over, float amount, bool crit, NumberColor color, int poolKey) {
@@ -64,16 +68,28 @@ engine::Routine NormalTextCo::returnToPool() {
     PoolManager::Instance().Recycle(node());
 }
 
+void NormalTextCo::placeOver(const engine::Node& fighter, engine::Node& layer) {
+    node().setParent(&layer, engine::Keep::LocalPose);
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        node().setPosition({glm::vec2(camera->toScreen(fighter.position())) + kNumberOffset, 0});
+    }
+}
+
+void NormalTextCo::SetPos(const engine::Node& TS, const std::string& obj) {
+    placeOver(TS, engine::world().tagged("UIRoot2"));
+    m_Text->setOutlineColor(kDarkOutline);
+    m_Text->setText(obj);
+}
+
 void NormalTextCo::SetImagePos(const engine::Node* Ts, const std::string& concat, bool isCrit, NumberColor color) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!Ts || !camera) {
+    if (!Ts) {
         return;
     }
     if (!canvasTransform) {
         canvasTransform = engine::world().tagged("UIRoot").child(0);
     }
-    node().setParent(canvasTransform.get(), engine::Keep::LocalPose);
-    node().setPosition({glm::vec2(camera->toScreen(Ts->position())) + kNumberOffset, 0});
+    placeOver(*Ts, *canvasTransform);
+    m_Text->setOutlineColor(color == NumberColor::Red && !isCrit ? kLightOutline : kDarkOutline);
     m_Text->setText(floatingNumberText(concat, isCrit, color));
 
     const float y = node().localPosition().y;

@@ -26,8 +26,11 @@ public:
     void onEnable() override;
 
     void SetImagePos(const engine::Node* Ts, const std::string& concat, bool isCrit, NumberColor color);
+    /// Puts a plain text there instead, which stays still.
+    void SetPos(const engine::Node& TS, const std::string& obj);
 
 private:
+    void placeOver(const engine::Node& fighter, engine::Node& layer);
     engine::Routine returnToPool();
 
     engine::Handle<engine::Node> canvasTransform;

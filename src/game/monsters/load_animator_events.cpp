@@ -20,8 +20,12 @@ void addCues(engine::Clip& clip, const std::vector<SoundCue>& cues) {
 
 REGISTER_COMPONENT(LoadAnimatorEvents);
 
+engine::Animator* LoadAnimatorEvents::findAnimator() const {
+    return node().findInChildren<engine::Animator>(engine::Search::IncludeInactive);
+}
+
 engine::Animator* LoadAnimatorEvents::listenToAnimator() {
-    auto* animator = node().findInChildren<engine::Animator>(engine::Search::IncludeInactive);
+    engine::Animator* animator = findAnimator();
     if (animator) {
         animator->onEvent.addOnce(this, &LoadAnimatorEvents::onClipEvent);
     }
@@ -44,6 +48,14 @@ void LoadAnimatorEvents::LoadMonsterEvents(int _id) {
             if (std::ranges::count(clip->events, kPlayFightSound, &engine::ClipEvent::function) == 0) {
                 addCues(*clip, monsterSoundCues(_id, clip->name));
             }
+        }
+    }
+}
+
+void LoadAnimatorEvents::UnSubscription() {
+    if (const engine::Animator* animator = findAnimator()) {
+        for (const auto& clip : animator->clips()) {
+            clip->events.clear();
         }
     }
 }

@@ -17,12 +17,15 @@ class LoadAnimatorEvents : public engine::Component {
 public:
     void LoadHeroEvents(int _id);
     void LoadMonsterEvents(int _id);
+    /// Takes every event off the model's clips, for all of its copies.
+    void UnSubscription();
 
     /// Whether the last bomb went off or was a dud; its sounds follow suit.
     static inline engine::SceneLocal<bool> m_bIsExplode{true};
 
 private:
     /// Null for a model without an animator.
+    engine::Animator* findAnimator() const;
     engine::Animator* listenToAnimator();
     void onClipEvent(const engine::ClipEvent& event);
     engine::Routine playSequence(const SoundSequence* sequence);

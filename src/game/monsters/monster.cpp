@@ -6,6 +6,7 @@
 #include "game/config/monster_tables.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/game_ctrl.h"
+#include "game/frame/pool_manager.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/load_animator_events.h"
@@ -82,7 +83,7 @@ void Monster::CreateSelf() {
     if (auto* sounds = node().findInChildren<LoadAnimatorEvents>()) {
         sounds->LoadMonsterEvents(m_iMonsterID);
     }
-    m_GameCtrl->m_MonsterManager->m_AllHpValue += std::max(maxHp(), 0.0f);
+    m_GameCtrl->m_MonsterManager->MonsterHpSync(maxHp());
 }
 
 void Monster::SetMonsterByStageIDandLv_ADD(int iStageID) {
@@ -90,7 +91,7 @@ void Monster::SetMonsterByStageIDandLv_ADD(int iStageID) {
         return CfgLvUpMonster::Instance().GetMonsterUpDataByStage(m_iMonsterID, stage, type);
     };
     const MonsterMoreData row = CfgMonsterDataCache::Instance().GetDataByMonsterID(m_iMonsterID);
-    m_MonsterData = nextMonsterStats(GameCtrl::Instance().m_RecCreateMonsterData, row, iStageID, m_iWave, band);
+    m_MonsterData = SetMonsterInfoPlanC(GameCtrl::Instance().m_RecCreateMonsterData, row, iStageID, m_iWave, band);
 
     if (m_bIsBoss) {
         const PlayerCache& player = GameDateManager::Instance().m_playerCache;
@@ -111,6 +112,11 @@ void Monster::createEffects() {
     if (isElemental(m_iBossID) || isElemental(m_iBossAttachSkillID)) {
         m_ParticleManager->CreateYSBossSkillEffect();
     }
+}
+
+void Monster::WarpDestroy() {
+    m_bDead = true;
+    PoolManager::Instance().RecyCleGameObject<Monster>(node());
 }
 
 void Monster::onUpdate() {
@@ -181,7 +187,7 @@ void Monster::SetTarget() {
     }
 
     engine::Random& dice = engine::random();
-    if (const auto pick = weightedTarget(std::span(weights).first(count), dice.integer(1, kTargetDrawRange))) {
+    if (const auto pick = SetByBeTargetRate(std::span(weights).first(count), dice.integer(1, kTargetDrawRange))) {
         m_TargetHero = living.at(*pick);
         return;
     }

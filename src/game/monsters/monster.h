@@ -58,10 +58,20 @@ public:
     void ChgUIHP(float fRealDamage, bool isCrit, NumberColor color, bool bAddHP);
     void DelayHideEffect(engine::Node& obj, float fTimer);
 
+    /// Takes the skill's state, or its change of a property, at once.
+    void HandleAddState(const SkillCfgData& skill, Hero* hero);
+    void HandleAddProperty(const SkillCfgData& skill);
+    /// Takes more damage for the rest of its life.
+    void DoGetHurt(const SkillCfgData& skill);
+    /// Bursts the poison: the longer it has worked, the more it takes at once, and the sooner it ends.
+    void DoPoisonClose(const SkillCfgData& skill);
+
     /// Flies off and counts as dead until it is challenged again.
     void LeaveBoss();
     /// Flies back with full health.
     void EnterBoss(engine::Node& transPos);
+    /// Returns its model to the pool.
+    void WarpDestroy();
 
     bool isAlive() const { return !m_bDead && m_MonsterData.m_BaseData.m_fHP > 0; }
     StateElement& state(LowStateType type) { return m_StateList.at(idOf(type)); }
@@ -136,8 +146,9 @@ private:
     // States and properties
     void OnAddState(const CBaseEvent& event);
     engine::Routine addStateAfter(float delay, SkillCfgData skill, engine::Handle<Hero> hero);
-    void HandleAddState(const SkillCfgData& skill, Hero* hero);
     void beginLowState(LowStateType type, const SkillCfgData& skill, Hero* hero);
+    void DoPoison(const SkillCfgData& skill, Hero* hero);
+    void DoLegendPoison(const SkillCfgData& skill);
     void spreadPoison(SkillCfgData skill, Hero* hero);
     void DoCheckLowState();
     void DoingLowState();
@@ -145,8 +156,7 @@ private:
     bool survivesTick(StateElement& state);
     void OnAddProperty(const CBaseEvent& event);
     engine::Routine addPropertyLater(SkillCfgData skill);
-    void HandleAddProperty(const SkillCfgData& skill);
-    void DoPoisonClose(const SkillCfgData& skill);
+    void DoReductAtkRate(const SkillCfgData& skill);
     void OnDownHP(const CBaseEvent& event);
     void OnShowTauntIcon(const CBaseEvent& event);
 

@@ -24,8 +24,7 @@ constexpr float kSkillsBeginAfter = 6;
 constexpr float kFlightSpeed = 20;
 constexpr glm::vec3 kRetreat{0, 0, 10};
 
-constexpr int kHalidomAgainstEarthAndWater = 50005;
-constexpr int kHalidomAgainstBossSkills = 50007;
+constexpr int kLastStageOfSturdyHardBosses = 200;
 
 } // namespace
 
@@ -59,7 +58,7 @@ void Boss::InitBoss() {
     if (isElemental(m_iBossID)) {
         m_MonsterSkills = {bossSkill(m_iBossID)};
     }
-    if (m_iStageID <= 200) {
+    if (m_iStageID <= kLastStageOfSturdyHardBosses) {
         m_fBossHPRatio *= 1.3f;
     }
 }
@@ -93,7 +92,7 @@ void Monster::DoNonCfgSkill() {
 
 void Monster::DoCfgSkills() {
     if (m_MonsterSkills.empty() || engine::time().now() - m_fBossEnterTime < kSkillsBeginAfter ||
-        isHalidomInUse(kHalidomAgainstBossSkills)) {
+        isHalidomInUse(idOf(HolyIDs::BellOfSilence))) {
         return;
     }
     for (SkillCfgData& record : m_MonsterSkills) {
@@ -101,7 +100,7 @@ void Monster::DoCfgSkills() {
             continue;
         }
         const bool earthOrWater = record.m_iCfgID == BossSkill::TuYS || record.m_iCfgID == BossSkill::ShuiYS;
-        if (earthOrWater && isHalidomInUse(kHalidomAgainstEarthAndWater)) {
+        if (earthOrWater && isHalidomInUse(idOf(HolyIDs::HearthLantern))) {
             return;
         }
         try {

@@ -42,6 +42,11 @@ float rollPercent() {
     return static_cast<float>(engine::random().integer(0, 100));
 }
 
+/// Some blows come to nothing when their hero has been frozen since the swing.
+bool CheckToIgnoreHurt(const EventParams& hit, const Hero* hero) {
+    return hit.canIgnore && hero && hero->hasState(LowStateType::Freeze);
+}
+
 void dropLoot(CoinsType type, glm::vec3 from, float value) {
     CoinsAnimation::Instance().BeginAnimation(type, from, 1, value);
 }
@@ -107,7 +112,7 @@ engine::Routine Monster::delayedHit(EventParams hit, engine::Handle<Hero> hero) 
 }
 
 void Monster::DoingHit(const EventParams& hit, Hero* hero) {
-    if (hit.canIgnore && hero && hero->hasState(LowStateType::Freeze)) {
+    if (CheckToIgnoreHurt(hit, hero)) {
         return;
     }
     float shown = maxHp() * 10;

@@ -143,10 +143,13 @@ Kind& MonsterManager::CreateMonsterModel(std::span<const int> IDList, const std:
     return monster;
 }
 
+Boss& MonsterManager::CreateHardBoss(std::span<const int> IDList, int stage) {
+    return CreateMonsterModel<Boss>(IDList, kBossFolder, stage);
+}
+
 void MonsterManager::CreateHardBossWarp(int stage) {
     const bool elemental = stage >= kFirstElementalStage && engine::random().integer(0, 2) == 1;
-    auto& boss =
-        CreateMonsterModel<Boss>(elemental ? std::span<const int>(m_YSBossIDs) : m_BossIDs, kBossFolder, stage);
+    Boss& boss = CreateHardBoss(elemental ? std::span<const int>(m_YSBossIDs) : m_BossIDs, stage);
     engine::Node& centre = engine::world().tagged("MonsterCenter");
     boss.node().setPosition(centre.position());
     boss.m_transStandPos = centre;
@@ -172,10 +175,18 @@ void MonsterManager::LeaveBoss() {
     }
 }
 
+bool MonsterManager::isBossAway() const {
+    return m_bEnterBoss && m_RecBoss && std::ranges::count(m_MonsterList, m_RecBoss) == 0;
+}
+
+void MonsterManager::ReCreateBoss() {
+    m_MonsterList.push_back(m_RecBoss);
+    m_RecBoss->m_MonsterSlider->Init();
+}
+
 void MonsterManager::EnterBoss() {
-    if (m_bEnterBoss && m_RecBoss && std::ranges::count(m_MonsterList, m_RecBoss) == 0) {
-        m_MonsterList.push_back(m_RecBoss);
-        m_RecBoss->m_MonsterSlider->Init();
+    if (isBossAway()) {
+        ReCreateBoss();
         m_RecBoss->EnterBoss(engine::world().tagged("MonsterCenter"));
     }
 }
@@ -183,13 +194,12 @@ void MonsterManager::EnterBoss() {
 void MonsterManager::ResetMonster() {
     CreateMonster.stop();
     // A boss that was left is in no list, but must go too.
-    if (m_bEnterBoss && std::ranges::count(m_MonsterList, m_RecBoss) == 0) {
+    if (isBossAway()) {
         m_MonsterList.push_back(m_RecBoss);
     }
     for (; !m_MonsterList.empty(); m_MonsterList.pop_back()) {
         if (Monster* monster = m_MonsterList.back().get()) {
-            monster->m_bDead = true;
-            PoolManager::Instance().RecyCleGameObject<Monster>(monster->node());
+            monster->WarpDestroy();
         }
     }
     m_RecBoss.reset();
@@ -222,6 +232,10 @@ engine::Routine MonsterManager::landTap(engine::Handle<Monster> monster, FactorR
 int MonsterManager::GetAliveMonsterCounts() const {
     const auto isAlive = [](const engine::Handle<Monster>& monster) { return monster && monster->isAlive(); };
     return static_cast<int>(std::ranges::count_if(m_MonsterList, isAlive));
+}
+
+void MonsterManager::MonsterHpSync(float HP) {
+    m_AllHpValue += std::max(HP, 0.0f);
 }
 
 void MonsterManager::AllMonsterHpPer() const {

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class Boss;
 class GameCtrl;
 class Monster;
 
@@ -22,6 +23,8 @@ public:
     int GetAliveMonsterCounts() const;
     /// Tells the display what share of the wave's health is left.
     void AllMonsterHpPer() const;
+    /// Counts a new monster's health into the wave's.
+    void MonsterHpSync(float HP);
     /// A random number of living monsters other than `notObject`; none when there are too few.
     std::vector<engine::Handle<Monster>> GetInfectMonster(const engine::Node& notObject) const;
     /// Makes the monster the wave's boss.
@@ -49,10 +52,13 @@ private:
     void CreateMonsterByStageID(int stage);
     template <class Kind>
     Kind& CreateMonsterModel(std::span<const int> IDList, const std::string& strPrefabPath, int iStageID);
+    Boss& CreateHardBoss(std::span<const int> IDList, int stage);
     void CreateHardBossWarp(int stage);
 
     void LeaveBoss();
     void EnterBoss();
+    void ReCreateBoss();
+    bool isBossAway() const;
     void TouchAtkEffect(FactorRange range);
     engine::Routine landTap(engine::Handle<Monster> monster, FactorRange range);
 

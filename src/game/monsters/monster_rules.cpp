@@ -66,7 +66,7 @@ BossRatios milestoneRatios(int stage) {
 
 } // namespace
 
-MonsterMoreData rebuildMonsterStats(MonsterMoreData row, int stage, int wave, const BandLookup& band) {
+MonsterMoreData SetMonsterInfoA(MonsterMoreData row, int stage, int wave, const BandLookup& band) {
     for (int passed = 1; passed < stage; ++passed) {
         applyBand(row, band(passed, MonsterLvType::Wave), wavesInStage(passed) - 1);
         applyBand(row, band(passed, MonsterLvType::Stage));
@@ -78,8 +78,8 @@ MonsterMoreData rebuildMonsterStats(MonsterMoreData row, int stage, int wave, co
     return row;
 }
 
-MonsterMoreData nextMonsterStats(MonsterMoreData& cache, const MonsterMoreData& row, int stage, int wave,
-                                 const BandLookup& band) {
+MonsterMoreData SetMonsterInfoPlanC(MonsterMoreData& cache, const MonsterMoreData& row, int stage, int wave,
+                                    const BandLookup& band) {
     const bool filled = cache.m_iStage != 0;
     const bool sameStage = filled && stage == cache.m_iStage;
     if (filled && stage == cache.m_iStage + 1) {
@@ -87,7 +87,7 @@ MonsterMoreData nextMonsterStats(MonsterMoreData& cache, const MonsterMoreData& 
     } else if (sameStage && wave == cache.m_iWave + 1) {
         applyBand(cache, band(stage, MonsterLvType::Wave));
     } else if (!sameStage || wave != cache.m_iWave) {
-        cache = rebuildMonsterStats(row, stage, wave, band);
+        cache = SetMonsterInfoA(row, stage, wave, band);
     }
     cache.m_iStage = stage;
     cache.m_iWave = wave;
@@ -149,7 +149,7 @@ int hardBossPeriod(int stage) {
     return 200;
 }
 
-std::optional<std::size_t> weightedTarget(std::span<const float> weights, int draw) {
+std::optional<std::size_t> SetByBeTargetRate(std::span<const float> weights, int draw) {
     const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
     if (!(total > 0)) {
         return std::nullopt;

@@ -14,12 +14,12 @@ namespace game {
 using BandLookup = std::function<LvUpMonster(int stage, MonsterLvType type)>;
 
 /// Scales a table row up to a stage and wave by replaying every step on the way.
-MonsterMoreData rebuildMonsterStats(MonsterMoreData row, int stage, int wave, const BandLookup& band);
+MonsterMoreData SetMonsterInfoA(MonsterMoreData row, int stage, int wave, const BandLookup& band);
 
 /// The stats of a wave's monsters. `cache` holds those of the wave before, from which one step is enough; after any
 /// jump `row` is rebuilt. So the row of a run's first monster serves the whole run.
-MonsterMoreData nextMonsterStats(MonsterMoreData& cache, const MonsterMoreData& row, int stage, int wave,
-                                 const BandLookup& band);
+MonsterMoreData SetMonsterInfoPlanC(MonsterMoreData& cache, const MonsterMoreData& row, int stage, int wave,
+                                    const BandLookup& band);
 
 /// Makes ordinary monsters tougher in later ranges of stages.
 void applyStageFactors(MonsterMoreData& stats, int stage);
@@ -40,6 +40,6 @@ constexpr int kTargetDrawRange = 10000;
 
 /// Which hero a draw below kTargetDrawRange selects, given the living heroes' weights; none leaves it to chance.
 /// The bands are not cumulative, so light heroes are picked less often than their weight suggests.
-std::optional<std::size_t> weightedTarget(std::span<const float> weights, int draw);
+std::optional<std::size_t> SetByBeTargetRate(std::span<const float> weights, int draw);
 
 } // namespace game

@@ -89,12 +89,10 @@ void Monster::beginLowState(LowStateType type, const SkillCfgData& skill, Hero* 
         m_ParticleManager->DoStun(seconds + kStunMarkLingers);
         break;
     case LowStateType::Poison:
-        state(type).fTotalDmg = 0;
-        m_ParticleManager->DoPoison(seconds);
-        spreadPoison(skill, hero);
+        DoPoison(skill, hero);
         break;
     case LowStateType::LegendPoison:
-        m_ParticleManager->DoPoison(seconds);
+        DoLegendPoison(skill);
         break;
     case LowStateType::Bleed:
         m_ParticleManager->DoBleed(seconds);
@@ -108,6 +106,17 @@ void Monster::beginLowState(LowStateType type, const SkillCfgData& skill, Hero* 
     default:
         break;
     }
+}
+
+void Monster::DoPoison(const SkillCfgData& skill, Hero* hero) {
+    state(LowStateType::Poison).fTotalDmg = 0;
+    m_ParticleManager->DoPoison(skill.m_fStillTime);
+    spreadPoison(skill, hero);
+}
+
+/// Unlike plain poison, a renewal keeps the damage that counts against its cap.
+void Monster::DoLegendPoison(const SkillCfgData& skill) {
+    m_ParticleManager->DoPoison(skill.m_fStillTime);
 }
 
 void Monster::spreadPoison(SkillCfgData skill, Hero* hero) {
@@ -199,8 +208,7 @@ engine::Routine Monster::addPropertyLater(SkillCfgData skill) {
 void Monster::HandleAddProperty(const SkillCfgData& skill) {
     switch (skill.m_iProperty) {
     case idOf(SkillEID_Attack::GetHurt):
-        m_MonsterData.m_fDebuffGetHurt += skill.m_fPercent;
-        m_ParticleManager->DoGetHurt(kWeaknessMarkTime);
+        DoGetHurt(skill);
         break;
     case idOf(SkillEID_Attack::PoisonClose):
         DoPoisonClose(skill);
@@ -209,7 +217,7 @@ void Monster::HandleAddProperty(const SkillCfgData& skill) {
         m_fLegendFreezeMoreAtkRec = skill.m_fPercent;
         break;
     case idOf(SkillEID_Defense::ReduceAttackRate):
-        m_MonsterData.m_fAttackRate *= 1 + skill.m_fPercent;
+        DoReductAtkRate(skill);
         break;
     case idOf(SkillEID_Defense::LegendPoisonAtkDown):
         m_fLegendPoisonAtkDownRec = skill.m_fPercent;
@@ -219,7 +227,15 @@ void Monster::HandleAddProperty(const SkillCfgData& skill) {
     }
 }
 
-/// Bursts the poison: the longer it has worked, the more it takes at once, and the sooner it ends.
+void Monster::DoGetHurt(const SkillCfgData& skill) {
+    m_MonsterData.m_fDebuffGetHurt += skill.m_fPercent;
+    m_ParticleManager->DoGetHurt(kWeaknessMarkTime);
+}
+
+void Monster::DoReductAtkRate(const SkillCfgData& skill) {
+    m_MonsterData.m_fAttackRate *= 1 + skill.m_fPercent;
+}
+
 void Monster::DoPoisonClose(const SkillCfgData& skill) {
     StateElement& poison = state(LowStateType::Poison);
     if (poison.bIsStateOn) {

@@ -1,11 +1,14 @@
 // The battle screen and the bag's hero tab in the running game.
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "game/battle_ui/bag/add_hero_unit.h"
 #include "game/battle_ui/bag/fight_hero_unit.h"
 #include "game/battle_ui/countdown_text.h"
 #include "game/battle_ui/hud/hero_skill_btn.h"
+#include "game/economy/store/store_data_manager.h"
 #include "game/frame/audio_controller.h"
 #include "game/frame/ui_event_message.h"
+#include "game/frame/ui_panel_manager.h"
 #include "game/monsters/floating_number.h"
 #include "game/state/game_date_manager.h"
 #include "playtest/autoplay/autoplay.h"
@@ -72,6 +75,56 @@ TEST_F(BattleScreen, ClosingTheBagRestoresTheBattleVolume) {
     EXPECT_FLOAT_EQ(*AudioController::m_iFightVolume, 0.2f);
     play("tap GamePanel/FightBag/ReturnBtn");
     EXPECT_FLOAT_EQ(*AudioController::m_iFightVolume, 0.4f);
+}
+
+TEST_F(BattleScreen, ALoadedPartyCanCastAtOnceWithItsOwnCoolDowns) {
+    const std::vector party{104, 101, 110};
+    startWith(party);
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto& button = battleWidget("GS_Fight/Bar/Skills").child(slot).get<HeroSkillBtn>();
+        EXPECT_TRUE(button.isReady());
+        EXPECT_EQ(button.m_SkillCfgData.m_iSkillID, party[slot] * 100 + 1);
+        EXPECT_GT(button.m_SkillCfgData.m_fCoolDown, 0);
+        EXPECT_TRUE(button.node().get<engine::Image>("SkillIcon").sprite());
+    }
+    play("hidden GamePanel/GS_Fight/Bar/Skills/Skill4/SkillIcon");
+}
+
+TEST_F(BattleScreen, StagesOpenTheirFeaturesOnce) {
+    startWith({}, {{"/m_gameInfo/m_Gem", 1}});
+    const FunUnlockData unlocks = StoreDataManager::Instance().m_funUnlockData;
+    PlayerCache& player = playerCache();
+    for (const auto& [stage, flag] : {std::pair{unlocks.legend, &player.m_Rune},
+                                      std::pair{unlocks.holy, &player.m_Halidom}, std::pair{101, &player.m_Rein}}) {
+        player.m_iCurLevel = stage;
+        for (const bool first : {true, false}) {
+            UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_MonsterWave, 2);
+            EXPECT_EQ(UIPanelManager::Instance().isShown(UIPanelID::ID_NewHint), first) << stage;
+            EXPECT_EQ(*flag, 1) << stage;
+            hidePanel(UIPanelID::ID_NewHint);
+        }
+    }
+    EXPECT_TRUE(battleWidget("FightBag/Ctr/HaTog").activeSelf());
+}
+
+TEST_F(BattleScreen, TheSkillRefundCostsFiveHundredDiamonds) {
+    startWith({101}, {{"/m_playerStatue/m_iCurDiamond", 499}, {"/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 9}});
+    const std::string confirm = "tap HeroSkillPanel/Ctr/RectSkill/Skill/TipReset/ConfrimBtn\n";
+    play("tap GamePanel/GS_Fight/FightBtn\n wait 0.3\n tap GamePanel/FightBag/Hero/HeroSc/Slot1/Hero/info/Frame\n"
+         "tap HeroSkillPanel/Ctr/RectSkill/Skill/ReSetBtn\n" +
+         confirm);
+    EXPECT_EQ(playerCache().m_iCurDiamond, 499);
+    playerCache().m_iCurDiamond = 500;
+    play(confirm + "hidden HeroSkillPanel\n shown GamePanel/FightBag/Hero/HeroSc/Slot1/Hero/info/SkillCount");
+    EXPECT_EQ(playerCache().m_iCurDiamond, 0);
+}
+
+TEST_F(BattleScreen, TheOnlineAwardComesAfterTwentyMinutesOfPlay) {
+    startWith({});
+    const std::string tapAward = "tap GamePanel/Ctr/Ads/BtnAward/Btn\n";
+    play("wait 1204\n hidden GamePanel/Ctr/Ads/BtnAward/bg\n until GamePanel/Ctr/Ads/BtnAward/bg 3\n" + tapAward);
+    EXPECT_TRUE(UIPanelManager::Instance().isShown(UIPanelID::ID_DragonPopupPanel));
+    play("expect GamePanel/Ctr/Ads/BtnAward/Btn/Text 00:20:12");
 }
 
 TEST_F(BattleScreen, ACoolDownStandsStillWhileItsHeroIsDead) {

@@ -5,6 +5,7 @@
 #include "game/frame/game_ctrl.h"
 #include "game/frame/pool_manager.h"
 #include "game/frame/ui_event_message.h"
+#include "game/frame/ui_panel_manager.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/effects/sound_cues.h"
@@ -160,6 +161,89 @@ TEST_F(MonsterFight, FrozenMonstersDoNotStrike) {
     waitGame(7.9f);
     EXPECT_EQ(m_blows, 0);
     EXPECT_TRUE(driver().waitFor([this] { return m_blows > 0; }, 5));
+}
+
+TEST_F(MonsterFight, LegendStatesWeakenAMonsterOnlyWhileTheyLast) {
+    startAt(1, 1);
+    Monster& target = monster();
+    const float blow = target.GetTotalHurt(false);
+    const auto damageTaken = [&] {
+        setHealth(target, 1000);
+        hit(target, {.damage = 100});
+        return 1000 - hp(target);
+    };
+    for (const int property :
+         {idOf(SkillEID_Attack::LegendFreezeMoreAtk), idOf(SkillEID_Defense::LegendPoisonAtkDown)}) {
+        target.HandleAddProperty({.m_iProperty = property, .m_fPercent = 0.5f});
+    }
+    for (const LowStateType type : {LowStateType::LegendFreeze, LowStateType::LegendPoison}) {
+        send(EVENT_TARN::ON_MONSTER_AddState, target, {.m_fStillTime = 3, .m_iState = idOf(type)});
+    }
+    waitGame(2);
+    EXPECT_EQ(damageTaken(), 150);
+    EXPECT_FLOAT_EQ(target.GetTotalHurt(false), blow / 2);
+    waitGame(1.5f);
+    EXPECT_EQ(damageTaken(), 100);
+    EXPECT_EQ(target.GetTotalHurt(false), blow);
+}
+
+TEST_F(MonsterFight, APoisonBurstTakesByTheTimeThatThePoisonHasWorked) {
+    startAt(1, 1);
+    setHealth(monster(), 1000);
+    send(EVENT_TARN::ON_MONSTER_AddState, monster(), poison(0, 0));
+    waitGame(2);
+    monster().HandleAddProperty({.m_iProperty = idOf(SkillEID_Attack::PoisonClose), .m_fPercent = 0.1f});
+    EXPECT_NEAR(hp(monster()), 800, 5);
+    waitGame(6.2f);
+    EXPECT_FALSE(monster().isIn(LowStateType::Poison));
+}
+
+TEST_F(MonsterFight, EveryElementalBossCastsButNotInItsFirstSixSeconds) {
+    for (int id = 9011; id <= 9016; ++id) {
+        startAt(210, 10);
+        auto& boss = dynamic_cast<Boss&>(monster(1));
+        for (const auto& one : waves().m_MonsterList) {
+            one->m_MonsterData.m_fHurt = 0;
+        }
+        boss.m_iBossID = id;
+        boss.InitBoss();
+        boss.m_ParticleManager->CreateYSBossSkillEffect();
+        const float never = boss.m_MonsterSkills.at(0).m_fPasstime;
+        const auto hasCast = [&] { return boss.m_MonsterSkills.at(0).m_fPasstime != never; };
+        waitGame(5.5f);
+        EXPECT_FALSE(hasCast()) << id;
+        EXPECT_TRUE(driver().waitFor(hasCast)) << id;
+    }
+}
+
+TEST_F(MonsterFight, BossesPayByTheirStage) {
+    const auto killBossOf = [this](int stage) {
+        startAt(stage, wavesInStage(stage));
+        hit(*waves().m_RecBoss, {.immediateKill = true});
+        waitGame(8);
+    };
+    killBossOf(32);
+    EXPECT_EQ(playerCache().m_fCurYeDiamon, 32 * 5);
+    EXPECT_FALSE(UIPanelManager::Instance().isShown(UIPanelID::ID_BossAwardPanel));
+    killBossOf(50);
+    EXPECT_TRUE(UIPanelManager::Instance().isShown(UIPanelID::ID_BossAwardPanel));
+}
+
+TEST_F(MonsterFight, SomeFifthBossesDropAChest) {
+    startAt(5, 1);
+    int chests = 0;
+    UIEventMessage::AddListenr(UIEvent::UI_Treasure, &m_listener, [&](bool) { ++chests; });
+    constexpr int kBosses = 15;
+    for (int killed = 0; killed < kBosses; killed += kMonstersPerWave) {
+        for (const auto& one : waves().m_MonsterList) {
+            one->m_bIsBoss = true;
+        }
+        killAll();
+        waitGame(1);
+        awaitWave();
+    }
+    EXPECT_GT(chests, 0);
+    EXPECT_LT(chests, kBosses);
 }
 
 TEST_F(MonsterFight, TheOrbOfRuinSparesOneHitPointAndGivesItsCutBack) {

@@ -31,7 +31,7 @@ TEST(MonsterStats, StepFromTheWaveBeforeAndAreRebuiltAfterAJump) {
              Case{1, 2, 1001, "a rebuild takes a stage step more than play does"},
              Case{21, 3, 21'000 + 19 * 4 + 9 + 2, "long stages count nine wave steps"},
          }) {
-        const MonsterMoreData stats = nextMonsterStats(cache, {}, next.stage, next.wave, countingBand);
+        const MonsterMoreData stats = SetMonsterInfoPlanC(cache, {}, next.stage, next.wave, countingBand);
         EXPECT_EQ(stats.m_BaseData.m_fMaxHP, next.health) << next.why;
         EXPECT_EQ(stats.m_BaseData.m_fHP, next.health) << next.why;
     }
@@ -42,7 +42,7 @@ TEST(MonsterStats, AddGoldBeforeMultiplyingIt) {
         return LvUpMonster{.m_fHurtRate = 3, .m_fCritHurtRate = 5, .m_fGoldRate = 2, .m_fGoldMulti = 1.5f};
     };
     MonsterMoreData cache{.m_fCoins = 10, .m_iStage = 4, .m_iWave = 1};
-    const MonsterMoreData stats = nextMonsterStats(cache, {}, 4, 2, band);
+    const MonsterMoreData stats = SetMonsterInfoPlanC(cache, {}, 4, 2, band);
     EXPECT_EQ(stats.m_fCoins, 18);
     EXPECT_EQ(stats.m_fHurt, 3);
     EXPECT_FLOAT_EQ(stats.m_fCritHurtRate, 0.5f);
@@ -112,7 +112,7 @@ TEST(MonsterTargets, FollowTheWeights) {
              {{0, 0}, 1, std::nullopt},
              {{}, 1, std::nullopt},
          }) {
-        EXPECT_EQ(weightedTarget(one.weights, one.draw), one.hero) << one.weights.size() << " heroes, " << one.draw;
+        EXPECT_EQ(SetByBeTargetRate(one.weights, one.draw), one.hero) << one.weights.size() << " heroes, " << one.draw;
     }
 }
 

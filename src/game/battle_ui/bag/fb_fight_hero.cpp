@@ -66,13 +66,12 @@ void FB_FightHero::listen() {
     });
     UIEventMessage::AddListenr(UIEvent::UIHero_SetHeroData, this, [this](const HeroMoreData& live) {
         if (FightHeroUnit* card = cardOf(live.m_BaseData.m_iID)) {
-            card->showLiveStats();
+            card->SetHeroData();
         }
     });
     UIEventMessage::AddListenr(UIEvent::UIHero_Die, this, [this](HeroFlag alive) {
         if (FightHeroUnit* card = cardOf(alive.heroId)) {
-            card->IsDie = !alive.on;
-            card->SetHpSlider();
+            card->HeroDie(!alive.on);
         }
     });
 }

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kLastAutomaticLevel = 20;
 constexpr int kSkillGuideLevel = 2;
+constexpr int kSkillsPerHero = 5;
 constexpr float kLiveStatsInterval = 0.5f;
 
 } // namespace
@@ -45,7 +46,7 @@ void FightHeroUnit::onCreate() {
 void FightHeroUnit::onUpdate() {
     if (engine::time().now() - m_fUpdateValueTimeRec > kLiveStatsInterval) {
         m_fUpdateValueTimeRec = engine::time().now();
-        showLiveStats();
+        SetHeroData();
     }
 }
 
@@ -54,6 +55,16 @@ void FightHeroUnit::ChangeHero(std::shared_ptr<HeroData> hero) {
     IsDie = false;
     previewNextStep(); // The save does not hold it.
     InitHeroValue();
+}
+
+void FightHeroUnit::HeroDie(bool dead) {
+    IsDie = dead;
+    SetHpSlider();
+}
+
+bool FightHeroUnit::SkillMax() const {
+    const auto isMaxed = [](const SkillCfgData& skill) { return skill.m_iLv >= skill.m_iMaxLv; };
+    return std::ranges::count_if(m_HeroData->m_NewAllSkillList, isMaxed) == kSkillsPerHero;
 }
 
 void FightHeroUnit::IconBtnLinsten() {
@@ -97,7 +108,7 @@ void FightHeroUnit::SetHeroValue() {
     m_GradeBtn->get<engine::Animator>().play("Press");
     previewNextStep();
     SetHpSlider();
-    showLiveStats();
+    SetHeroData();
     announceStep();
 
     PlayerCache& player = playerCache();
@@ -181,7 +192,7 @@ void FightHeroUnit::showRecordStats() {
     m_HeroDMG->setText(Util::StringSimple(m_HeroData->m_HeroData.m_fHurt));
 }
 
-void FightHeroUnit::showLiveStats() {
+void FightHeroUnit::SetHeroData() {
     if (Hero* hero = HeroManager::Exists() ? HeroManager::Instance().GetUsingHeroByID(m_HeroData->id()) : nullptr) {
         m_HeroHp->setText(Util::StringSimple(hero->UIGetAddMaxHP()));
         m_HeroDMG->setText(Util::StringSimple(hero->UIGetAddHurt()));

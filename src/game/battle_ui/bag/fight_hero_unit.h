@@ -28,6 +28,10 @@ public:
     /// Buys one step if the gold allows and the hero is still young; says whether it did.
     bool AutoLv();
 
+    void HeroDie(bool dead);
+    /// Whether all of the hero's skills have reached their last level.
+    bool SkillMax() const;
+
     void InitHeroValue();
     /// The price and the button's face.
     void UpdateValueHero();
@@ -38,7 +42,7 @@ public:
     /// The badge of unspent skill points.
     void SkillCountNor();
     /// The health and damage of the hero on the field, bonuses included.
-    void showLiveStats();
+    void SetHeroData();
 
     std::shared_ptr<HeroData> m_HeroData;
     /// A dead hero's health bar stands still.

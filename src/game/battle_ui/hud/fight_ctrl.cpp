@@ -60,15 +60,18 @@ void FightCtrl::SetMonstenWaveCount(int count) {
 }
 
 void FightCtrl::beginBossFight() {
-    const bool doubled = m_bDoubleTime;
-    if (doubled) {
-        UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_SetTimePer, 2.0f);
-    }
+    TimePer();
     playFightSound(BossCtrl::kBossMusic);
     m_BossLevel->get<BossCtrl>().SetBossTime(BossCtrl::kBossTime);
     // Only now: spending the last charge takes the factor back.
-    if (doubled) {
+    if (m_bDoubleTime) {
         UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_BuffCount);
+    }
+}
+
+void FightCtrl::TimePer() {
+    if (m_bDoubleTime) {
+        UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_SetTimePer, 2.0f);
     }
 }
 
@@ -97,11 +100,20 @@ void FightCtrl::drawStage(int lv, int wave) {
     m_Hpbar->get<engine::Text>("Level/Lv/NextLv/LvText").setText(std::to_string(lv + 1));
     m_Hpbar->get<engine::Text>("HP/LvText").setText(fmt::format("{}/{}", wave, waves));
     m_Hpbar->at("Level/BG/BossBg").setActive(wave % waves != 0);
+    LvProgress(waves);
+    SetProgress(wave);
+}
 
+void FightCtrl::LvProgress(int waves) {
     const engine::Node& marks = m_Hpbar->at("Level/LvProgress");
     for (int i = 0; i < marks.childCount(); ++i) {
         marks.child(i).setActive(i < waves);
-        marks.child(i).child(0).setActive(i < wave);
+    }
+}
+
+void FightCtrl::SetProgress(int wave) {
+    for (const engine::Node* mark : m_Hpbar->at("Level/LvProgress").children()) {
+        mark->child(0).setActive(mark->siblingIndex() < wave);
     }
 }
 
@@ -118,6 +130,10 @@ void FightCtrl::ProLevelInfo() {
     for (const auto& button : m_HeroSkills) {
         button->ReSetSkillBtn();
     }
+    ResetBuff();
+}
+
+void FightCtrl::ResetBuff() {
     for (BuffTime* buff : node().child(kBuffRowChild).allInChildren<BuffTime>()) {
         buff->ResetBuff();
     }

@@ -24,10 +24,15 @@ private:
     // The stage bar
     void SetMonstenWaveCount(int count);
     void beginBossFight();
+    void TimePer();
     void SetLevelInfo(int lv, int wave);
     void drawStage(int lv, int wave);
+    /// Shows as many wave marks as the stage has waves.
+    void LvProgress(int waves);
+    void SetProgress(int wave);
     void SetHpBar(float share);
     void ProLevelInfo();
+    void ResetBuff();
 
     // The skill buttons
     void listenForSkills();

@@ -110,7 +110,7 @@ void HeroSkillBtn::runCoolDown() {
 engine::Routine HeroSkillBtn::CountDown() {
     redraw();
     while (m_CurDisPlayTime > 0) {
-        m_TimeText->setText(countdownText(m_CurDisPlayTime));
+        DisPlayText(m_CurDisPlayTime);
         co_await engine::seconds(1);
         m_CurDisPlayTime -= 1;
     }
@@ -121,12 +121,16 @@ engine::Routine HeroSkillBtn::CountDown() {
 
 engine::Routine HeroSkillBtn::CountDieDown(float HeroReBornTime) {
     while (HeroReBornTime > 0) {
-        m_TimeText->setText(countdownText(HeroReBornTime));
+        DisPlayText(HeroReBornTime);
         co_await engine::seconds(1);
         HeroReBornTime -= 1;
     }
     m_TimeText->setText("");
     m_sIm->setActive(false);
+}
+
+void HeroSkillBtn::DisPlayText(float cd) {
+    m_TimeText->setText(countdownText(cd));
 }
 
 void HeroSkillBtn::stopCountdown() {

@@ -41,6 +41,7 @@ private:
     void runCoolDown();
     engine::Routine CountDown();
     engine::Routine CountDieDown(float HeroReBornTime);
+    void DisPlayText(float cd);
     void stopCountdown();
     void redraw();
 

@@ -26,10 +26,10 @@ void OnlineAward::configure(engine::Attributes& attributes) {
 
 void OnlineAward::onStart() {
     m_widget->get<engine::Button>("Btn").onClick.add(this, &OnlineAward::collect);
-    beginCountdown();
+    AwardTimeCount();
 }
 
-void OnlineAward::beginCountdown() {
+void OnlineAward::AwardTimeCount() {
     m_iTempTime = *UIGamePanel::m_iAwardFlag * kExtraWaitPerAward + kAwardWait;
     m_sinceLastSecond = 0;
     redraw();
@@ -63,7 +63,7 @@ void OnlineAward::collect() {
     if (++*UIGamePanel::m_iAwardFlag > kAwardCount) {
         m_widget->setActive(false);
     } else {
-        beginCountdown();
+        AwardTimeCount();
     }
 }
 

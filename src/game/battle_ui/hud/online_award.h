@@ -13,7 +13,7 @@ public:
     void onUpdate() override;
 
 private:
-    void beginCountdown();
+    void AwardTimeCount();
     void redraw();
     void collect();
 

@@ -44,10 +44,8 @@ void SelectHeroInfo::SetHeroInfo(SelectheroUnit& entry) {
     const HeroData& hero = *entry.m_HeroData;
     showOnlyChild(node(), hero.isUnlocked() ? 0 : 1);
     if (!hero.isUnlocked()) {
-        std::string text = LanguageManager::Instance().GetDesc("L1").m_Desc;
-        if (const auto at = text.find("[0]"); at != std::string::npos) {
-            text.replace(at, 3, std::to_string(hero.m_HeroData.m_UnLockLv));
-        }
+        const std::string text = filledIn(LanguageManager::Instance().GetDesc("L1").m_Desc, "[0]",
+                                          std::to_string(hero.m_HeroData.m_UnLockLv));
         node().get<engine::Text>("HeroUnLockInfo/Text").setText(text);
         return;
     }

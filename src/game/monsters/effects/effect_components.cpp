@@ -28,6 +28,14 @@ void ParMove::onStart() {
     Play(CoinsAnimation::m_vecPoint->front().get());
 }
 
+void ParMove::onUpdate() {
+    const auto& particles = node().get<engine::ParticleSystem>();
+    if (target && particles.isPlaying()) {
+        arrCount = static_cast<int>(particles.liveParticles().size());
+        engine::logDebug("{}", particles.maxParticles());
+    }
+}
+
 void ParMove::Play(engine::Node* transform) {
     SetTarget(transform);
     callAfter(1, [this] {
@@ -38,6 +46,7 @@ void ParMove::Play(engine::Node* transform) {
 }
 
 void ParMove::SetTarget(engine::Node* transform) {
+    target = transform;
     node().get<engine::ParticleSystem>().setSimulationSpace(transform);
 }
 

@@ -21,10 +21,17 @@ private:
 class ParMove : public engine::Component {
 public:
     void onStart() override;
+    void onUpdate() override;
 
     /// Sets the target and, a second later, starts the particles again if they have stopped.
     void Play(engine::Node* transform);
     void SetTarget(engine::Node* transform);
+
+    /// How many particles lived in the last frame.
+    int arrCount = 0;
+
+private:
+    engine::Handle<engine::Node> target;
 };
 
 /// Lets two pictures of the main menu breathe, and its child "BgEffect" move, on real time:

@@ -202,10 +202,14 @@ void ParticleManager::MoveBaoDianToPos(engine::Node& objEffect, glm::vec3 vctPos
     }
 }
 
-void ParticleManager::HideEffectItem(engine::Node& objEffect, std::string_view strHide) {
-    if (engine::Node* part = findPart(objEffect, strHide)) {
-        part->setActive(false);
+void ParticleManager::showPart(engine::Node& effect, std::string_view name, bool shown) {
+    if (engine::Node* part = findPart(effect, name)) {
+        part->setActive(shown);
     }
+}
+
+void ParticleManager::HideEffectItem(engine::Node& objEffect, std::string_view strHide) {
+    showPart(objEffect, strHide, false);
 }
 
 } // namespace game

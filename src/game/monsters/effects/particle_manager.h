@@ -82,6 +82,8 @@ public:
     void DoTaunt(float fTime);
     void DoShield(float fTime);
     void DoBingJia(float fStillTime);
+    /// The same on every living hero among the targets.
+    void DoBingJia(const SkillTargetParam& TargetParam, float fStillTime);
     engine::Node& DoHeroDead(float fTime);
     engine::Node& DoHeroAddHP(float fTime);
     engine::Node& DoHeroAddAttackRate(float fTime);
@@ -90,6 +92,9 @@ public:
 
     /// Shows or hides an artifact beside the hero; other ids do nothing.
     void showArtifact(int artifactId, bool bIsShow);
+    /// Show the chalice healing, or scorching.
+    void DoShengBeiAddHP();
+    void DoShengBeiAtttack();
 
 private:
     struct SkillVisual;
@@ -97,6 +102,7 @@ private:
     static const SkillVisual* findVisual(int animationId);
     /// The first of the effect's nodes with that name, in any case, or null.
     static engine::Node* findPart(engine::Node& effect, std::string_view name);
+    static void showPart(engine::Node& effect, std::string_view name, bool shown);
     static void moveEveryImpactPoint(engine::Node& effect, glm::vec3 position);
 
     engine::Node& owner() const;
@@ -107,6 +113,8 @@ private:
     /// Copy 0, playing or not: a second use restarts it.
     engine::Node& firstCopy(int id) const;
     engine::Node& showFor(engine::Node& copy, float seconds);
+    void showIceArmour(glm::vec3 position, float stillTime);
+    void showChalice(bool healing);
     void playSkill(const SkillVisual& visual, float stillTime, Monster* target);
     void playBossSkill(int id, const SkillTargetParam& targets);
     void armBomb(engine::Node& bomb, bool explodes) const;

@@ -156,6 +156,9 @@ void ParticleManager::playSkill(const SkillVisual& visual, float stillTime, Mons
     if (visual.flourish == Flourish::Taunt) {
         gameBus().DispatchEvent({EVENT_TARN::ShowTauntIcon, nullptr, {}});
     }
+    if (id == EffectId::TitansThunder && m_Hero->m_TargetMonster) {
+        engine::logDebug("DoHolyTaiTanZhiLei Monster -- [{}]", m_Hero->m_TargetMonster->node().name());
+    }
     if (!visual.sound.empty()) {
         playFightSound(visual.sound);
     }
@@ -166,9 +169,7 @@ void ParticleManager::armBomb(engine::Node& bomb, bool explodes) const {
         dud->setPosition(m_vctMonsterCenter + glm::vec3(0, 0.2f, 0));
         dud->setActive(!explodes);
     }
-    if (engine::Node* blast = findPart(bomb, kBlastPart)) {
-        blast->setActive(explodes);
-    }
+    showPart(bomb, kBlastPart, explodes);
     *LoadAnimatorEvents::m_bIsExplode = explodes;
 }
 

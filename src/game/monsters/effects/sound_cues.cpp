@@ -102,14 +102,34 @@ SoundCue playCue(const Folder& folder, std::string_view sound, float time) {
     return {std::string(kPlayFightSound), fmt::format("{}/{}", folder, sound), time};
 }
 
+/// Its place in kCommonClips, or their number.
+std::size_t commonClipIndex(std::string_view clip) {
+    return static_cast<std::size_t>(std::ranges::find(kCommonClips, clip) - kCommonClips.begin());
+}
+
+MonsterVoice voiceOf(int monsterId) {
+    const auto row = kMonsterVoices.find(monsterId);
+    return row == kMonsterVoices.end() ? MonsterVoice{} : row->second;
+}
+
 } // namespace
 
+float GetHeroEventTime(int _id, std::string_view _name) {
+    const auto times = kCommonClipTimes.find(_id);
+    const std::size_t index = commonClipIndex(_name);
+    return times != kCommonClipTimes.end() && index < kCommonClips.size() ? times->second.at(index) : 0;
+}
+
+float GetMonsterEventTime(int _id, std::string_view _name) {
+    if (_name == "Attack") {
+        return voiceOf(_id).attackTime;
+    }
+    return _name == "Death" ? voiceOf(_id).deathTime : 0;
+}
+
 std::vector<SoundCue> heroSoundCues(int heroId, std::string_view clip) {
-    for (std::size_t i = 0; i < kCommonClips.size(); ++i) {
-        if (clip == kCommonClips[i]) {
-            const auto times = kCommonClipTimes.find(heroId);
-            return {playCue(heroId, kCommonSounds[i], times == kCommonClipTimes.end() ? 0 : times->second[i])};
-        }
+    if (const std::size_t index = commonClipIndex(clip); index < kCommonClips.size()) {
+        return {playCue(heroId, kCommonSounds.at(index), GetHeroEventTime(heroId, clip))};
     }
     std::vector<SoundCue> cues;
     if (const auto row = kSkillCues.find(clip); row != kSkillCues.end()) {
@@ -123,15 +143,11 @@ std::vector<SoundCue> heroSoundCues(int heroId, std::string_view clip) {
 }
 
 std::vector<SoundCue> monsterSoundCues(int monsterId, std::string_view clip) {
-    const auto row = kMonsterVoices.find(monsterId);
-    const MonsterVoice voice = row == kMonsterVoices.end() ? MonsterVoice{} : row->second;
-    if (clip == "Attack") {
-        return {playCue("Enemy", voice.attack, voice.attackTime)};
+    if (clip != "Attack" && clip != "Death") {
+        return {};
     }
-    if (clip == "Death") {
-        return {playCue("Enemy", voice.death, voice.deathTime)};
-    }
-    return {};
+    const MonsterVoice voice = voiceOf(monsterId);
+    return {playCue("Enemy", clip == "Attack" ? voice.attack : voice.death, GetMonsterEventTime(monsterId, clip))};
 }
 
 std::span<const SoundSequence> soundSequences() {

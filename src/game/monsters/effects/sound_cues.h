@@ -17,6 +17,10 @@ struct SoundCue {
     float time = 0;
 };
 
+/// When the sound of a blow or a death comes in its clip; 0 for any other clip or fighter.
+float GetHeroEventTime(int _id, std::string_view _name);
+float GetMonsterEventTime(int _id, std::string_view _name);
+
 std::vector<SoundCue> heroSoundCues(int heroId, std::string_view clip);
 
 /// Only "Attack" and "Death" have one.

@@ -66,11 +66,23 @@ void ParticleManager::DoShield(float fTime) {
     showFor(firstCopy(idOf(EffectId::Shield)), fTime);
 }
 
-void ParticleManager::DoBingJia(float fStillTime) {
+void ParticleManager::showIceArmour(glm::vec3 position, float stillTime) {
     engine::Node& armour = GetSkillEffect(idOf(EffectId::IceArmour));
-    armour.setPosition(owner().position());
+    armour.setPosition(position);
     armour.setActive(true);
-    m_Hero->DelayHideObject(armour, fStillTime + 0.3f, idOf(EffectId::IceArmour));
+    m_Hero->DelayHideObject(armour, stillTime + 0.3f, idOf(EffectId::IceArmour));
+}
+
+void ParticleManager::DoBingJia(float fStillTime) {
+    showIceArmour(owner().position(), fStillTime);
+}
+
+void ParticleManager::DoBingJia(const SkillTargetParam& TargetParam, float fStillTime) {
+    for (const auto& hero : TargetParam.listHeroes) {
+        if (hero && !hero->m_bDead) {
+            showIceArmour(hero->node().position(), fStillTime);
+        }
+    }
 }
 
 engine::Node& ParticleManager::DoHeroDead(float fTime) {
@@ -91,6 +103,21 @@ engine::Node& ParticleManager::DoHeroAddCritRate(float fTime) {
 
 engine::Node& ParticleManager::DoInvincible(float fTime) {
     return showFor(GetSkillEffect(idOf(EffectId::Invincible)), fTime);
+}
+
+void ParticleManager::showChalice(bool healing) {
+    engine::Node& chalice = firstCopy(idOf(EffectId::Grail));
+    chalice.setActive(true);
+    showPart(chalice, "addhp", healing);
+    showPart(chalice, "attack", !healing);
+}
+
+void ParticleManager::DoShengBeiAddHP() {
+    showChalice(true);
+}
+
+void ParticleManager::DoShengBeiAtttack() {
+    showChalice(false);
 }
 
 void ParticleManager::showArtifact(int artifactId, bool bIsShow) {
