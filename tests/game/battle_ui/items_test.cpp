@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "game/battle_ui/items/buff_time.h"
 #include "game/battle_ui/items/fb_item_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "game/frame/ui_event_message.h"
@@ -141,6 +142,22 @@ TEST_F(BattleItemsTest, APrestigeEndsEveryBuffEvenBehindAHiddenBattleScreen) {
     EXPECT_EQ(playerCache().findHero(101)->m_buffData.m_BuffAddGold, 0);
     FB_ItemManager::Instance().CacheBuff();
     EXPECT_TRUE(playerCache().m_ItemBuff.empty());
+}
+
+TEST_F(BattleItemsTest, AnAdvertsBuffIsNotSavedAndIsOfferedAgainAtItsEnd) {
+    startWithEveryItem(0);
+    const float plain = hero().GetTotalHurt(false);
+    int offers = 0;
+    UIEventMessage::AddListenr(UIEvent::UIADV_SetAdv, &listener, [&](const std::shared_ptr<ItemData>&) { ++offers; });
+    GameDateManager::Instance().GetBuff(ItemEffectType::Atk, 50);
+    BuffTime::show(std::make_shared<ItemData>(ItemData{.m_IeType = ItemEffectType::Atk, .m_ConTime = 20}));
+    EXPECT_FLOAT_EQ(hero().GetTotalHurt(false), 1.5F * 1.5F * plain);
+    FB_ItemManager::Instance().CacheBuff();
+    EXPECT_TRUE(playerCache().m_ItemBuff.empty());
+
+    ASSERT_TRUE(driver().waitFor([] { return runningBuffs() == 0; }));
+    EXPECT_EQ(offers, 1);
+    EXPECT_FLOAT_EQ(hero().GetTotalHurt(false), plain);
 }
 
 TEST_F(BattleItemsTest, WithoutDiamondsOnlyTheFreeItemWorks) {
