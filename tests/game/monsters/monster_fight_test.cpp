@@ -1,18 +1,23 @@
 // Monsters, waves and bosses in the running game.
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/field/camera.h"
+#include "game/frame/audio_controller.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "game/frame/pool_manager.h"
 #include "game/frame/ui_event_message.h"
 #include "game/frame/ui_panel_manager.h"
 #include "game/heroes/hero.h"
+#include "game/monsters/effects/effect_components.h"
 #include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/effects/sound_cues.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_ids.h"
 #include "game/monsters/monster_manager.h"
+#include "game/shell/guide_manager.h"
 #include "game/state/game_date_manager.h"
+#include "playtest/autoplay/autoplay.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 
@@ -220,7 +225,7 @@ TEST_F(MonsterFight, BossesPayByTheirStage) {
     const auto killBossOf = [this](int stage) {
         startAt(stage, wavesInStage(stage));
         hit(*waves().m_RecBoss, {.immediateKill = true});
-        waitGame(8);
+        waitGame(6);
     };
     killBossOf(32);
     EXPECT_EQ(playerCache().m_fCurYeDiamon, 32 * 5);
@@ -348,6 +353,26 @@ TEST_F(MonsterFight, AModelKeepsItsEffectCopiesFromOneLifeToTheNext) {
     };
     const int copies = liveAgain();
     EXPECT_EQ(liveAgain(), copies);
+}
+
+TEST_F(MonsterFight, TheBiggestBossesStayBelowTheStageDisplay) {
+    for (const int stage : {50, 600}) {
+        startAt(stage, 10);
+        waitGame(3);
+        const glm::vec3 bar = engine::Camera::main()->toScreen(waves().m_RecBoss->node().at("Canvas").position());
+        EXPECT_LT(bar.y, playtest::battleWidget("GS_Fight/Bar/Boss/BossTime").position().y - 30) << stage;
+    }
+}
+
+TEST_F(MonsterFight, TheEndOfAnOpeningShowsTheMenuUnlessThePlayerReturns) {
+    startAt(1, 1);
+    AnimatorEvent::test();
+    play("shown MainPanel");
+    EXPECT_EQ(*AudioController::m_iFightVolume, 0);
+    GuideManager::Instance().isReturn = true;
+    AnimatorEvent::test();
+    EXPECT_FALSE(GuideManager::Instance().isReturn);
+    EXPECT_FLOAT_EQ(*AudioController::m_iFightVolume, 0.4f);
 }
 
 TEST_F(MonsterFight, BusyEffectsGrowOnlyUpToALimit) {
