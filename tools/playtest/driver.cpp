@@ -201,10 +201,13 @@ std::string Driver::state() const {
 }
 
 void Driver::shot(const std::string& file, int width) {
-    auto& photographer = m_machine->photographer;
-    desktop::Photographer& camera = photographer ? *photographer : photographer.emplace(m_machine->fonts);
-    desktop::writePng(camera.shoot(width, [this](engine::DrawList& list) { m_application->draw(list); }), file);
+    desktop::writePng(photograph(width, [this](engine::DrawList& list) { m_application->draw(list); }), file);
     checkFaults();
+}
+
+engine::Bitmap Driver::photograph(int width, const std::function<void(engine::DrawList&)>& paint) {
+    auto& photographer = m_machine->photographer;
+    return (photographer ? *photographer : photographer.emplace(m_machine->fonts)).shoot(width, paint);
 }
 
 bool Driver::hasQuit() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/app/application.h"
+#include "engine/draw/rasteriser.h"
 #include "playtest/elements.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
     /// The JSON document that a save would write now.
     std::string state() const;
     void shot(const std::string& file, int width = kUsualShotWidth);
+    /// A picture of the screen's shape, of whatever `paint` draws.
+    engine::Bitmap photograph(int width, const std::function<void(engine::DrawList&)>& paint);
 
     /// Whether the game ended itself. No frames run after that.
     bool hasQuit() const;

@@ -9,13 +9,36 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+std::vector<Monster*> livingMonsters() {
+    std::vector<Monster*> living;
+    for (const auto& monster : engine::world().tagged("MonsterManager").get<MonsterManager>().m_MonsterList) {
+        if (monster && monster->isAlive()) {
+            living.push_back(monster.get());
+        }
+    }
+    return living;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(EffectTargets);
 
 void EffectTargets::configure(engine::Attributes& attributes) {
     using enum Who;
     m_who = attributes.choice<Who>(
-        "who", {{"monsters", Monsters}, {"heroes", Heroes}, {"target", Target}, {"toughest", Toughest}}, m_who);
+        "who",
+        {{"monsters", Monsters}, {"heroes", Heroes}, {"target", Target}, {"others", Others}, {"toughest", Toughest}},
+        m_who);
+}
+
+engine::Component* EffectTargets::findTarget() const {
+    if (const Hero* hero = node().findInParents<Hero>()) {
+        return hero->m_TargetMonster.get();
+    }
+    const Monster* monster = node().findInParents<Monster>();
+    return monster ? monster->m_TargetHero.get() : nullptr;
 }
 
 std::vector<engine::Handle<engine::Component>> EffectTargets::findFighters() const {
@@ -25,26 +48,29 @@ std::vector<engine::Handle<engine::Component>> EffectTargets::findFighters() con
             fighters.emplace_back(fighter);
         }
     };
-    if (m_who == Who::Target) {
-        if (const Hero* hero = node().findInParents<Hero>()) {
-            add(hero->m_TargetMonster.get());
-        } else if (const Monster* monster = node().findInParents<Monster>()) {
-            add(monster->m_TargetHero.get());
-        }
-    } else if (m_who == Who::Heroes) {
+    switch (m_who) {
+    case Who::Heroes:
         for (const auto& hero : HeroManager::Instance().m_HeroList) {
             add(hero.get());
         }
-    } else {
-        auto wave = engine::world().tagged("MonsterManager").get<MonsterManager>().m_MonsterList;
-        std::erase_if(wave, [](const auto& monster) { return !monster || !monster->isAlive(); });
-        if (m_who == Who::Toughest && !wave.empty()) {
-            wave = {std::ranges::max(wave, {},
-                                     [](const auto& monster) { return monster->m_MonsterData.m_BaseData.m_fHP; })};
+        break;
+    case Who::Target:
+        add(findTarget());
+        break;
+    case Who::Toughest:
+        if (const std::vector<Monster*> wave = livingMonsters(); !wave.empty()) {
+            add(std::ranges::max(wave, {},
+                                 [](const Monster* monster) { return monster->m_MonsterData.m_BaseData.m_fHP; }));
         }
-        for (const auto& monster : wave) {
-            add(monster.get());
+        break;
+    case Who::Monsters:
+    case Who::Others:
+        for (Monster* monster : livingMonsters()) {
+            if (m_who == Who::Monsters || monster != findTarget()) {
+                add(monster);
+            }
         }
+        break;
     }
     return fighters;
 }

@@ -16,9 +16,11 @@ public:
     void onLateUpdate() override;
 
 private:
-    /// `Target` is whoever the effect's owner is attacking; `Toughest` is the monster with the most health.
-    enum class Who { Monsters, Heroes, Target, Toughest };
+    /// `Target` is whoever the effect's owner is attacking, and `Others` are the monsters but that one. `Toughest` is
+    /// the monster with the most health.
+    enum class Who { Monsters, Heroes, Target, Others, Toughest };
 
+    engine::Component* findTarget() const;
     std::vector<engine::Handle<engine::Component>> findFighters() const;
 
     Who m_who = Who::Monsters;

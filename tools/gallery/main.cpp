@@ -1,0 +1,29 @@
+#include "gallery/sheets.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+int main(int argc, char** argv) try {
+    const std::map<std::string, void (*)(const std::string&)> sheets{
+        {"fighters", gallery::drawFighters}, {"effects", gallery::drawEffects}, {"icons", gallery::drawIcons}};
+    std::filesystem::path folder;
+    std::vector<std::string> wanted{"fighters", "effects", "icons"};
+    CLI::App command("Renders contact sheets of Fivefold Vigil's art, without a display", "gallery");
+    command.add_option("OUT_DIR", folder, "Where the pictures go")->required();
+    command.add_option("SHEETS", wanted, "Which of them (default: all)")->check(CLI::IsMember(sheets));
+    command.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(command, argc, argv);
+
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : wanted) {
+        sheets.at(name)((folder / name).string());
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "gallery: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
