@@ -100,7 +100,7 @@ void CfgSuitCache::LoadSuitEntrybyXml(const std::string& filePath) {
         GemSuit suit;
         const auto colour = [&](const TableNode& cell) {
             using enum GemType;
-            if (cell.isNull())
+            if (cell.ValueIsNon())
                 return;
             suit.m_iGemType = static_cast<int>(cell.asWord({{"red", Red},
                                                             {"orange", Orange},

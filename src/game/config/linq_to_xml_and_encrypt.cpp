@@ -34,7 +34,7 @@ struct DataRow {
 
 void forEachDataRow(const std::string& xmlName, std::string_view root,
                     const std::function<void(const DataRow&)>& read) {
-    const TableFile table("Mirel/Data/" + xmlName, root);
+    const TableFile table = LinqToXMLAndEncrypt::LoadXml(fmt::format(LinqToXMLAndEncrypt::m_xmlPath, xmlName), root);
     for (const TableNode& row : table.rows())
         read(DataRow{row});
 }
@@ -45,6 +45,10 @@ std::vector<std::string> splitRowText(std::string_view text) {
 }
 
 } // namespace
+
+TableFile LinqToXMLAndEncrypt::LoadXml(const std::string& filePath, std::string_view root) {
+    return {filePath, root};
+}
 
 void LinqToXMLAndEncrypt::GetAchievementXMLData(const std::string& xmlName) {
     AchievementManager& achievements = AchievementManager::Instance();

@@ -11,10 +11,16 @@
 
 namespace game {
 
+class TableFile;
+
 class LinqToXMLAndEncrypt : public SceneTable<LinqToXMLAndEncrypt> {
 public:
     /// From a row's id to the parts of its text. All data tables share it, so ids must be unique.
     using RowTexts = std::map<int, std::vector<std::string>>;
+
+    static constexpr std::string_view m_xmlPath = "Mirel/Data/{0}";
+
+    static TableFile LoadXml(const std::string& filePath, std::string_view root);
 
     void GetAchievementXMLData(const std::string& xmlName);
     void GetTaskXMLData(const std::string& xmlName);

@@ -35,7 +35,7 @@ LvUpMonster readMonsterBand(const TableNode& row) {
             cell.asWord({{"stage", MonsterLvType::Stage}, {"wave", MonsterLvType::Wave}}, MonsterLvType::Stage);
     };
     const auto end = [&](const TableNode& cell) {
-        if (!cell.isNull())
+        if (!cell.ValueIsNon())
             band.m_iMaxStageID = bandEnd(cell.asInt());
     };
     readColumns(row, {

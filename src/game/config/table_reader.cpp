@@ -110,7 +110,7 @@ bool TableNode::asFlag() const {
     return word == "true";
 }
 
-bool TableNode::isNull() const {
+bool TableNode::ValueIsNon() const {
     return m_text.empty() || lowerText() == "null";
 }
 
@@ -187,14 +187,14 @@ Column::Column(std::string_view name, std::string& field)
 
 Column::Reader nullable(int& field) {
     return [&field](const TableNode& cell) {
-        if (!cell.isNull())
+        if (!cell.ValueIsNon())
             field = cell.asInt();
     };
 }
 
 Column::Reader nullable(float& field) {
     return [&field](const TableNode& cell) {
-        if (!cell.isNull())
+        if (!cell.ValueIsNon())
             field = cell.asFloat();
     };
 }

@@ -40,7 +40,7 @@ public:
     /// "True" or "False" in any letter case.
     bool asFlag() const;
     /// Empty, or "null" in any letter case.
-    bool isNull() const;
+    bool ValueIsNon() const;
 
     /// The code of a lower-case word. A null cell and an unknown word give `otherwise`.
     template <class Code>
@@ -49,7 +49,7 @@ public:
         for (const auto& [known, code] : words)
             if (known == word)
                 return code;
-        if (!isNull())
+        if (!ValueIsNon())
             noteIgnored("unknown word");
         return otherwise;
     }

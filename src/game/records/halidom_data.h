@@ -4,6 +4,8 @@
 
 namespace game {
 
+inline constexpr int kMostHalidomSlots = 6;
+
 struct HalidomData {
     int m_HalidomID = 0;
     int m_CurLevel = 0;

@@ -5,6 +5,8 @@
 
 namespace game {
 
+inline constexpr int kMostRuneHoles = 3;
+
 enum class RuneSort { None = 0, Common = 1, TimeLimit = 2 };
 
 struct RuneData {

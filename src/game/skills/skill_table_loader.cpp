@@ -25,19 +25,19 @@ constexpr std::array kEventConditions{
 // A null cell leaves its member as it is, unless a reader below says otherwise.
 
 void readSkillCell(int& member, const TableNode& cell) {
-    member = cell.isNull() ? member : cell.asInt();
+    member = cell.ValueIsNon() ? member : cell.asInt();
 }
 
 void readSkillCell(float& member, const TableNode& cell) {
-    member = cell.isNull() ? member : cell.asFloat();
+    member = cell.ValueIsNon() ? member : cell.asFloat();
 }
 
 void readSkillCell(bool& member, const TableNode& cell) {
-    member = cell.isNull() ? member : cell.asFlag();
+    member = cell.ValueIsNon() ? member : cell.asFlag();
 }
 
 void readSkillCell(std::string& member, const TableNode& cell) {
-    if (!cell.isNull()) {
+    if (!cell.ValueIsNon()) {
         member = cell.text();
     }
 }
@@ -45,7 +45,7 @@ void readSkillCell(std::string& member, const TableNode& cell) {
 template <typename Value>
 Value skillWordOr(const TableNode& cell, std::optional<Value> (*read)(std::string_view), Value otherwise = {}) {
     const std::optional<Value> value = read(cell.text());
-    if (!value && !cell.isNull()) {
+    if (!value && !cell.ValueIsNon()) {
         cell.noteIgnored("unknown word");
     }
     return value.value_or(otherwise);
@@ -54,7 +54,7 @@ Value skillWordOr(const TableNode& cell, std::optional<Value> (*read)(std::strin
 template <typename Value>
 void readSkillWord(Value& member, const TableNode& cell, std::optional<Value> (*read)(std::string_view),
                    Value otherwise = {}) {
-    member = cell.isNull() ? member : skillWordOr(cell, read, otherwise);
+    member = cell.ValueIsNon() ? member : skillWordOr(cell, read, otherwise);
 }
 
 template <auto member>
@@ -107,7 +107,7 @@ void skillIdCell(SkillCfgData& row, const TableNode& cell) {
 }
 
 void levelCell(SkillCfgData& row, const TableNode& cell) {
-    row.m_iLv = cell.isNull() ? 1 : cell.asInt();
+    row.m_iLv = cell.ValueIsNon() ? 1 : cell.asInt();
     if (row.m_iSkillID >= kFirstSubSkillId && row.m_iLv > 1) {
         engine::logError("错误！ 技能ID[{}]是子技能，不能设置等级，重设为1", row.m_iSkillID);
         row.m_iLv = 1;
@@ -115,7 +115,7 @@ void levelCell(SkillCfgData& row, const TableNode& cell) {
 }
 
 void subSkillIdsCell(SkillCfgData& row, const TableNode& cell) {
-    if (cell.isNull()) {
+    if (cell.ValueIsNon()) {
         return;
     }
     std::vector<int> ids;

@@ -10,9 +10,11 @@
 #include "game/config/language_manager.h"
 #include "game/config/table_load.h"
 #include "game/config/table_lookup.h"
+#include "game/economy/missions/popup_manager.h"
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/debug_info.h"
 #include "game/frame/define.h"
+#include "game/frame/ui_panel_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_config_data_cache.h"
 #include "game/state/free_chets_cool_down.h"
@@ -266,16 +268,23 @@ void GameDateManager::TransitionSave() {
     introduceIf(state.m_HistoryLevel >= unlocks.holy, state.m_Halidom, HintType::Halidom);
 }
 
-bool GameDateManager::collectSave(Savedata& save) {
-    PlayerCache& state = m_playerCache;
-    // An unknown clock keeps the old stamp. A game that is out of sight is saved as of the moment
-    // when it left, so that ending it there still pays for the time since.
+void GameDateManager::stampSave() {
+    // The old stamp stays while the clock is unknown, and while gold for an absence waits to be confirmed:
+    // if the game is killed then, the next start finds that absence again.
     const ServerTimeInfo& clock = ServerTimeInfo::Instance();
-    if (clock.isKnown())
-        state.m_OffLineTime = static_cast<float>(m_outOfSightSince ? clock.at(*m_outOfSightSince) : clock.now());
+    if (!clock.isKnown() ||
+        (UIPanelManager::Exists() && UIPanelManager::Instance().isShown(UIPanelID::ID_OffLinePanel)))
+        return;
+    // A game that is out of sight is saved as of the moment when it left, so that the time since still pays.
+    m_playerCache.m_OffLineTime = static_cast<float>(m_outOfSightSince ? clock.at(*m_outOfSightSince) : clock.now());
+}
 
+bool GameDateManager::collectSave() {
+    PlayerCache& state = m_playerCache;
+    stampSave();
     if (FB_ItemManager::Exists())
         FB_ItemManager::Instance().CacheBuff();
+    bool offersAreStale = *PopupManager::m_bIsRefreshItem;
     if (FreeChetsCoolDown::Exists()) {
         FreeChetsCoolDown& coolDowns = FreeChetsCoolDown::Instance();
         if (!m_outOfSightSince)
@@ -284,15 +293,18 @@ bool GameDateManager::collectSave(Savedata& save) {
         state.m_CurRefreshTime = coolDowns.m_CurRefreshTime;
         for (const ADType type : kAllADTypes)
             state.m_curDisADTime.of(type) = coolDowns.secondsLeft(type);
+        offersAreStale = offersAreStale || coolDowns.m_isRefresh;
     }
     state.SaveData();
-    return save.SaveDataInfo(state);
+    // The file has no mark for a refresh that is due, but a holy store without saved offers draws new ones.
+    if (offersAreStale)
+        state.m_listHolyStoreCacheData.clear();
+    return m_savedata.SaveDataInfo(state);
 }
 
 std::string GameDateManager::saveDocument() {
-    Savedata save;
-    collectSave(save);
-    return JsonSaver::SerializeObject(save);
+    collectSave();
+    return JsonSaver::SerializeObject(m_savedata);
 }
 
 void GameDateManager::Save() {
@@ -304,9 +316,8 @@ void GameDateManager::Save() {
             engine::logError("------Save Error------\n{}", stack);
             dumpFailure(DebugInfo::kNoHeroesDump, stack);
         }
-        Savedata save;
-        if (collectSave(save)) {
-            JsonSaver::SetData(savePath(), save);
+        if (collectSave()) {
+            JsonSaver::SetData(savePath(), m_savedata);
         } else {
             engine::logError("存档异常++");
         }

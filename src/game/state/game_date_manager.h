@@ -9,6 +9,7 @@
 #include "game/records/analytics_info.h"
 #include "game/records/hint_type.h"
 #include "game/state/player_cache.h"
+#include "game/state/save/savedata.h"
 
 #include <memory>
 #include <optional>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace game {
-
-struct Savedata;
 
 class GameDateManager : public MonoSingleton<GameDateManager> {
 public:
@@ -163,13 +162,15 @@ private:
     void AllHeroInit();
     void TransitionSave();
     void countUnlockedHeroes();
-    /// Brings the state's save records up to date. False if they hold no hero.
-    bool collectSave(Savedata& save);
+    void stampSave();
+    /// Brings `m_savedata` up to date. False if it holds no hero.
+    bool collectSave();
 
     void onClockKnown();
     void payAbsence();
     engine::Routine beginNextRun();
 
+    Savedata m_savedata;
     bool m_maySave = false;
     std::optional<UnpaidAbsence> m_unpaidAbsence;
     std::optional<double> m_outOfSightSince;

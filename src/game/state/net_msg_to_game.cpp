@@ -37,8 +37,12 @@ void NetMsgToGame::onStart() {
         servers.push_back({TimeServer::kHost, m_ownServer->port()});
     }
     for (const TimeServerAddress& server : servers) {
-        m_sockets.push_back(std::make_unique<GameSocket>(login, timing));
-        m_sockets.back()->Main(server.host, server.port, static_cast<int>(m_sockets.size()));
+        GameSocket& socket = *m_sockets.emplace_back(std::make_unique<GameSocket>(login, timing));
+        if (const auto index = static_cast<int>(m_sockets.size()); index == 1) {
+            socket.Main(server.host, server.port, index);
+        } else {
+            socket.GetSrv2(server.host, server.port, index);
+        }
     }
     engine::world().quitting.add(this, [this] {
         engine::logInfo("Application ending after {} seconds", engine::time().now());

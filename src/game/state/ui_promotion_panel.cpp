@@ -76,9 +76,11 @@ void UIPromotionPanel::payReward() {
     GameDateManager::Instance().AddPurDiamon(m_TmpPurvalue);
     GameDateManager::Instance().AddYeDiamon(m_TmpYevalue);
     UIPanelManager::Instance().ShowCoinUI(static_cast<int>(CoinsType::ansab), m_TmpPurvalue);
-    callAfter(kSecondsBetweenRewards, [yellow = m_TmpYevalue] {
-        UIPanelManager::Instance().ShowCoinUI(static_cast<int>(CoinsType::spar), yellow);
-    });
+    callAfter(kSecondsBetweenRewards, [this] { AddYevalue(); });
+}
+
+void UIPromotionPanel::AddYevalue() const {
+    UIPanelManager::Instance().ShowCoinUI(static_cast<int>(CoinsType::spar), m_TmpYevalue);
 }
 
 void UIPromotionPanel::clearField() {

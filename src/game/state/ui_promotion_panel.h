@@ -14,6 +14,8 @@ private:
     void CloseBtnLinsten();
     void ConfirmBtnLinsten();
     void payReward();
+    /// Shows the yellow diamonds, which are paid already.
+    void AddYevalue() const;
     static void clearField();
     /// Ends every advert's cool-down.
     static void InitADTime();

@@ -89,6 +89,18 @@ TEST_F(TableLoading, HeroBandsIncludeTheirEndAndMonsterBandsDoNot) {
     }
 }
 
+TEST_F(TableLoading, ADownloadedCopyCountsOnlyWhileTheSwitchIsOn) {
+    const std::string path = table("<MonsterMoreData><Row><m_iID>1</m_iID></Row></MonsterMoreData>");
+    m_content.write("copy.xml", "<MonsterMoreData><Row><m_iID>2</m_iID></Row></MonsterMoreData>");
+    TableDownloads::Instance().m_DictLoadName["Table.xml"] = m_content.path() + "/copy.xml";
+    CfgMonsterDataCache& monsters = CfgMonsterDataCache::Instance();
+    for (const bool on : {false, true}) {
+        TableDownloads::Instance().m_bHttpGetXml = on;
+        monsters.LoadMonsterDataByXml(path);
+        EXPECT_EQ(monsters.m_MonsterDataList.back().m_BaseData.m_iID, on ? 2 : 1);
+    }
+}
+
 TEST_F(TableLoading, AStatPointsWordCarriesOverAndChoosesItsColumn) {
     CfgHeroAddSP& points = CfgHeroAddSP::Instance();
     points.LoadAddSPDatabyXml(

@@ -4,6 +4,7 @@
 #include "game/state/game_date_manager.h"
 #include "game/state/net_msg_to_game.h"
 #include "game/state/server_time_info.h"
+#include "game/state/state_settings.h"
 #include "game/state/time_rewards.h"
 #include "support/state_rig.h"
 
@@ -28,6 +29,14 @@ protected:
         save["m_curDisADTime"]["iAtk"] = 200;
         startFrom(save);
         GameDateManager::Instance().OffLineAward();
+    }
+
+    /// Gives the connection's threads time between the frames.
+    void stepUntil(const std::function<bool()>& done, double frameSeconds) {
+        for (int tries = 0; tries < 20'000 && !done(); ++tries) {
+            step(frameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     static void reply(std::int64_t time) { ServerTimeInfo::Instance().accept(1, {.timenow = time}); }
@@ -95,12 +104,26 @@ TEST_F(WallClock, OurOwnServerTellsTheMachinesTime) {
     start();
     engine::world().createNode("Net").add<NetMsgToGame>();
     const std::int64_t before = engine::device().unixSeconds();
-    for (int tries = 0; tries < 20'000 && !ServerTimeInfo::Instance().isKnown(); ++tries) {
-        step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil([] { return ServerTimeInfo::Instance().isKnown(); }, 0);
     EXPECT_GE(ServerTimeInfo::Instance().now(), before);
     EXPECT_LE(ServerTimeInfo::Instance().now(), engine::device().unixSeconds());
+}
+
+TEST_F(WallClock, AReplyThatWaitedThroughALongGapIsAskedForAgain) {
+    start();
+    std::atomic<int> answers = 0;
+    const TimeServer server(timeLoginSetting(), [&] { return kSavedAt + answers++; });
+    auto settings = nlohmann::json::parse(engine::device().settings);
+    settings["time_servers"] = {{{"host", TimeServer::kHost}, {"port", server.port()}}};
+    engine::device().settings = settings.dump();
+    engine::world().createNode("Net").add<NetMsgToGame>();
+
+    stepUntil([&] { return answers >= 5; }, 6);
+    EXPECT_GE(answers, 5);
+    EXPECT_FALSE(ServerTimeInfo::Instance().isKnown());
+    stepUntil([] { return ServerTimeInfo::Instance().isKnown(); }, 0);
+    EXPECT_TRUE(ServerTimeInfo::Instance().isKnown());
+    start(); // The client goes before its server.
 }
 
 TEST(TimeRewards, FollowTheStage) {

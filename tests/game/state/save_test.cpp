@@ -5,6 +5,7 @@
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/state/game_date_manager.h"
+#include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/state_settings.h"
 #include "support/state_rig.h"
@@ -68,6 +69,49 @@ TEST_F(SaveFile, ANewGameIsWrittenAtOnceInAFormThatOpensslReads) {
     EXPECT_EQ(save["m_HeroSaveDataList"].size(), 10U);
     EXPECT_EQ(save["m_ItemDataList"][2]["m_iItemID"], 2004);
     EXPECT_EQ(engine::faults().count(), 0);
+}
+
+// Existing saves depend on every spelling, and the keys are made from member names, which are easily renamed.
+TEST_F(SaveFile, EveryRecordKeepsItsKeys) {
+    playToLateGame(1);
+    playerCache().m_ItemBuff.push_back(std::make_shared<ItemBuffCache>());
+    playerCache().m_listHolyStoreCacheData.emplace_back();
+    const std::pair<const char*, const char*> records[] = {
+        {"/m_gameInfo", "m_iMaxLevel m_iWave m_GameStart m_OffLineTime m_OnLineTime m_HistoryLevel m_IActiceSkillGuide "
+                        "m_MainGuide m_ShopGuide m_PromotionGuide m_PromotionGem m_Language m_VersionInfo m_Replace "
+                        "m_property m_Rein m_Rune m_Halidom m_Gem m_iChestCoolDowm m_CurChestTime m_CurRefreshTime "
+                        "m_iHolyDebrisCount m_iMusicVolume m_iSoundVolume"},
+        {"/m_HeroSaveDataList/0",
+         "m_imHeroData m_EquSaveDataList m_GemSaveDataList m_HeroSkillDataList m_HalidomSkillList m_RuneSkillList"},
+        {"/m_HeroSaveDataList/0/m_imHeroData",
+         "m_iHeroID m_iFight m_iUnLock m_iHighLv m_iLowLv m_iStartLv m_indexCount m_HpPer m_SkillCount m_HpCount "
+         "m_DmgCount m_AsCount m_CriCount m_DenfCount m_DodgeCount m_CrivCount m_sliCount m_GoldCount"},
+        {"/m_HeroSaveDataList/0/m_EquSaveDataList/0", "m_EquID m_StartLv m_HeroID"},
+        {"/m_HeroSaveDataList/0/m_GemSaveDataList/0",
+         "m_GemMainProp m_GemID m_iLv m_iGemType m_iGemNum m_HeroPropList"},
+        {"/m_HeroSaveDataList/0/m_HeroSkillDataList/0",
+         "m_SkillID m_iSkillIsUnlock m_iSkillIsUpgrade m_iSortOrder m_iLimitLV m_bIsActive m_iAddLV m_ilv m_CurLv"},
+        {"/m_HeroSaveDataList/0/m_RuneSkillList/0", "m_SkillID m_SkiiLv m_Index"},
+        {"/m_GemBagSaveList/0", "m_GemID m_iLv m_GemMainProp m_HeroPropList"},
+        {"/m_GemBagSaveList/0/m_GemMainProp", "m_HeroPropID m_HeroGeneraPer"},
+        {"/m_ItemDataList/0",
+         "m_iItemID m_ItemName m_iItemNum m_IeType m_ConType m_ConsumeValue m_ConTime m_BuffCount m_iReset m_ItemDesc"},
+        {"/m_ItemBuff/0", "m_ItemID m_Iet m_BuffCount m_CoolDown"},
+        {"/m_listArtifactCacheData/0", "id level deblocking bIsActive"},
+        {"/m_listTaskCacheData/0", "id rateOfProgress IsGetAward"},
+        {"/m_listAchievementCacheData/0", "id isUnderway isGetAward"},
+        {"/m_listHolyStoreCacheData/0", "id bIsHave"},
+        {"/m_HalidomdataList/0",
+         "m_HalidomID m_CurLevel m_MaxLevel m_biActive m_MaxHaDebrisCount m_CurHadebrisDataCount m_SkillID"},
+        {"/m_RuneDataList/0", "m_RuneID m_SkillID m_iLv m_iMaxLv runeSort m_iEquipHeroID m_Index m_CoolDown"},
+        {"/m_achievementRecord",
+         "ikill iSkill iBoss iEquip iDie iArtifact iCrit iSite iRelife iDiamond iHero iHarm iHP iWin"},
+        {"/m_TimeHalidomDataList/0", "m_HalidomID m_SkillID IsActive m_CurTime"},
+        {"/m_curDisADTime", "iAtk iDef iDiamond iAnsab iSpar iGold iAtkSpeed"},
+    };
+    const Json save = document();
+    for (const auto& [path, keys] : records)
+        EXPECT_EQ(keysOf(save.at(Json::json_pointer(path))), keys) << path;
 }
 
 /// Gives every number that loading does not derive or check a value of its own, so that no two can be mixed up.
@@ -163,6 +207,18 @@ TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
     EXPECT_TRUE(std::filesystem::is_symlink(GameDateManager::savePath()));
 }
 
+TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
+    // Permissions do not stop root, but a lack of unused names does.
+    data.write("GameInfo.txt", "damaged");
+    for (int number = 1; number <= kMostFilesSetAside; ++number)
+        std::filesystem::create_hard_link(GameDateManager::savePath(),
+                                          fmt::format("{}.damaged-{}", GameDateManager::savePath(), number));
+    start();
+    EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
+    GameDateManager::Instance().Save();
+    EXPECT_EQ(data.read("GameInfo.txt"), "damaged");
+}
+
 TEST_F(SaveFile, AWriteThatStopsHalfWayLeavesTheOldSave) {
     const std::string before = data.read("GameInfo.txt");
     GameDateManager::Instance().AddGold(5);
@@ -203,9 +259,11 @@ TEST_F(SaveFile, ASaveOfOtherTablesKeepsWhatStillMatches) {
     save.erase("m_curDisADTime");
     save["m_fromTheFuture"] = {1, 2};
     save["m_playerStatue"]["m_RuneUnitCount"] = 0;
+    save["m_playerStatue"]["m_HalidomCount"] = 2'000'000'000;
     save["m_playerStatue"]["m_iCurLevel"] = 1.2e1;
     save["m_HeroSaveDataList"].erase(9);
-    save["m_FightHeroIndexList"] = {999, 101};
+    save["m_FightHeroIndexList"] = {999, 101, 101};
+    save["m_HeroSaveDataList"][0]["m_EquSaveDataList"] = {{{"m_EquID", 101001}, {"m_StartLv", 99}, {"m_HeroID", 101}}};
     save["m_HalidomdataList"] = {
         {{"m_HalidomID", 59999}},
         {{"m_HalidomID", 50004}, {"m_CurLevel", 3}, {"m_MaxLevel", 4}, {"m_CurHadebrisDataCount", 2}}};
@@ -221,8 +279,11 @@ TEST_F(SaveFile, ASaveOfOtherTablesKeepsWhatStillMatches) {
     ASSERT_EQ(engine::faults().count(), 0);
     EXPECT_EQ(state.m_iCurLevel, 12);
     EXPECT_EQ(state.m_RuneUnitCount, 1);
+    EXPECT_EQ(state.m_HalidomCount, kMostHalidomSlots);
     EXPECT_NE(state.findHero(110), nullptr);
     EXPECT_THAT(state.m_FightHeroIndexList, ElementsAre(101));
+    const EquData& item = *state.findHero(101)->m_EquList.at(0);
+    EXPECT_EQ(item.m_iEquStarLV, item.m_iMaxStarLv);
     ASSERT_EQ(state.m_halidomDataList.size(), 10U);
     EXPECT_EQ(state.m_halidomDataList[3]->m_CurLevel, 3);
     EXPECT_EQ(state.m_halidomDataList[3]->m_CurHadebrisDataCount, 2);

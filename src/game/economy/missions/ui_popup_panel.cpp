@@ -36,8 +36,6 @@ constexpr auto kBattleChestOdds = std::to_array<ChestOdds>({
 /// Of the stage's reward unit.
 constexpr float kBattleChestShare = 0.3f;
 constexpr int kBattleChestItem = 2004;
-constexpr int kMostRuneHoles = 3;
-constexpr int kMostHalidomSlots = 6;
 /// With this hero the player has more than the party holds.
 constexpr std::string_view kSixthHero = "103";
 
@@ -108,6 +106,13 @@ void UIPopupPanel::OnInit() {
     m_restingPlace = m_rect->localPosition();
     UGUIEventListener::Get(node().at("BG")).onClick.add(this, [this](engine::Node&) { SetClickEvent(); });
     bindClick(this, "BG/Image/BtnIcon", &UIPopupPanel::SetClickEvent);
+    // A chest is spent from the moment it is shown, so quitting opens it.
+    engine::world().quitting.add(this, [this] {
+        if (isLive() && m_enumPopupType == PopupType::TreasureChest && !m_bIsHidePanel) {
+            SetClickEvent();
+            GameDateManager::Instance().Save();
+        }
+    });
 }
 
 void UIPopupPanel::onEnable() {

@@ -24,11 +24,10 @@ public:
 
     ~Connection() { stop(); }
 
-    void start(const std::string& host, int port, int serverIndex) {
-        if (std::exchange(m_started, true)) {
-            engine::logError("网络线程重入！请检查错误！");
-            return;
-        }
+    /// False if it was started before.
+    bool start(const std::string& host, int port, int serverIndex) {
+        if (std::exchange(m_started, true))
+            return false;
         m_strSrvIP = host;
         m_iSrvPort = port;
         m_iSrvIDX = serverIndex;
@@ -36,6 +35,7 @@ public:
             SocketThread();
             m_io.run();
         });
+        return true;
     }
 
     void stop() {
@@ -62,8 +62,10 @@ private:
     /// Replies pile up while no frames run; only the latest matter.
     static constexpr std::size_t kInboxCapacity = 64;
 
+    static std::size_t threadName() { return std::hash<std::thread::id>()(std::this_thread::get_id()); }
+
     void SocketThread() {
-        engine::logDebug("网络线程{}开启，{} : {}", m_iSrvIDX, m_strSrvIP, m_iSrvPort);
+        engine::logDebug("网络线程{}开启，{} : {} , ThreadID:{}", m_iSrvIDX, m_strSrvIP, m_iSrvPort, threadName());
         m_resolver.async_resolve(
             asio::ip::tcp::v4(), m_strSrvIP, std::to_string(m_iSrvPort),
             [this](const asio::error_code& error, const asio::ip::tcp::resolver::results_type& addresses) {
@@ -124,9 +126,9 @@ private:
 
     void deliver(const SERV_REP_TIME& reply) {
         const TimeM& time = reply.TimeStruct;
-        engine::logDebug("{} {}:{},Idx{}--> {}年{}月{}日 {}:{}:{}", reply.timenow, m_strSrvIP, m_iSrvPort, m_iSrvIDX,
-                         std::int64_t{time.tm_year} + 1900, std::int64_t{time.tm_mon} + 1, time.tm_mday, time.tm_hour,
-                         time.tm_min, time.tm_sec);
+        engine::logDebug("{} {}:{},Idx{}--> {}年{}月{}日 {}:{}:{}, ThreadID:{}", reply.timenow, m_strSrvIP, m_iSrvPort,
+                         m_iSrvIDX, std::int64_t{time.tm_year} + 1900, std::int64_t{time.tm_mon} + 1, time.tm_mday,
+                         time.tm_hour, time.tm_min, time.tm_sec, threadName());
         const std::lock_guard lock(m_inboxMutex);
         if (m_inbox.size() == kInboxCapacity)
             m_inbox.erase(m_inbox.begin());
@@ -178,8 +180,13 @@ GameSocket::GameSocket(const TimeLogin& login, GameSocketTiming timing)
 GameSocket::~GameSocket() = default;
 
 void GameSocket::Main(const std::string& host, int port, int serverIndex) {
-    if (m_connection)
-        m_connection->start(host, port, serverIndex);
+    if (m_connection && !m_connection->start(host, port, serverIndex))
+        engine::logError("网络线程重入！请检查错误！");
+}
+
+void GameSocket::GetSrv2(const std::string& host, int port, int serverIndex) {
+    if (m_connection && !m_connection->start(host, port, serverIndex))
+        engine::logError("GetSrv2 线程重入！请检查错误！");
 }
 
 void GameSocket::Quit() {

@@ -26,6 +26,8 @@ public:
 
     /// Starts connecting. A second call is logged and changes nothing.
     void Main(const std::string& host, int port, int serverIndex);
+    /// The same for every server after the first.
+    void GetSrv2(const std::string& host, int port, int serverIndex);
 
     /// Closes the connection and waits for its thread to end.
     void Quit();

@@ -66,8 +66,7 @@ void replaceFile(const std::string& path, std::string_view content) {
 }
 
 std::string setFileAside(const std::string& path) {
-    constexpr int kMostNames = 10'000;
-    for (int number = 1; number <= kMostNames; ++number) {
+    for (int number = 1; number <= kMostFilesSetAside; ++number) {
         std::string aside = fmt::format("{}.damaged-{}", path, number);
         if (!mayExist(aside)) {
             std::filesystem::rename(path, aside);

@@ -22,6 +22,8 @@ std::string readWholeFile(const std::string& path);
 /// Writes beside the file, flushes to disk and renames over it. If this throws, the old file is whole.
 void replaceFile(const std::string& path, std::string_view content);
 
+inline constexpr int kMostFilesSetAside = 10'000;
+
 /// Renames a file to an unused name beside it, and returns its new path. Throws if it cannot.
 std::string setFileAside(const std::string& path);
 

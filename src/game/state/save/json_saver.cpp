@@ -6,6 +6,7 @@
 
 #include <openssl/evp.h>
 
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -59,7 +60,7 @@ Savedata JsonSaver::GetData(const std::string& fileName) {
 }
 
 void JsonSaver::writeDocument(const std::string& fileName, std::string_view json) {
-    replaceFile(fileName, RijndaelEncrypt(json, saveKeySetting()));
+    CreateFile(fileName, RijndaelEncrypt(json, saveKeySetting()));
 }
 
 std::string JsonSaver::readDocument(const std::string& fileName) {
@@ -76,6 +77,22 @@ std::string JsonSaver::RijndaelEncrypt(std::string_view text, std::string_view k
 std::string JsonSaver::RijndaelDecrypt(std::string_view base64, std::string_view key) {
     const Bytes plain = aesEcbDecrypt(decodeBase64(base64), bytesOfText(key), AesPadding::Pkcs7);
     return {plain.begin(), plain.end()};
+}
+
+bool JsonSaver::IsFileExists(const std::string& fileName) {
+    return std::filesystem::is_regular_file(fileName);
+}
+
+bool JsonSaver::IsDirectoryExists(const std::string& fileName) {
+    return std::filesystem::is_directory(fileName);
+}
+
+void JsonSaver::CreateFile(const std::string& fileName, std::string_view content) {
+    replaceFile(fileName, content);
+}
+
+void JsonSaver::CreateDirectory(const std::string& fileName) {
+    std::filesystem::create_directories(fileName);
 }
 
 } // namespace game

@@ -26,4 +26,10 @@ Savedata DeserializeObject(std::string_view json);
 std::string RijndaelEncrypt(std::string_view text, std::string_view key);
 std::string RijndaelDecrypt(std::string_view base64, std::string_view key);
 
+bool IsFileExists(const std::string& fileName);
+bool IsDirectoryExists(const std::string& fileName);
+/// Creates the file, or replaces it completely or not at all.
+void CreateFile(const std::string& fileName, std::string_view content);
+void CreateDirectory(const std::string& fileName);
+
 } // namespace game::JsonSaver

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -35,7 +36,7 @@ void checkSavedGem(int id, int level) {
     expectLevel("gem level", level);
 }
 
-void checkSavedHero(const HeroSaveData& hero) {
+void checkSavedHero(HeroSaveData& hero) {
     const HeroImportantData& summary = hero.m_imHeroData;
     expectKnown(CfgHeroDataCache::Instance().GetDataByHeroID(summary.m_iHeroID).m_BaseData.m_iID != 0, "hero",
                 summary.m_iHeroID);
@@ -43,10 +44,11 @@ void checkSavedHero(const HeroSaveData& hero) {
     expectLevel("hero sub-step", summary.m_iLowLv, 0, kSubStepsPerLevel);
     expectLevel("hero star", summary.m_iStartLv, 0, kHighestHeroStar);
 
-    for (const EquSavedata& item : hero.m_EquSaveDataList) {
+    for (EquSavedata& item : hero.m_EquSaveDataList) {
         const auto row = findById(EquipmentDataCache::Instance().m_EquDataList, &EquData::m_iEquID, item.m_EquID);
         expectKnown(row != nullptr, "equipment", item.m_EquID);
-        expectLevel("equipment star", item.m_StartLv, 0, row->m_iMaxStarLv);
+        expectLevel("equipment star", item.m_StartLv);
+        item.m_StartLv = std::min(item.m_StartLv, row->m_iMaxStarLv);
     }
     for (const GemSavedata& gem : hero.m_GemSaveDataList)
         checkSavedGem(gem.m_GemID, gem.m_iLv);
@@ -64,15 +66,18 @@ void checkSavedHeroes(Savedata& save) {
         throw std::runtime_error("it holds no heroes");
     std::set<int> ids;
     int fighting = 0;
-    for (const HeroSaveData& hero : save.m_HeroSaveDataList) {
+    for (HeroSaveData& hero : save.m_HeroSaveDataList) {
         checkSavedHero(hero);
         if (!ids.insert(hero.m_imHeroData.m_iHeroID).second)
             throw std::runtime_error(fmt::format("hero {} is there twice", hero.m_imHeroData.m_iHeroID));
         fighting += hero.m_imHeroData.m_iFight == 1 ? 1 : 0;
     }
-    std::erase_if(save.m_FightHeroIndexList, [&](int id) { return !ids.contains(id); });
-    if (fighting > kPartySize || std::ssize(save.m_FightHeroIndexList) > kPartySize)
+    std::vector<int>& party = save.m_FightHeroIndexList;
+    std::erase_if(party, [&](int id) { return !ids.contains(id); });
+    if (fighting > kPartySize || std::ssize(party) > kPartySize)
         throw std::runtime_error("the party is too large");
+    // A hero who is named twice would fill two slots.
+    std::erase_if(party, [&](int id) { return ids.erase(id) == 0; });
 }
 
 } // namespace
@@ -91,6 +96,9 @@ void checkSave(Savedata& save) {
     for (const ArtifactCacheData& artifact : save.m_listArtifactCacheData)
         expectLevel("artifact level", artifact.level);
 
+    PlayerStatue& player = save.m_playerStatue;
+    player.m_RuneUnitCount = std::clamp(player.m_RuneUnitCount, 0, kMostRuneHoles);
+    player.m_HalidomCount = std::clamp(player.m_HalidomCount, 0, kMostHalidomSlots);
     std::erase_if(save.m_TimeHalidomDataList, [](const auto& timed) {
         return !findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, timed->m_HalidomID);
     });
