@@ -7,20 +7,21 @@
 
 namespace services {
 
-ServiceSettings serviceSettings() {
+std::string textSetting(const std::string& key) {
     const auto settings = nlohmann::json::parse(engine::device().settings);
-    const auto text = [&settings](const std::string& key) {
-        const auto value = settings.find(key);
-        if (value == settings.end()) {
-            return std::string();
-        }
-        if (!value->is_string()) {
-            throw engine::ContentError("settings.json", 0, "\"" + key + "\" must be a text");
-        }
-        return value->get<std::string>();
-    };
-    return {text("advert_application_id"), text("advert_unit_id"), text("advert_test_device_id"),
-            text("leaderboard_id")};
+    const auto value = settings.find(key);
+    if (value == settings.end()) {
+        return {};
+    }
+    if (!value->is_string()) {
+        throw engine::ContentError("settings.json", 0, "\"" + key + "\" must be a text");
+    }
+    return value->get<std::string>();
+}
+
+ServiceSettings serviceSettings() {
+    return {textSetting("advert_application_id"), textSetting("advert_unit_id"), textSetting("advert_test_device_id"),
+            textSetting("leaderboard_id")};
 }
 
 } // namespace services

@@ -13,6 +13,8 @@ struct ServiceSettings {
 };
 
 /// An absent setting is empty; one that is no text is a `ContentError`.
+std::string textSetting(const std::string& key);
+
 ServiceSettings serviceSettings();
 
 } // namespace services

@@ -15,16 +15,6 @@
 namespace game {
 namespace {
 
-std::string tablePath(const std::string& pattern, int id) {
-    return fmt::format(fmt::runtime(pattern), id);
-}
-
-/// One file for each id from `first` to `last`.
-void loadSkillFiles(SkillCarrier carrier, const std::string& pattern, int first, int last) {
-    for (int id = first; id <= last; ++id)
-        CfgSkillDataCache::Instance().LoadSkillDatabyXml(tablePath(pattern, id), carrier);
-}
-
 void loadDataTables() {
     LinqToXMLAndEncrypt& data = LinqToXMLAndEncrypt::Instance();
     data.GetAchievementXMLData("Achievement");
@@ -67,6 +57,15 @@ void loadGrowthTables() {
 }
 
 } // namespace
+
+std::string tablePath(const std::string& pattern, int id) {
+    return fmt::format(fmt::runtime(pattern), id);
+}
+
+void loadSkillFiles(SkillCarrier carrier, const std::string& pattern, int first, int last) {
+    for (int id = first; id <= last; ++id)
+        CfgSkillDataCache::Instance().LoadSkillDatabyXml(tablePath(pattern, id), carrier);
+}
 
 void loadAllTables() {
     loadDataTables();

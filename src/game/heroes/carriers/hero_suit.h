@@ -17,6 +17,7 @@ public:
 
     static bool IsIDInSkills(int iSuitSkillID, const SkillList& getSkills);
 
+    using GearCarrier::m_bIsUpdateSkills;
     /// Asks for one level-up refresh.
     bool m_bOnHeroLvUp = false;
 };

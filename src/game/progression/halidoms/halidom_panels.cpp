@@ -9,18 +9,19 @@
 
 namespace game {
 
+REGISTER_COMPONENT(UIHalidomPanel);
 REGISTER_COMPONENT(UIHalidomInfoPanel);
 REGISTER_COMPONENT(UIHaliomUpTip);
 REGISTER_COMPONENT(UIEquipTipsPanel);
 
-void UIHalidomInfoPanel::OnInit() {
+void UIHalidomPanel::OnInit() {
     id = UIPanelID::ID_HaliDomPanel;
     showMode = UIShowMode::M_Hint;
-    bindClick(this, "Window/CloseBtn", &UIHalidomInfoPanel::close);
-    UIEventMessage::AddListenr(UIEvent::UIHalidom_OpenPanel, this, &UIHalidomInfoPanel::ShowActiveHalidom);
+    bindClick(this, "Window/CloseBtn", &UIHalidomPanel::close);
+    UIEventMessage::AddListenr(UIEvent::UIHalidom_OpenPanel, this, &UIHalidomPanel::ShowActiveHalidom);
 }
 
-void UIHalidomInfoPanel::ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom) {
+void UIHalidomPanel::ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom) {
     if (!halidom)
         return;
     const engine::Node& window = node().at("Window");
@@ -28,13 +29,18 @@ void UIHalidomInfoPanel::ShowActiveHalidom(const std::shared_ptr<HalidomData>& h
     setImage(window, "Icon", Util::LoadAllTexture(Define::NewWeaponPath, "L" + std::to_string(halidomId)));
     setText(window, "Name", progression::textsOf(halidomId).m_Name);
     setText(window, "Desc", progression::describe(SkillCarrier::Holy, halidomId, halidom->m_CurLevel));
-    setText(window, "Level", progression::levelText(halidom->m_CurLevel));
 
     const int debris = halidom->m_CurHadebrisDataCount;
     const int target = halidom->m_MaxHaDebrisCount;
     setShown(window, "Progress", !halidom->m_biActive);
     setText(window, "Progress", fmt::format("{}/{}", debris, target));
     setFill(window, "Icon/Veil", halidom->m_biActive ? 0 : 1 - static_cast<float>(debris) / static_cast<float>(target));
+}
+
+void UIHalidomInfoPanel::ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom) {
+    UIHalidomPanel::ShowActiveHalidom(halidom);
+    if (halidom)
+        setText(node(), "Window/Level", progression::levelText(halidom->m_CurLevel));
 }
 
 void UIHaliomUpTip::OnInit() {

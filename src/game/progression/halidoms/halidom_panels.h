@@ -11,12 +11,18 @@ struct HalidomData;
 struct SkillCfgData;
 
 /// One halidom in full, veiled by as much as is missing of its debris.
-class UIHalidomInfoPanel : public UIBasePanel {
+class UIHalidomPanel : public UIBasePanel {
 public:
     void OnInit() override;
 
+protected:
+    virtual void ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom);
+};
+
+/// The same with its level.
+class UIHalidomInfoPanel : public UIHalidomPanel {
 private:
-    void ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom);
+    void ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom) override;
 };
 
 /// Says what a halidom's next level asks for.

@@ -181,6 +181,9 @@ struct SkillCfgData {
 struct Receiver {
     int iCounts = 0;
     std::vector<int> ReceiverIDs;
+
+    /// In bytes, when the count and the ids are written one after another.
+    int GetSize() const { return static_cast<int>(sizeof(int)) * (1 + iCounts); }
 };
 
 /// The payload of the property, state and improve-skill messages.

@@ -15,14 +15,6 @@ void giveAdvertState(CustomSkills_IDs skillId, HighStateType state, float durati
 
 REGISTER_COMPONENT(ADSBuff);
 
-ADSBuff& ADSBuff::Instance() {
-    static engine::Handle<ADSBuff> instance;
-    if (!instance) {
-        instance = engine::world().createNode("ADSBuff").add<ADSBuff>();
-    }
-    return *instance;
-}
-
 EventParams ADSBuff::CreateBuffSkill(CustomSkills_IDs skillId, HighStateType state, float duration) {
     SkillCfgData skill;
     skill.m_iCfgID = skill.m_iSkillID = idOf(skillId);

@@ -1,18 +1,15 @@
 // A prototype that play never reaches: advert buffs as hero states, and a spell of fast time.
 #pragma once
 
-#include "engine/scene/node.h"
 #include "game/records/skills/skill_cfg_data.h"
+#include "game/unreleased/on_demand.h"
 
 namespace game {
 
 struct EventParams;
 
-class ADSBuff : public engine::Component {
+class ADSBuff : public OnDemand<ADSBuff> {
 public:
-    /// Made on demand.
-    static ADSBuff& Instance();
-
     static EventParams CreateBuffSkill(CustomSkills_IDs skillId, HighStateType state, float duration);
     static void ADSBuff_Hurt(float duration);
     static void ADSBuff_ReduceHurt(float duration);
