@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/field/camera.h"
 #include "engine/field/field_visual.h"
 #include "engine/resources/resources.h"
 #include "gallery/contact_sheet.h"
@@ -131,7 +132,8 @@ private:
     }
 
     void film(const std::string& name, const Moments& moments) {
-        const engine::Box field{{180, 600}, {1080, 1520}};
+        const glm::vec2 middle = engine::Camera::main()->toScreen({0, 0, 0});
+        const engine::Box field{middle + glm::vec2(-420, -230), middle + glm::vec2(520, 730)};
         const double start = engine::time().preciseNow();
         for (const float moment : moments) {
             m_stage.driver().waitFor([&] { return engine::time().preciseNow() - start >= moment; });

@@ -14,6 +14,19 @@ engine::Quad cornersOf(glm::vec2 centre, glm::vec2 size) {
     return {glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y), low};
 }
 
+std::vector<engine::Sprite> allIcons() {
+    std::vector<engine::Sprite> icons;
+    for (const char* folder : {"Brask/Icon", "Mirel/Icon", "ui/icons", "Vessbrook/Art"}) {
+        for (const std::string& path : engine::resources().list(folder, ".svg", true)) {
+            const bool isSheet =
+                engine::resources().read(path, ".svg").value_or("").find("<g id=") != std::string::npos;
+            const auto pictures = isSheet ? engine::loadSpriteSheet(path) : std::vector{engine::loadSprite(path)};
+            icons.insert(icons.end(), pictures.begin(), pictures.end());
+        }
+    }
+    return icons;
+}
+
 } // namespace
 
 void drawIcons(const std::string& name) {
@@ -23,15 +36,12 @@ void drawIcons(const std::string& name) {
 
     playtest::Driver driver;
     ContactSheet sheet(driver, name, {.cellWidth = 140, .columns = 12, .rows = 8});
-    for (const char* folder : {"Brask/Icon", "Mirel/Icon", "ui/icons"}) {
-        for (const std::string& path : engine::resources().list(folder, ".svg", true)) {
-            const engine::Sprite icon = engine::loadSprite(path);
-            const glm::vec2 size = icon.size() * kIconSide / std::max(icon.size().x, icon.size().y);
-            sheet.add(icon.name(), frame, [&](engine::DrawList& list) {
-                list.fillQuad(cornersOf(frame.centre(), frame.size()), card);
-                list.drawSprite(icon, cornersOf(frame.centre() - glm::vec2(0, 30), size));
-            });
-        }
+    for (const engine::Sprite icon : allIcons()) {
+        const glm::vec2 size = icon.size() * kIconSide / std::max(icon.size().x, icon.size().y);
+        sheet.add(icon.name(), frame, [&](engine::DrawList& list) {
+            list.fillQuad(cornersOf(frame.centre(), frame.size()), card);
+            list.drawSprite(icon, cornersOf(frame.centre() - glm::vec2(0, 30), size));
+        });
     }
     sheet.finishPage();
 }

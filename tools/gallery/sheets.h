@@ -9,7 +9,7 @@ namespace gallery {
 void drawFighters(const std::string& name);
 /// Moments of every effect, in a battle that stands still, on each scenery in turn.
 void drawEffects(const std::string& name);
-/// Every picture of the icon folders.
+/// Every picture of the icon folders, and those that effects are made of.
 void drawIcons(const std::string& name);
 
 } // namespace gallery

@@ -375,6 +375,23 @@ TEST_F(MonsterFight, TheEndOfAnOpeningShowsTheMenuUnlessThePlayerReturns) {
     EXPECT_FLOAT_EQ(*AudioController::m_iFightVolume, 0.4f);
 }
 
+TEST_F(MonsterFight, AnEffectOnEveryMonsterFindsTheLivingAndFollowsThem) {
+    startAt(33, 1);
+    engine::Node& effect = engine::instantiate(engine::parseTemplate(R"(<Node scale="3"><EffectTargets who="monsters"/>
+                                   <Repeat count="5"><Node name="On$i"/></Repeat></Node>)",
+                                                                     "test"),
+                                               hero().node(), engine::Start::Inactive);
+    Monster& survivor = monster(1);
+    hit(monster(0), {.immediateKill = true});
+    effect.setActive(true);
+    waitGame(0.3f);
+
+    EXPECT_LT(glm::distance(effect.child(0).position(), survivor.node().position()), 0.001f);
+    EXPECT_FLOAT_EQ(effect.child(0).worldPose().scale.y, 1);
+    EXPECT_TRUE(effect.child(3).isActive());
+    EXPECT_FALSE(effect.child(4).isActive());
+}
+
 TEST_F(MonsterFight, BusyEffectsGrowOnlyUpToALimit) {
     startAt(1, 1);
     ParticleManager& effects = *hero().m_ParticleManager;
