@@ -126,7 +126,7 @@ void ShowTestMonsterData() {
         for (int wave = 1; wave <= wavesInStage(stage); ++wave) {
             board.m_iStageID = stage;
             board.m_iWave = wave;
-            MonsterMoreData monster = nextMonsterStats(board.m_RecCreateMonsterData, row, stage, wave, band);
+            MonsterMoreData monster = SetMonsterInfoPlanC(board.m_RecCreateMonsterData, row, stage, wave, band);
             const std::string boss = wave == wavesInStage(stage) ? bossColumns(monster, stage) : "";
             applyStageFactors(monster, stage);
             totalGold += monster.m_fCoins;
