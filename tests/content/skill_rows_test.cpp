@@ -1,4 +1,5 @@
 // Refuses, in the shipped skill tables, the mistakes that the loader and the interpreter would pass over in silence.
+#include "engine/base/parse.h"
 #include "game/config/cfg_language_text.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_parser.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace game {
 namespace {
@@ -25,6 +27,18 @@ protected:
                 check(row);
             }
         }
+    }
+
+    /// The value spans of a description, as "10503.fPercent".
+    static std::set<std::string> quotedIn(const char* file, int id) {
+        const std::string& text = CfgLanguageText::Instance().GetLanguageTextDict(file).at(std::to_string(id)).m_Desc;
+        std::set<std::string> spans;
+        for (const std::string_view piece : engine::split(text, '$')) {
+            if (piece.find(".f") != std::string_view::npos || piece.find(".i") != std::string_view::npos) {
+                spans.emplace(piece);
+            }
+        }
+        return spans;
     }
 
     static SkillCfgData rowOf(SkillCarrier carrier, int id, int level = 1) {
@@ -62,6 +76,9 @@ TEST_F(ShippedSkillRows, EveryRowCanTakeEffect) {
         } else {
             EXPECT_NE(SkillParser::effectKind(row), SkillUseForType::SNone);
             EXPECT_NE(row.m_iTargetType, SkillTargetType::NoTarget);
+        }
+        if (row.m_bHasCoolDown) {
+            EXPECT_NE(row.m_iInitLimit, SkillInitType::Once) << "it would never come again";
         }
         if (row.m_Carrier == SkillCarrier::Hero && !row.m_bIsClicktoUse && row.m_CallType == SkillCallType::Default) {
             EXPECT_EQ(row.m_fRate, 0) << "a polled skill would just roll again";
@@ -103,6 +120,33 @@ TEST_F(ShippedSkillRows, EveryDescriptionRendersItsNumbersInBothLanguages) {
             EXPECT_NE(text, "") << file;
             EXPECT_THAT(text, testing::Not(testing::ContainsRegex("(^|[^0-9])0\\.0|\\$"))) << "a number is missing";
             EXPECT_EQ(text.find("(+") != std::string::npos, row.m_iLv < row.m_iMaxLv) << text;
+        }
+    });
+}
+
+// The fight tests check the amounts that a description quotes; this checks that it leaves out no wait and no chance.
+TEST_F(ShippedSkillRows, BothLanguagesQuoteTheSameNumbersWithEveryCoolDownAndChance) {
+    forEachRow([](const SkillCfgData& row) {
+        if (row.isSubSkill() || row.m_iMaxLv <= 1) {
+            return;
+        }
+        const std::set<std::string> quoted = quotedIn("EnglishExplain", row.m_iSkillID);
+        EXPECT_EQ(quoted, quotedIn("ChineseExplain", row.m_iSkillID));
+        EXPECT_EQ(quoted.contains(fmt::format("{}.fCoolDown", row.m_iSkillID)), row.m_bHasCoolDown);
+
+        const auto checkChance = [&](const SkillCfgData& part) {
+            EXPECT_EQ(quoted.contains(fmt::format("{}.fRate", part.m_iBaseID)), part.m_fRate > 0);
+        };
+        checkChance(row);
+        std::ranges::for_each(row.subSkills(), checkChance);
+    });
+}
+
+TEST_F(ShippedSkillRows, ANumberKeptForTheDescriptionIsTheOneThatActs) {
+    forEachRow([](const SkillCfgData& row) {
+        if (row.m_fSetRate != 0) {
+            EXPECT_THAT(row.m_fSetRate,
+                        testing::AnyOf(-row.m_fPercent, row.m_Condition1.m_fPrama, row.m_Condition2.m_fPrama));
         }
     });
 }

@@ -206,6 +206,8 @@ void Hero::DirectChgSkillWarp(const SkillCfgData& getSkillInfo, SkillChange iTyp
         return;
     }
     const bool namesSubSkills = forSkill != kEverySkill && forSkill % 100 < 1;
+    // A cut that left no cool-down at all must still end.
+    const bool endsCut = iType == SkillChange::CoolDown && isUndo(getSkillInfo);
     for (std::size_t i = 0; i < m_HeroSkills.size(); ++i) {
         SkillCfgData& skill = m_HeroSkills[i];
         const SkillCfgData& configured = m_Backup_HeroSkills.at(i);
@@ -215,7 +217,8 @@ void Hero::DirectChgSkillWarp(const SkillCfgData& getSkillInfo, SkillChange iTyp
             }
             continue;
         }
-        if ((forSkill != kEverySkill && skill.m_iCfgID != forSkill) || !canTakeChange(skill, iType)) {
+        if ((forSkill != kEverySkill && skill.m_iCfgID != forSkill) ||
+            !canTakeChange(endsCut ? configured : skill, iType)) {
             continue;
         }
 
@@ -227,7 +230,7 @@ void Hero::DirectChgSkillWarp(const SkillCfgData& getSkillInfo, SkillChange iTyp
                 applySkillChange(sub, configuredSub, getSkillInfo, iType);
             });
         }
-        if (iType == SkillChange::CoolDown && isUndo(getSkillInfo)) {
+        if (endsCut) {
             restoreLastingReduction(skill, configured, m_DictSkillImprove);
         } else if (iType == SkillChange::Recharge && skill.m_iCfgID == mainSkillId()) {
             UITempResetCD(getSkillInfo, skill.m_iSkillID, {m_iHeroID, cooldownSeconds(getSkillInfo, configured)});
@@ -274,6 +277,9 @@ void Hero::ReduceAllSkillCD(SkillCfgData Skill) {
         if ((Skill.m_iForSkillID >= 1 && skill.m_iCfgID != Skill.m_iForSkillID) ||
             sparesMainSkill(Skill, skill.m_iSkillID, mainSkillId())) {
             continue;
+        }
+        if (Skill.m_iSkillID == GemSkillIDs::Lv02 && skill.m_iSkillID == mainSkillId()) {
+            engine::logDebug("绿宝石技能，限定只有大招才能重置大招");
         }
         shorten(skill, configured, Skill.m_DataType);
         forEachSubSkill(skill, configured, [&](SkillCfgData& sub, const SkillCfgData& configuredSub) {

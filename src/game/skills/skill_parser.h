@@ -73,6 +73,7 @@ public:
 
     // The effect stage, over the selection in m_TargetParam.
     void DetectDoTimesAndHurtType(SkillCfgData& Skill, SkillUseForType UseFor);
+    void AddAttribute(SkillCfgData& Skill, SkillUseForType UseFor) { DetectDoTimesAndHurtType(Skill, UseFor); }
     void SkillEffectMsgNew(SkillCfgData& Skill, SkillUseForType UseFor, int iTimes, int iDoTimes);
     void DispatchWithHurtType(SkillCfgData& Skill, SkillUseForType UseFor, int iTimes, int iDoTimes, engine::Node& obj,
                               bool bIsReset, SkillMsgToWho MsgTo);

@@ -281,6 +281,8 @@ const Promises& gearPromises() {
         EXPECT_EQ(GameCtrl::Instance().m_iTreasureBoxCounts, 0);
         t.kill(true);
         EXPECT_EQ(GameCtrl::Instance().m_iTreasureBoxCounts, 1);
+        EXPECT_EQ(t.heard(EVENT_TARN::ON_HERO_AddProperty).back().Params.skill->Skill.m_iSkillID % 100, t.level)
+            << "the box takes its worth from these digits";
     }},
     {400003, [](Trial& t) {
         t.expectGain(power, t.percent());

@@ -220,6 +220,18 @@ TEST_F(Interpreter, AConsumedConditionFiresExactlyOnce) {
     EXPECT_EQ(posts(follower), 0U);
 }
 
+TEST_F(Interpreter, UseSkillCountHoldsAtEveryNthRelease) {
+    SkillCfgData skill = record();
+    skill.m_bIsClicktoUse = true;
+    skill.m_fCoolDown = 5;
+    skill.m_Condition1 = {.m_iWatchSkillID = 778, .m_iCondition = When::UseSkillCount, .m_fPrama = 2};
+    EXPECT_EQ(posts(skill), 0U) << "not watched yet";
+    parser().InitSkillWatchList({skill});
+    for (const std::size_t posted : {0, 1, 0, 1}) {
+        EXPECT_EQ(posts(skill), posted);
+    }
+}
+
 TEST_F(Interpreter, LimitOnceIsUndoneOnEveryTargetAndMatchOnceRearms) {
     SkillCfgData limited = record();
     limited.m_iTargetType = Target::AllOurSide;
@@ -282,7 +294,7 @@ TEST_F(Interpreter, ImprovementsReplaceTheirOwnShareInsteadOfPilingUp) {
     EXPECT_EQ(own(wolf).m_fAddPercent + own(wolf).subSkills()[1].m_fAddPercent, 0);
 
     // A passing cut counts from the configured cool-down, and its end leaves the lasting one.
-    for (const auto& [cut, left] : {std::pair(0.6f, 0.4f), {0.6f, 0.4f}, {0.0f, 0.75f}}) {
+    for (const auto& [cut, left] : {std::pair(0.6f, 0.4f), {0.6f, 0.4f}, {0.0f, 0.75f}, {1.0f, 0.0f}, {0.0f, 0.75f}}) {
         hero().DirectChgSkillWarp(improvement(SkillEID_Gain::ReduceSkillCD, rain, cut), SkillChange::CoolDown);
         EXPECT_FLOAT_EQ(own(rain).m_fCoolDown, left * configured.m_fCoolDown);
     }
@@ -321,6 +333,21 @@ TEST_F(Interpreter, GearKeepsItsCoolDownThroughTakingOffAndUpgrading) {
 
     hero().m_Legend->OnUsingSkills({record()});
     EXPECT_EQ(hero().m_Legend->m_UpdateSkills.size(), 1U) << "a skill that the table lacks is refused";
+}
+
+TEST_F(Interpreter, GearThatAsksToBeCheckedAgainIsGivenAfreshAndNeverPilesUp) {
+    SkillCfgData skill = record();
+    skill.m_iInitLimit = SkillInitType::Once;
+    skill.m_iSummation = SkillSummation::Multi;
+    skill.m_iChkOnLvUp = SkillReCheckOnLvUp::CheckOnLvUp;
+    skill.m_Condition1.m_iCondition = When::AllHeroesAlive;
+    hero().m_Legend->m_UpdateSkills = {skill};
+    run(0.5f);
+    EXPECT_GT(messages.size(), 1U);
+    EXPECT_FLOAT_EQ(power(hero()), 2);
+    fell(hero(1));
+    run(0.1f);
+    EXPECT_FLOAT_EQ(power(hero()), 1);
 }
 
 TEST_F(Interpreter, GearWorksAgainAfterASwapEvenWithinOneFrame) {

@@ -47,10 +47,15 @@ void rearm(SkillCfgData& skill) {
     skill.m_iLastPassCount = -1;
 }
 
+/// The chance goes too: for some effects it is what the hero keeps.
+void ReInitSkillData(SkillCfgData& getSkill) {
+    CfgSkillDataCache::ConstructAntiInitSkillData(getSkill);
+    getSkill.m_fRate = 0;
+}
+
 /// Has the hero apply the record with nothing in it, which replaces what it gave before.
 void takeBackFrom(Hero& hero, SkillCfgData skill) {
-    CfgSkillDataCache::ConstructAntiInitSkillData(skill);
-    skill.m_fRate = 0;
+    ReInitSkillData(skill);
     if (const auto granted = hero.m_DictPercentAddLimit.find(skill.m_iSkillID);
         granted != hero.m_DictPercentAddLimit.end()) {
         granted->second.fTotalAddPercent = 0;
@@ -75,6 +80,10 @@ void GearCarrier::onStart() {
     m_Parser->InitSkillParser();
 }
 
+bool GearCarrier::IsIDInSkills(int iSuitSkillID, const SkillList& getSkills) {
+    return std::ranges::find(getSkills, iSuitSkillID, &SkillCfgData::m_iSkillID) != getSkills.end();
+}
+
 Hero& GearCarrier::hero() {
     if (!m_CurHero) {
         m_CurHero = node().get<Hero>();
@@ -94,13 +103,13 @@ void GearCarrier::registerSkills() {
     }
 }
 
-void GearCarrier::CheckOnHeroLvUp() {
+void GearCarrier::CheckOnHeroLvUp(std::string_view note) {
     for (SkillCfgData& skill : m_UpdateSkills) {
         if (skill.m_iChkOnLvUp == SkillReCheckOnLvUp::CheckOnLvUp) {
             AntiInitSkill(skill);
             skill.m_iInitCount = 0;
             std::ranges::for_each(skill.subSkills(), rearm);
-            engine::logDebug("{} CheckOnLvUp OK!!", skill.m_iSkillID);
+            engine::logDebug("{}", note);
         }
     }
 }
@@ -119,7 +128,7 @@ void GearCarrier::poll() {
 // The undo goes straight to the heroes. The interpreter would refuse it during a cool-down, for an event-driven skill
 // or under a false condition, and the gear would go on working.
 void GearCarrier::AntiInitSkill(const SkillCfgData& Skill) {
-    engine::logDebug("{}反向初始化: {}:{}", hero().m_iHeroID, Skill.m_iSkillID, Skill.m_iLv);
+    noteUndo(Skill);
     const auto takeBack = [&](SkillCfgData part) {
         if (Skill.m_iTargetType != SkillTargetType::NoTarget) {
             part.m_iTargetType = Skill.m_iTargetType;
@@ -145,8 +154,12 @@ bool LevelledGearCarrier::IsIDAndLvInSkills(int iSuitSkillID, int iLv, const Ski
 }
 
 bool LevelledGearCarrier::WarpIsSkillLvUp(int iSuitSkillID, int iLv) const {
+    return CheckSkillLvUp(iSuitSkillID, iLv, m_UpdateSkills);
+}
+
+bool LevelledGearCarrier::CheckSkillLvUp(int iSuitSkillID, int iLv, const SkillList& getSkills) {
     return std::ranges::any_of(
-        m_UpdateSkills, [&](const SkillCfgData& skill) { return skill.m_iCfgID == iSuitSkillID && skill.m_iLv < iLv; });
+        getSkills, [&](const SkillCfgData& skill) { return skill.m_iCfgID == iSuitSkillID && skill.m_iLv < iLv; });
 }
 
 void LevelledGearCarrier::OnUsingSkills(const SkillList& Skills) {
@@ -160,7 +173,7 @@ void LevelledGearCarrier::OnUsingSkills(const SkillList& Skills) {
         }
         SkillCfgData skill = recall(wanted.m_iSkillID, wanted.m_iLv);
         if (skill.m_iSkillID < 1 || skill.m_iLv < 1) {
-            engine::logError("{}", m_badRecordError);
+            engine::logError("{}", m_texts.badRecord);
             break;
         }
         m_UpdateSkills.push_back(std::move(skill));
@@ -179,6 +192,9 @@ SkillCfgData LevelledGearCarrier::recall(int id, int level) const {
     if (snapshot != m_DictSkillsDB.end()) {
         // An upgrade does not end the cool-down.
         skill.m_fPasstime = snapshot->second.m_fPasstime;
+        if (!m_texts.upgraded.empty()) {
+            engine::logDebug("{}{}:{}", m_texts.upgraded, id, level);
+        }
     }
     return skill;
 }
@@ -199,6 +215,9 @@ void LevelledGearCarrier::OnTakeOffSkills(const SkillList& Skills) {
         m_DictSkillsDB[skill.m_iSkillID] = std::move(skill);
     }
     if (m_UpdateSkills.size() != before) {
+        if (!m_texts.takenOff.empty()) {
+            engine::logDebug("{}", m_texts.takenOff);
+        }
         SetUpdateSkills();
     }
 }

@@ -25,6 +25,10 @@ public:
 
     void onStart() override;
 
+    static bool IsIDInSkills(int iSuitSkillID, const SkillList& getSkills);
+    /// A copy of the list, for a reader that must not disturb it.
+    SkillList GetUpdateSkills() const { return m_UpdateSkills; }
+
     engine::Handle<Hero> m_CurHero;
     /// Every record that the gear grants now, with its run state.
     SkillList m_UpdateSkills;
@@ -36,11 +40,13 @@ protected:
     /// Registers the list's watches, counters and caps if it changed since the last call.
     void registerSkills();
     /// Undoes the records that ask to be tested again, so that the next poll fires them afresh.
-    void CheckOnHeroLvUp();
+    void CheckOnHeroLvUp(std::string_view note);
     void poll();
 
     /// Takes back what the record and its sub-skills gave.
     void AntiInitSkill(const SkillCfgData& Skill);
+    /// For carriers that log their undos.
+    virtual void noteUndo(const SkillCfgData& /*skill*/) {}
 
     bool m_bIsUpdateSkills = false;
 
@@ -59,11 +65,18 @@ public:
     /// Whether the skill is active at a lower level.
     bool WarpIsSkillLvUp(int iSuitSkillID, int iLv) const;
 
+    static bool CheckSkillLvUp(int iSuitSkillID, int iLv, const SkillList& getSkills);
     static bool IsIDAndLvInSkills(int iSuitSkillID, int iLv, const SkillList& getSkills);
 
 protected:
-    LevelledGearCarrier(SkillCarrier table, std::string_view badRecordError)
-        : m_table(table), m_badRecordError(badRecordError) {}
+    /// What the carrier writes to the log; an empty text writes nothing.
+    struct LogTexts {
+        std::string_view badRecord;
+        std::string_view upgraded;
+        std::string_view takenOff;
+    };
+
+    LevelledGearCarrier(SkillCarrier table, LogTexts texts) : m_table(table), m_texts(texts) {}
 
     /// After records were added or withdrawn.
     virtual void SetUpdateSkills() { m_bIsUpdateSkills = true; }
@@ -74,7 +87,7 @@ private:
     SkillCfgData recall(int id, int level) const;
 
     SkillCarrier m_table;
-    std::string_view m_badRecordError;
+    LogTexts m_texts;
     /// Withdrawn records by skill id.
     std::map<int, SkillCfgData> m_DictSkillsDB;
 };

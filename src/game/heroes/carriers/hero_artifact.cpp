@@ -15,7 +15,8 @@ constexpr int kOathblade = 400003;
 
 REGISTER_COMPONENT(HeroArtifact);
 
-HeroArtifact::HeroArtifact() : LevelledGearCarrier(SkillCarrier::Artifact, "传递神器技能ID或等级为0，错误！") {}
+HeroArtifact::HeroArtifact()
+    : LevelledGearCarrier(SkillCarrier::Artifact, {.badRecord = "传递神器技能ID或等级为0，错误！"}) {}
 HeroArtifact::~HeroArtifact() = default;
 
 void HeroArtifact::onStart() {
@@ -26,7 +27,7 @@ void HeroArtifact::onStart() {
 void HeroArtifact::onUpdate() {
     registerSkills();
     if (heroCanAct()) {
-        CheckOnHeroLvUp();
+        CheckOnHeroLvUp("神器 CheckOnLvUp OK!!");
         poll();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/heroes/carriers/hero_holy.h"
 
+#include "engine/base/log.h"
 #include "game/frame/game_ctrl.h"
 #include "game/heroes/hero.h"
 
@@ -7,12 +8,15 @@ namespace game {
 
 REGISTER_COMPONENT(HeroHoly);
 
-HeroHoly::HeroHoly() : LevelledGearCarrier(SkillCarrier::Holy, "圣物技能ID或等级为0，错误！") {}
+HeroHoly::HeroHoly()
+    : LevelledGearCarrier(SkillCarrier::Holy, {.badRecord = "圣物技能ID或等级为0，错误！",
+                                               .upgraded = "圣物升级 way1",
+                                               .takenOff = "OnTakeOffSkills 卸载圣物技能"}) {}
 
 void HeroHoly::onUpdate() {
     registerSkills();
     SyncToGameCtrl();
-    CheckOnHeroLvUp();
+    CheckOnHeroLvUp("圣物 CheckOnLvUp OK!!");
     if (heroCanAct()) {
         poll();
     }
@@ -24,6 +28,10 @@ void HeroHoly::SetUpdateSkills() {
     for (const SkillCfgData& skill : m_UpdateSkills) {
         m_UsingHolyDict[skill.m_iCfgID] = skill;
     }
+}
+
+void HeroHoly::noteUndo(const SkillCfgData& skill) {
+    engine::logDebug("{}反向初始化圣物: {}:{}", hero().m_iHeroID, skill.m_iSkillID, skill.m_iLv);
 }
 
 void HeroHoly::SyncToGameCtrl() {

@@ -17,6 +17,7 @@ public:
 
 private:
     void SetUpdateSkills() override;
+    void noteUndo(const SkillCfgData& skill) override;
     void SyncToGameCtrl();
 };
 

@@ -10,6 +10,9 @@ public:
     HeroLegend();
 
     void onUpdate() override;
+
+private:
+    void noteUndo(const SkillCfgData& skill) override;
 };
 
 } // namespace game

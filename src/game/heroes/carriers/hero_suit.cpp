@@ -4,7 +4,6 @@
 #include "game/heroes/hero.h"
 #include "game/state/game_date_manager.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -21,16 +20,12 @@ void HeroSuit::onUpdate() {
     }
     registerSkills();
     if (std::exchange(m_bOnHeroLvUp, false)) {
-        CheckOnHeroLvUp();
+        CheckOnHeroLvUp("CheckOnLvUp OK!!");
     }
     poll();
     if (!m_UpdateSkills.empty() && GameDateManager::Exists()) {
         GameDateManager::Instance().HeroProoCallBack(hero().m_HeroData);
     }
-}
-
-bool HeroSuit::IsIDInSkills(int iSuitSkillID, const SkillList& getSkills) {
-    return std::ranges::find(getSkills, iSuitSkillID, &SkillCfgData::m_iSkillID) != getSkills.end();
 }
 
 void HeroSuit::OnUsingSuitSkills(const SkillList& Skills) {

@@ -14,8 +14,7 @@ public:
     void OnUsingSuitSkills(const SkillList& Skills);
     /// Withdraws every active record whose id is not in `Skills`, the records that stay.
     void OnTakeOffSuitSkills(const SkillList& Skills);
-
-    static bool IsIDInSkills(int iSuitSkillID, const SkillList& getSkills);
+    SkillList GetUpdateSuitSkills() const { return GetUpdateSkills(); }
 
     using GearCarrier::m_bIsUpdateSkills;
     /// Asks for one level-up refresh.
