@@ -191,7 +191,7 @@ const Promises& gearPromises() {
         EXPECT_EQ(t.hero().m_ListHoly501GetKilledAtk.size(), t.said("fValue"));
     }},
     {50002, [](Trial& t) {
-        t.equip();
+        t.arm();
         const float before = wealth(t.hero());
         t.repeat([&] { t.hero().CheckAllSkills(SkillCondition::KillPerMonster); },
                  [&] { return wasApplied(t, SkillEID_Reward::HolyGetRes); });
@@ -308,7 +308,7 @@ const Promises& gearPromises() {
         EXPECT_NEAR(health(t.hero(1)), t.percent(), 1e-3f);
     }},
     {400007, [](Trial& t) {
-        t.equip();
+        t.arm();
         t.learn(10203);
         t.run(1);
         const Stat released = [&](const Hero&) { return t.live(10203).m_fPasstime / t.row(10203).m_fCoolDown; };
@@ -325,8 +325,9 @@ const Promises& gearPromises() {
     }},
     {300201, [](Trial& t) { t.expectGain(vigour, t.written(20)); }},
     {300202, [](Trial& t) {
+        t.arm();
         t.hero().setHp(1);
-        t.expectGain(health, t.written(3));
+        t.expectGain(health, t.written(3), [] {});
         t.run(t.written(6, "s") - 1);
         t.expectGain(health, t.written(3), [] {});
     }},
@@ -337,7 +338,7 @@ const Promises& gearPromises() {
     }},
     {300301, [](Trial& t) { t.expectGain(haste, t.written(8)); }},
     {300302, [](Trial& t) {
-        t.equip();
+        t.arm();
         t.learn(10203);
         const float coolDown = t.row(10203).m_fCoolDown;
         bool twiceInARow = false;

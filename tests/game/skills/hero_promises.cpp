@@ -54,7 +54,7 @@ const Promises& heroPromises() {
         t.expectBuff(&Hero::GetTotalCritRate, t.percent(), t.duration());
     }},
     {102031, [](Trial& t) {
-        t.equip();
+        t.arm();
         t.attack(static_cast<int>(t.said("fPrama1")) - 1);
         t.expectGold(1 + t.percent(), [&] { t.attack(); });
     }},
@@ -226,10 +226,10 @@ const Promises& heroPromises() {
         const float burnt = (1 - std::pow(1 - t.percent(), t.duration())) * Arena::kMonsterHp;
         EXPECT_EQ(t.countMonsters([&](const Monster& monster) { return std::abs(t.lost(monster) - burnt) < 1; }), 1);
     }},
-    {108021, [](Trial& t) { t.equip(); t.hero().setHp(1); t.expectGain(health, t.percent(), [&] { t.kill(); }); }},
+    {108021, [](Trial& t) { t.arm(); t.hero().setHp(1); t.expectGain(health, t.percent(), [&] { t.kill(); }); }},
     {10803, [](Trial& t) { t.use(); t.expectHits(1, t.percent()); }},
     {108031, [](Trial& t) {
-        t.equip();
+        t.arm();
         t.repeat([&] { t.strike(t.hero()); }, [&] { return !t.heard(EVENT_TARN::ON_MONSTER_Hit).empty(); });
         t.expectHits(1, t.percent());
     }},
@@ -244,7 +244,7 @@ const Promises& heroPromises() {
     }},
     {10902, [](Trial& t) { t.use(); t.expectHits(1, t.percent(1) * t.hero().maxHp() / t.damage); }},
     {109021, [](Trial& t) {
-        t.equip();
+        t.arm();
         t.tapMainSkill();
         t.run(2);
         t.expectGain([&](const Hero&) { return t.live(10901).m_fPasstime; }, -t.said("fValue"), [&] { t.kill(); });

@@ -82,6 +82,13 @@ void Trial::equip() {
     run(0.3f);
 }
 
+void Trial::arm() {
+    messages.clear();
+    equip();
+    run(1);
+    EXPECT_EQ(messages.size(), 0U) << "it did not wait for its trigger";
+}
+
 void Trial::repeat(const Action& action, const std::function<bool()>& happened) {
     for (int tries = 0; tries < 200 && !happened(); ++tries) {
         action();

@@ -45,6 +45,8 @@ public:
     void use();
     /// The same, and lets a passive take hold.
     void equip();
+    /// The same for a skill that waits for something: it must do nothing yet.
+    void arm();
     void learn(int id) { give(SkillCarrier::Hero, id, 1); }
     /// Does it again and again until a chance comes off.
     void repeat(const Action& action, const std::function<bool()>& happened);
