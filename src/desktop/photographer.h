@@ -7,12 +7,16 @@
 
 namespace desktop {
 
+/// Lets `paint` fill a frame's list and gives the picture, `width` pixels wide. Nothing of it reaches a window.
+engine::Bitmap photograph(Renderer& renderer, int width, const std::function<void(engine::DrawList&)>& paint);
+
 class Photographer {
 public:
     explicit Photographer(engine::Fonts& fonts);
 
-    /// Lets `paint` fill a frame's list and gives the picture, `width` pixels wide.
-    engine::Bitmap shoot(int width, const std::function<void(engine::DrawList&)>& paint);
+    engine::Bitmap shoot(int width, const std::function<void(engine::DrawList&)>& paint) {
+        return photograph(m_renderer, width, paint);
+    }
 
     Renderer& renderer() { return m_renderer; }
 

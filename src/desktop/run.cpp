@@ -2,6 +2,7 @@
 
 #include "desktop/data_folder.h"
 #include "desktop/mixer.h"
+#include "desktop/photographer.h"
 #include "desktop/sdl_fonts.h"
 #include "desktop/settings.h"
 #include "desktop/window.h"
@@ -122,6 +123,9 @@ void run(const RunOptions& options) {
          .device = {.dataFolder = dataFolder, .locale = systemLocale(), .settings = settings},
          .fonts = &fonts,
          .audio = &mixer});
+    engine::device().photographScreen = [&](int width) {
+        return photograph(window.renderer(), width, [&](engine::DrawList& list) { application.draw(list); });
+    };
     window.showIcon();
     engine::world().loadScene(game::kLoaderScene);
     playUntilQuit(application, window, mixer, launched);

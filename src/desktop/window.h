@@ -22,6 +22,7 @@ public:
     bool isClosing() const { return m_closing; }
 
     void present(engine::Application& application);
+    Renderer& renderer() { return m_renderer; }
 
 private:
     void handle(const SDL_Event& event);

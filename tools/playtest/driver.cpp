@@ -62,6 +62,9 @@ Driver::Driver(const Options& options)
         seedSave(setUp, options.statePatch);
     }
     m_application = std::make_unique<engine::Application>(setUp);
+    engine::device().photographScreen = [this](int width) {
+        return photograph(width, [this](engine::DrawList& list) { m_application->draw(list); });
+    };
     loadBattle(options.clock);
 }
 
@@ -201,7 +204,7 @@ std::string Driver::state() const {
 }
 
 void Driver::shot(const std::string& file, int width) {
-    desktop::writePng(photograph(width, [this](engine::DrawList& list) { m_application->draw(list); }), file);
+    desktop::writePng(engine::device().photographScreen(width), file);
     checkFaults();
 }
 

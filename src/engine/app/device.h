@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+struct Bitmap;
 
 struct Device {
     /// Holds the save and the error dumps. No slash at the end.
@@ -16,6 +19,8 @@ struct Device {
     std::string settings = "{}";
     /// When set, the wall clock read this when the world began, and follows the world's real time.
     std::optional<std::int64_t> virtualClockStart;
+    /// Draws the screen as it is now into a picture of that width. Empty where nothing can draw.
+    std::function<Bitmap(int width)> photographScreen;
     /// Set by the game: the screen must not go to sleep.
     bool keepAwake = false;
 

@@ -139,7 +139,7 @@ struct HeroMoreData {
     float m_fStar6 = 0;
 
     int m_UnLockLv = 0;    ///< The stage shown on a locked hero.
-    int m_iIndexCount = 0; ///< Party slot, from 0.
+    int m_iIndexCount = 0; ///< Party slot, from 1.
     UIAdd m_UIAddGem;
     UIAdd m_UIAddEquip;
     UIAdd m_UIAddADSBuff;

@@ -119,4 +119,12 @@ void showFeatureHint(HintType hint) {
     UIEventMessage::BroadcastEvent(UIEvent::UIHint_SetType, hint);
 }
 
+void interruptWithHint(HintType hint) {
+    UIEventMessage::BroadcastEvent(UIEvent::UIFB_CloseBag);
+    UIPanelManager::Instance().HideHintPanel();
+    UIEventMessage::BroadcastEvent(UIEvent::UIMain_GotoGuide);
+    hidePanel(UIPanelID::ID_OffLinePanel);
+    showFeatureHint(hint);
+}
+
 } // namespace game

@@ -38,5 +38,7 @@ private:
 
 /// Opens the panel with this hint, after any that are still unread.
 void showFeatureHint(HintType hint);
+/// Brings the player back to a clear battle screen and explains a new feature there.
+void interruptWithHint(HintType hint);
 
 } // namespace game

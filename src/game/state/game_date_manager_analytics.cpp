@@ -147,7 +147,7 @@ void GameDateManager::HeroGroup() {
             continue;
         }
         ++partySize;
-        if (const auto slot = static_cast<std::size_t>(hero->m_HeroData.m_iIndexCount); slot < slots.size()) {
+        if (const auto slot = static_cast<std::size_t>(hero->m_HeroData.m_iIndexCount - 1); slot < slots.size()) {
             slots[slot] = hero->id();
         }
     }

@@ -14,7 +14,8 @@ void LocalBilling::configure(engine::Attributes& attributes) {
     m_dialog = attributes.node("dialog");
     m_currency = attributes.requiredText("currency");
     attributes.forEach("Product", [this](engine::Attributes& product) {
-        m_products.push_back({product.requiredText("id"), product.integer("cents")});
+        m_products.push_back({product.requiredText("id"), product.integer("cents"),
+                              engine::loadSprite(product.requiredText("picture"))});
     });
 }
 
@@ -33,6 +34,7 @@ void LocalBilling::BuyOnce(const std::string& productId) {
     m_asked = productId;
     m_dialog->get<engine::Text>("Price").setText(
         fmt::format("{}.{:02}{}", product->cents / 100, product->cents % 100, m_currency));
+    m_dialog->get<engine::Image>("Picture").setSprite(product->picture);
     m_dialog->setActive(true);
 }
 

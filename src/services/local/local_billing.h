@@ -1,6 +1,7 @@
 // A shop that charges nothing. Buying opens a dialog that says so; confirming it completes the purchase.
 #pragma once
 
+#include "engine/draw/sprite.h"
 #include "services/billing.h"
 #include "services/local/stand_in.h"
 
@@ -26,6 +27,7 @@ private:
     struct Product {
         std::string id;
         int cents = 0;
+        engine::Sprite picture;
     };
 
     void closeDialog(bool confirmed);

@@ -15,8 +15,10 @@ namespace game {
 
 class EconomyTest : public support::GameTest {
 protected:
-    void SetUp() override {
-        start({.statePatch = support::partyPatch({}, {{"/m_playerStatue/m_iCurDiamond", 0}})});
+    void SetUp() override { startIn("en_US"); }
+
+    void startIn(const std::string& locale) {
+        start({.statePatch = support::partyPatch({}, {{"/m_playerStatue/m_iCurDiamond", 0}}), .locale = locale});
         play("wait 0.5");
     }
 

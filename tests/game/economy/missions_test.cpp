@@ -101,6 +101,53 @@ TEST_F(Missions, AChestAfterAnInterruptedOneStillOpens) {
     EXPECT_EQ(playerCache().m_iFightTreasure, 0);
 }
 
+TEST_F(Missions, AChestThatIsHiddenUnopenedPaysOnce) {
+    playerCache().m_fCurGold = 0;
+    playerCache().m_iFightTreasure = 20;
+    UIEventMessage::BroadcastEvent(UIEvent::UI_Treasure, false);
+    while (playerCache().m_iFightTreasure > 0 && playerCache().m_fCurGold == 0) {
+        driver().tap(bubble("treasurePopup"));
+        hidePanel(UIPanelID::ID_PopupPanel);
+    }
+    EXPECT_EQ(playerCache().m_fCurGold, 150);
+}
+
+TEST_F(Missions, WaitingTasksPresentThemselvesUntilTheLastIsClaimed) {
+    const auto& tasks = TaskManager::Instance().m_listTaskData;
+    playerCache().m_HistoryLevel = tasks.at(1)->site;
+    UIEventMessage::BroadcastEvent(UIEvent::UI_Task, false);
+    *PopupManager::m_bIsTempTaskCount = true;
+    play("until UIPopupPanel 1\n tap UIPopupPanel/BG\n until UIPopupPanel 1\n tap UIPopupPanel/BG");
+    EXPECT_TRUE(isClaimed(*tasks.at(1)));
+
+    playerCache().m_HistoryLevel = tasks.at(2)->site;
+    UIEventMessage::BroadcastEvent(UIEvent::UI_Task, false);
+    play("wait 1\n hidden UIPopupPanel");
+}
+
+TEST_F(Missions, EveryTaskAndAchievementFitsItsRowAndItsPopupInBothLanguages) {
+    for (const char* locale : {"zh_CN", "en_US"}) {
+        startIn(locale);
+        for (const auto& task : TaskManager::Instance().m_listTaskData) {
+            task->rateOfProgress = kTaskCurrent;
+        }
+        open(UIPanelID::ID_Mission);
+        play("tap MissionPanel/Up/Single/Task\n fits MissionPanel\n tap MissionPanel/Up/Single/Achievement");
+        open(UIPanelID::ID_PopupPanel);
+        auto& popup = playtest::shownElement("UIPopupPanel").get<UIPopupPanel>();
+        for (const auto& task : TaskManager::Instance().m_listTaskData) {
+            popup.SetPopupData(*task);
+            play("fits UIPopupPanel");
+        }
+        const AchievementManager& achievements = AchievementManager::Instance();
+        for (std::size_t i = 0; i < achievements.m_listAchievementData.size(); ++i) {
+            popup.SetPopupData(*achievements.m_listAchievementData[i]);
+            achievements.UpdateAchievementUI(achievements.m_listAchievementUI.front(), i);
+            play("fits UIPopupPanel\n fits MissionPanel");
+        }
+    }
+}
+
 TEST_F(Missions, LateChestGoldDoesNotOverflow) {
     playerCache().m_iCurLevel = 5000;
     playerCache().m_iFightTreasure = 20;

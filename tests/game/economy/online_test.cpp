@@ -60,7 +60,7 @@ TEST_F(Online, AnalyticsWaitForTheirCheckButSocialEventsDoNot) {
 
 TEST_F(Online, APartyIsReportedFromFourHeroesOn) {
     takeEvents();
-    for (const auto& [id, slot] : {std::pair{101, 0}, {104, 1}, {102, 4}, {110, 2}}) {
+    for (const auto& [id, slot] : {std::pair{101, 1}, {104, 2}, {102, 5}, {110, 3}}) {
         HeroMoreData& hero = playerCache().findHero(id)->m_HeroData;
         hero.m_iHeroFight = 1;
         hero.m_iIndexCount = slot;
@@ -127,6 +127,16 @@ TEST_F(Online, TheBestScoreAndTheDeviceIdOutlastARestart) {
     std::ofstream(dataFolder() + "/services.json") << "{\"device_id\": 5";
     start();
     EXPECT_THAT(deviceId(), testing::AllOf(testing::SizeIs(32), testing::Ne(device)));
+}
+
+TEST_F(Online, ACoverPictureIsTheBottomOfTheScreen) {
+    const engine::Bitmap cover = GamesService::getScreenshot();
+    const engine::Bitmap screen = engine::device().photographScreen(1080);
+    ASSERT_EQ(cover.size, glm::ivec2(1024, 700));
+    for (const int x : {0, 500, 1023}) {
+        EXPECT_EQ(cover.at(x, 699).g, screen.at(x, 1919).g);
+        EXPECT_EQ(cover.at(x, 0).g, screen.at(x, 1220).g);
+    }
 }
 
 TEST_F(Online, ASavedGameSlotKeepsItsBytesUntilItIsDeleted) {

@@ -1,5 +1,6 @@
 #include "economy_test.h"
 
+#include "game/battle_ui/hud/ui_game_panel.h"
 #include "game/economy/adverts/ads.h"
 #include "game/economy/rewards/coins_animation.h"
 #include "game/economy/rewards/gift_box.h"
@@ -191,6 +192,21 @@ TEST_F(Rewards, EveryAdvertOfferPaysItsOwnKind) {
     play("wait 110");
     watch("Attack");
     EXPECT_GT(hero->m_buffData.m_BuffAdddmg, 0);
+}
+
+TEST_F(Rewards, EachOnlineAwardPaysItsOwnCurrency) {
+    const AnalyticsResInfo before = GameDateManager::Instance().GetResInfo();
+    *UIDragonPopupPanel::m_iFlag = UIDragonPopupPanel::kOnlineAwardRow;
+    for (int award = 1; award <= 5; ++award) {
+        *UIGamePanel::m_iAwardFlag = award;
+        open(UIPanelID::ID_DragonPopupPanel);
+        play("tap UIDragonPopupPanel");
+    }
+    const AnalyticsResInfo after = GameDateManager::Instance().GetResInfo();
+    EXPECT_EQ(after.fGold - before.fGold, 50000);
+    EXPECT_EQ(after.fYellowStone - before.fYellowStone, 320);
+    EXPECT_EQ(after.fPurStone - before.fPurStone, 640);
+    EXPECT_EQ(after.fDiamond - before.fDiamond, 100);
 }
 
 TEST_F(Rewards, ABossAwardThatWasHiddenFromOutsideLeavesNoCells) {

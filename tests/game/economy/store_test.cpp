@@ -176,6 +176,38 @@ TEST_F(Store, EachKindOfHolyOfferIsChargedAndGranted) {
     EXPECT_EQ(diamonds(), before.fDiamond - spent) << "the last offer was sold twice";
 }
 
+TEST_F(Store, ARefreshTakesItsFeeAndRestocksWhatWasSold) {
+    diamonds() = 1000;
+    openHolyStore();
+    takeEvents();
+    buy(HolyType::Spar);
+    EXPECT_THAT(takeEvents().at(0)["parameters"]["BuyArtiMark"].get<std::string>(), testing::HasSubstr("SKU:YeStone"));
+
+    const std::string refresh = "tap StorePanel/bg/ShopScroll2/RefreshTime/Button\n";
+    diamonds() = 19;
+    play(refresh + "tap UITipsPanel/Window/ConfirmBtn");
+    EXPECT_LT(offers()[0], 0);
+    diamonds() = 20;
+    play(refresh);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_THAT(offers(), testing::Each(testing::Gt(0)));
+}
+
+TEST_F(Store, EveryHolyOfferFitsItsCellAndItsDetailsInBothLanguages) {
+    for (const char* locale : {"zh_CN", "en_US"}) {
+        startIn(locale);
+        openHolyStore();
+        SingleHoly& cell = *store().m_listSingleHoly.at(0);
+        for (const HolyData& row : store().m_listHolyData) {
+            SCOPED_TRACE(row.id);
+            cell.m_holyUnit = {row, true};
+            cell.SetHolyUnitUI();
+            UIEventMessage::BroadcastEvent(UIEvent::UIStore_TipsPanel, row);
+            play("fits StorePanel");
+        }
+    }
+}
+
 TEST_F(Store, WhatCannotBeHeldIsRefusedBeforeCharging) {
     diamonds() = 1000;
     openHolyStore();

@@ -3,7 +3,6 @@
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/ui_event_message.h"
-#include "game/frame/ui_panel_manager.h"
 #include "game/shell/guide_manager.h"
 #include "game/shell/online/games_service.h"
 #include "game/shell/ui_new_hint_panel.h"
@@ -22,15 +21,6 @@ constexpr int kSnapshotPeriod = 10;
 /// Scores are posted with each snapshot from the first of these, and with every wave past the second.
 constexpr int kFirstRankedScore = 300;
 constexpr int kLastCoarseScore = 600;
-
-/// Brings the player back to a clear battle screen and explains a new feature there.
-void interruptWithHint(HintType hint) {
-    UIEventMessage::BroadcastEvent(UIEvent::UIFB_CloseBag);
-    UIPanelManager::Instance().HideHintPanel();
-    UIEventMessage::BroadcastEvent(UIEvent::UIMain_GotoGuide);
-    hidePanel(UIPanelID::ID_OffLinePanel);
-    showFeatureHint(hint);
-}
 
 } // namespace
 

@@ -54,11 +54,10 @@ void UIAdvertisingPanel::OnInit() {
         engine::Node& row = rows.child(static_cast<int>(i));
         m_slots[i] = {row.get<engine::Button>("Button"), row.get<engine::Text>("Button/Text"), row.at("Button/Watch"),
                       row};
-        m_slots[i].button->onClick.add(this, [this, i] { watchAdvert(kAdvertOffers[i].watchType); });
     }
     m_objItem = rows.at("HolyDebris");
     m_btnHolyDebris = m_objItem->get<engine::Button>("Button");
-    m_btnHolyDebris->onClick.add(this, [this] { watchAdvert(ADSWatchType::HolyDebris); });
+    BindLinsten();
 
     bindClick(this, "Window/CloseBtn", &UIAdvertisingPanel::closeWithSound);
     UGUIEventListener::Get(node().at("BG")).onClick.add(this, [this](engine::Node&) { closeWithSound(); });
@@ -66,12 +65,32 @@ void UIAdvertisingPanel::OnInit() {
     listenToAdverts();
 }
 
+void UIAdvertisingPanel::BindLinsten() {
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        m_slots[i].button->onClick.add(this, [this, i] { watchAdvert(kAdvertOffers[i].watchType); });
+    }
+    m_btnHolyDebris->onClick.add(this, [this] { watchAdvert(ADSWatchType::HolyDebris); });
+}
+
 void UIAdvertisingPanel::onEnable() {
     m_objItem->setActive(playerCache().m_HistoryLevel >= StoreDataManager::Instance().m_funUnlockData.holy);
-    showLanguageChild(node().at("Window/Title"));
-    rewindList(node().get<engine::ScrollView>("Window/Scroll"));
+    UpdateLang();
+    SetUIPoint();
     UpdateTips();
-    updateButtons();
+    onUpdate();
+}
+
+void UIAdvertisingPanel::onUpdate() {
+    UpdateCountDown();
+    SetADBtn();
+}
+
+void UIAdvertisingPanel::UpdateLang() {
+    showLanguageChild(node().at("Window/Title"));
+}
+
+void UIAdvertisingPanel::SetUIPoint() {
+    rewindList(node().get<engine::ScrollView>("Window/Scroll"));
 }
 
 void UIAdvertisingPanel::UpdateTips() {
@@ -115,16 +134,26 @@ std::string UIAdvertisingPanel::rollOffer(const Offer& offer, float& amount) {
     }
 }
 
-void UIAdvertisingPanel::updateButtons() {
-    const bool videoReady = *ADS::m_bIsRewardADSReady;
+void UIAdvertisingPanel::UpdateCountDown() {
     const FreeChetsCoolDown& coolDowns = FreeChetsCoolDown::Instance();
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         const ADType type = kAdvertOffers[i].coolDown;
         // The last second runs out during the video.
         const int wait = coolDowns.isCooling(type) ? engine::toInt(coolDowns.secondsLeft(type)) - 1 : 0;
-        m_slots[i].countdown->setText(wait > 0 ? clockText(wait) : "");
-        m_slots[i].label->setActive(wait <= 0);
-        m_slots[i].button->setInteractable(videoReady && wait <= 0);
+        CoolDownCount(m_slots[i], wait);
+    }
+}
+
+void UIAdvertisingPanel::CoolDownCount(Slot& slot, int seconds) {
+    slot.cooling = seconds > 0;
+    slot.countdown->setText(slot.cooling ? clockText(seconds) : "");
+    slot.label->setActive(!slot.cooling);
+}
+
+void UIAdvertisingPanel::SetADBtn() {
+    const bool videoReady = *ADS::m_bIsRewardADSReady;
+    for (const Slot& slot : m_slots) {
+        slot.button->setInteractable(videoReady && !slot.cooling);
     }
     m_btnHolyDebris->setInteractable(videoReady);
 }
@@ -192,11 +221,12 @@ void UIAdvertisingPanel::SetAdv(const std::shared_ptr<ItemData>& item) {
 
 engine::Routine UIAdvertisingPanel::AwardUIShow(CoinsType type, float amount, HolyData debris) {
     constexpr float kRise = 200;
+    constexpr float kLeft = -60;
     co_await engine::realSeconds(0.5f);
 
     engine::Node& icon = CoinsAnimation::Instance().takeIcon(type, *node().parent());
-    icon.setLocalPosition({-60, kRise, 0});
-    icon.setLocalScale(2);
+    icon.setLocalPosition({kLeft, kRise, 0});
+    icon.setLocalScale(1.6f);
     const bool isBuff = type >= CoinsType::atk;
     setText(icon, "Text", fmt::format("+{}{}", Util::StringSimple(amount), isBuff ? "%" : ""));
     setShown(icon, "Text", true);
@@ -204,7 +234,7 @@ engine::Routine UIAdvertisingPanel::AwardUIShow(CoinsType type, float amount, Ho
 
     engine::tweenValue(icon, 0.0f, kRise, 2,
                        [&icon](float y) {
-                           icon.setLocalPosition({-60, y, 0});
+                           icon.setLocalPosition({kLeft, y, 0});
                        })
         .realTime()
         .delay(0.5f)

@@ -34,7 +34,10 @@ public:
 
     void OnInit() override;
     void onEnable() override;
-    void onUpdate() override { updateButtons(); }
+    void onUpdate() override;
+
+    /// Forgets which buffs are running, so that each can be granted again.
+    void ResetBuffs() { m_BuffData.clear(); }
 
 private:
     struct Slot {
@@ -44,12 +47,19 @@ private:
         engine::Handle<engine::Node> row;
         /// What a currency offer will pay, or the percent that a buff last gave.
         float amount = 0;
+        bool cooling = false;
     };
 
+    void BindLinsten();
+    void UpdateLang();
+    void SetUIPoint();
     void UpdateTips();
     /// Rolls what a currency offer will pay, and returns the range that its description names.
     static std::string rollOffer(const Offer& offer, float& amount);
-    void updateButtons();
+    void UpdateCountDown();
+    static void CoolDownCount(Slot& slot, int seconds);
+    /// An offer can be tapped when it has cooled down and a video is loaded.
+    void SetADBtn();
     void showDebrisCount();
 
     void grantOffer(ADSWatchType watched) override;

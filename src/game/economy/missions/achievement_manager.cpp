@@ -70,10 +70,13 @@ void AchievementManager::SetAchievementUI(engine::Node& row, std::size_t i) {
 void AchievementManager::UpdateAchievementUI(const AchievementUI& ui, std::size_t i) const {
     const AchievementData& link = *m_listAchievementData.at(i);
     const bool finished = link.isUnderway == kChainFinished;
-    const double progress = counterOf(playerCache().m_achievementRecord, link.type) / link.conditonValue;
+    const auto goal = static_cast<float>(link.conditonValue);
+    const auto count = static_cast<float>(counterOf(playerCache().m_achievementRecord, link.type));
+    const float reached = finished ? goal : std::min(count, goal);
     ui.name->setText(rowName(link.id));
     ui.conditionTips->setText(conditionText(link));
-    ui.progressBar->setFill(finished ? 1 : static_cast<float>(progress));
+    ui.progressBar->setFill(reached / goal);
+    setText(*ui.row, "AchBar/Count", fmt::format("{} / {}", Util::StringSimple(reached), Util::StringSimple(goal)));
     ui.star->setText(fmt::format("X{}", link.starlevel + (finished ? 1 : 0)));
     ui.prizeText->setText(fmt::format("X{}", link.award));
     setShown(*ui.row, "AchAward", !finished);

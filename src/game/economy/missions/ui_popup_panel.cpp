@@ -44,11 +44,7 @@ std::string amountAboveOne(int amount) {
 }
 
 void introduceHeroSwap() {
-    UIEventMessage::BroadcastEvent(UIEvent::UIFB_CloseBag);
-    UIPanelManager::Instance().HideHintPanel();
-    UIEventMessage::BroadcastEvent(UIEvent::UIMain_GotoGuide);
-    hidePanel(UIPanelID::ID_OffLinePanel);
-    showFeatureHint(HintType::Replace);
+    interruptWithHint(HintType::Replace);
     playerCache().m_Replace = 1;
     UIEventMessage::BroadcastEvent(UIEvent::UIEQUSKILL_OpenReplace);
 }
@@ -104,12 +100,11 @@ void UIPopupPanel::OnInit() {
     showMode = UIShowMode::M_Spe;
     m_rect = node().at("BG/Image");
     m_restingPlace = m_rect->localPosition();
-    UGUIEventListener::Get(node().at("BG")).onClick.add(this, [this](engine::Node&) { SetClickEvent(); });
+    UGUIEventListener::Get(node().at("BG")).onClick.add(this, [this](engine::Node&) { BtnCloseAndGetAward(); });
     bindClick(this, "BG/Image/BtnIcon", &UIPopupPanel::SetClickEvent);
-    // A chest is spent from the moment it is shown, so quitting opens it.
     engine::world().quitting.add(this, [this] {
-        if (isLive() && m_enumPopupType == PopupType::TreasureChest && !m_bIsHidePanel) {
-            SetClickEvent();
+        if (isLive() && showsClosedChest()) {
+            openTreasure();
             GameDateManager::Instance().Save();
         }
     });
@@ -125,6 +120,16 @@ void UIPopupPanel::onEnable() {
         .ease(engine::Ease::Linear)
         .realTime();
     engine::shakePosition(icon, 0.5f, 10).delay(kGrowSeconds).realTime();
+}
+
+void UIPopupPanel::onDisable() {
+    if (!node().isDoomed() && showsClosedChest()) {
+        openTreasure();
+    }
+}
+
+bool UIPopupPanel::showsClosedChest() const {
+    return m_enumPopupType == PopupType::TreasureChest && !m_bIsHidePanel;
 }
 
 void UIPopupPanel::SetPopupData(const TaskData& task) {
@@ -150,6 +155,11 @@ void UIPopupPanel::fill(PopupType type, std::string_view title, std::string_view
     m_bIsHidePanel = false;
     setText(node(), "BG/name/Text", title);
     setText(node(), "BG/tips/Text", description);
+    prompt(showsClosedChest() ? "RewardTapToOpen" : "RewardTapToCollect");
+}
+
+void UIPopupPanel::prompt(std::string_view key) {
+    setText(node(), "BG/Prompt", LanguageManager::Instance().GetText(key));
 }
 
 void UIPopupPanel::showReward(engine::Sprite icon, std::string_view amount) {
@@ -157,9 +167,13 @@ void UIPopupPanel::showReward(engine::Sprite icon, std::string_view amount) {
     setText(*m_rect, "BtnIcon/Amount", amount);
 }
 
+void UIPopupPanel::showPrize(engine::Sprite icon, int itemId) {
+    showReward(icon, "");
+    setText(node(), "BG/tips/Text", LanguageManager::Instance().GetDesc(itemId).m_Name);
+}
+
 void UIPopupPanel::SetClickEvent() {
-    if (m_enumPopupType == PopupType::TreasureChest && !m_bIsHidePanel) {
-        m_bIsHidePanel = true;
+    if (showsClosedChest()) {
         openTreasure();
         playUiSound("UI/btn1");
         return;
@@ -205,14 +219,18 @@ void UIPopupPanel::openTreasure() {
         showReward(icon, Util::StringSimple(amount));
     };
 
+    m_bIsHidePanel = true;
+    prompt("RewardTapToClose");
     switch (battleChestPrize(engine::random().integer(1, 101))) {
     case OpenTreasureType::Gem:
         pay(CoinsType::gold, pictures.picture(Picture::Gold),
             std::trunc(StoreDataManager::ADGetGoldFunc() * kBattleChestShare));
         break;
-    case OpenTreasureType::Equip:
-        showReward(Util::LoadAllTexture(Define::EquipIconPath, GameDateManager::Instance().RandEqu(1, 0).at(0).id), "");
+    case OpenTreasureType::Equip: {
+        const int equipmentId = GameDateManager::Instance().RandEqu(1, 0).at(0).id;
+        showPrize(Util::LoadAllTexture(Define::EquipIconPath, equipmentId), equipmentId);
         break;
+    }
     case OpenTreasureType::Diamond:
         pay(CoinsType::diamond, pictures.picture(Picture::Diamonds),
             static_cast<float>(engine::random().integer(3, 8)));
@@ -223,7 +241,7 @@ void UIPopupPanel::openTreasure() {
         break;
     default:
         FB_ItemManager::Instance().AddItem(kBattleChestItem, 1);
-        showReward(pictures.picture(Picture::LuckyCoin), "");
+        showPrize(pictures.picture(Picture::LuckyCoin), kBattleChestItem);
         break;
     }
 }

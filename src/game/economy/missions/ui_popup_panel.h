@@ -25,6 +25,8 @@ class UIPopupPanel : public UIBasePanel {
 public:
     void OnInit() override;
     void onEnable() override;
+    /// A chest is spent from the moment it is shown, so hiding the popup opens it, and so does quitting.
+    void onDisable() override;
 
     void SetPopupData(const TaskData& task);
     void SetPopupData(const AchievementData& achievement);
@@ -33,8 +35,13 @@ public:
 private:
     void fill(PopupType type, std::string_view title, std::string_view description);
     void showReward(engine::Sprite icon, std::string_view amount);
+    /// A chest's prize that has a name instead of an amount.
+    void showPrize(engine::Sprite icon, int itemId);
+    void prompt(std::string_view key);
+    bool showsClosedChest() const;
 
     void SetClickEvent();
+    void BtnCloseAndGetAward() { SetClickEvent(); }
     void claimTask();
     void claimAchievement();
     void openTreasure();

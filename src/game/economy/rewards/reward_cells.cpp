@@ -1,5 +1,6 @@
 #include "game/economy/rewards/reward_cells.h"
 
+#include "game/config/language_manager.h"
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/pool_manager.h"
 #include "game/frame/ui_helpers.h"
@@ -21,6 +22,7 @@ void RewardCells::clear() {
             engine::killTweens(*cell);
             showOnlyChild(cell->at("frame"), -1);
             setText(*cell, "Text", "");
+            setText(*cell, "Name", "");
             PoolManager::Instance().Recycle(*cell);
         }
     }
@@ -29,6 +31,7 @@ void RewardCells::clear() {
 void RewardCells::showEquipment(engine::Node& cell, int equipmentId, int stars) {
     cell.get<engine::Image>().setSprite(Util::LoadAllTexture(Define::EquipIconPath, equipmentId));
     showOnlyChild(cell.at("frame"), stars - 1);
+    setText(cell, "Name", LanguageManager::Instance().GetDesc(equipmentId).m_Name);
 }
 
 void RewardCells::showAmount(engine::Node& cell, engine::Sprite currency, float amount) {

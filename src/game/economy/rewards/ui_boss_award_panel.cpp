@@ -18,7 +18,7 @@ void UIBossAwardPanel::configure(engine::Attributes& attributes) {
 void UIBossAwardPanel::OnInit() {
     id = UIPanelID::ID_BossAwardPanel;
     showMode = UIShowMode::M_Hint;
-    UGUIEventListener::Get(node().at("BG")).onClick.add(this, [this](engine::Node&) { closeWithSound(); });
+    UGUIEventListener::Get(node().at("BG")).onClick.add(this, [this](engine::Node&) { BtnBg(); });
 }
 
 void UIBossAwardPanel::onEnable() {
@@ -40,8 +40,9 @@ float UIBossAwardPanel::rollDiamonds(int stage) const {
 }
 
 engine::Routine UIBossAwardPanel::closeLater() {
-    co_await engine::seconds(8);
-    closeWithSound();
+    constexpr float kShownSeconds = 8;
+    co_await engine::seconds(kShownSeconds);
+    BtnBg();
 }
 
 } // namespace game

@@ -17,6 +17,7 @@ public:
 private:
     float rollDiamonds(int stage) const;
     engine::Routine closeLater();
+    void BtnBg() { closeWithSound(); }
 
     /// A factor on the two kinds of diamonds.
     float m_fCoefficient = 1;

@@ -49,7 +49,7 @@ void UIDragonPopupPanel::OnInit() {
 }
 
 void UIDragonPopupPanel::onEnable() {
-    m_btnAds->setActive(*m_iFlag < kOnlineAwardRow);
+    offerAdvert(*m_iFlag < kOnlineAwardRow);
     m_textTips->node().setActive(*m_iFlag != kOnlineAwardRow);
     m_dragonPopupData = StoreDataManager::Instance().m_listDragonPopupData.at(static_cast<std::size_t>(*m_iFlag));
     showRow();
@@ -57,6 +57,11 @@ void UIDragonPopupPanel::onEnable() {
 
 void UIDragonPopupPanel::onPointerClick(const engine::PointerEvent& /*event*/) {
     close();
+}
+
+void UIDragonPopupPanel::offerAdvert(bool offered) {
+    m_btnAds->setActive(offered);
+    setShown(node(), "Window/Received", !offered);
 }
 
 void UIDragonPopupPanel::showRow() {
@@ -130,7 +135,7 @@ void UIDragonPopupPanel::ADGetDragonRewards() {
         }
     }
     m_textTips->setText(rowTips(m_dragonPopupData.id));
-    m_btnAds->setActive(false);
+    offerAdvert(false);
 }
 
 } // namespace game

@@ -38,6 +38,8 @@ private:
         float amount = 0;
     };
 
+    /// Without the offer, the card says that its gift was received.
+    void offerAdvert(bool offered);
     void showRow();
     void offerCurrencies();
     void payOnlineAward();

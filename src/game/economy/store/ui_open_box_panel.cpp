@@ -1,6 +1,7 @@
 #include "game/economy/store/ui_open_box_panel.h"
 
 #include "engine/animation/animator.h"
+#include "game/config/language_manager.h"
 #include "game/economy/economy_helpers.h"
 #include "game/economy/rewards/reward_amounts.h"
 #include "game/economy/store/ui_store_panel.h"
@@ -22,6 +23,8 @@ constexpr float kRevealStepSeconds = 0.5f;
 // The values of `m_PromotionGem`.
 constexpr int kGuidedGemDue = 1;
 constexpr int kGuidedGemGiven = 10;
+/// The value of `m_Gem` from the stage that introduces gems.
+constexpr int kGemGuideDue = 1;
 
 } // namespace
 
@@ -82,6 +85,9 @@ void UIOpenBoxPanel::openGemBox() {
     }
     const int gemId = GameDateManager::Instance().RandGem();
     m_rect->get<engine::Image>().setSprite(Util::LoadAllTexture(Define::GemIconPath, gemId));
+    const LanguageExplain& gem = LanguageManager::Instance().GetDesc(gemId);
+    setText(*m_rect, "Name", gem.m_Name);
+    setText(*m_rect, "About", gem.m_Desc);
     allowClosing(true);
     playUiSound("UI/openTreasure");
 }
@@ -147,7 +153,7 @@ void UIOpenBoxPanel::closeIfAllowed() {
         return;
     }
     closeWithSound();
-    if (m_index == StorePopupType::gem && playerCache().m_Gem == 1) {
+    if (m_index == StorePopupType::gem && playerCache().m_Gem == kGemGuideDue) {
         GuideManager::Instance().StartGuider("GemGuide");
     } else if (m_index == StorePopupType::free) {
         UIEventMessage::BroadcastEvent(UIEvent::UIGuide_Main);

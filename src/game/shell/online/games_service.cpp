@@ -1,6 +1,8 @@
 #include "game/shell/online/games_service.h"
 
 #include "engine/app/device.h"
+#include "engine/draw/box.h"
+#include "engine/draw/rasteriser.h"
 #include "engine/engine.h"
 #include "services/service_settings.h"
 #include "services/services.h"
@@ -177,6 +179,12 @@ void GamesService::DeleteGameData(const std::string& filename) {
             games().deleteSavedGame(*game);
         }
     });
+}
+
+engine::Bitmap GamesService::getScreenshot() {
+    constexpr glm::ivec2 kCover{1024, 700};
+    const engine::Bitmap screen = engine::device().photographScreen(engine::toInt(engine::kScreenSize.x));
+    return screen.cut({0, screen.size.y - kCover.y}, kCover);
 }
 
 } // namespace game

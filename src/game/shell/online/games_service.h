@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct Bitmap;
+}
+
 namespace game {
 
 using GamesDelegate = std::function<void(bool success, const std::string& userName)>;
@@ -55,6 +59,8 @@ public:
                          std::int64_t totalPlaytime);
     static void LoadGameData(const services::SavedGame& game);
     static void DeleteGameData(const std::string& filename);
+    /// A cover picture for a saved game: 1024 × 700 points from the bottom left of the screen.
+    static engine::Bitmap getScreenshot();
 };
 
 } // namespace game
