@@ -24,22 +24,39 @@ constexpr std::array kPreloadedClips{
 REGISTER_COMPONENT(AudioController);
 
 void AudioController::onStart() {
-    for (const char* name : kPreloadedClips) {
-        if (engine::resources().locate(Define::ClickPath + name, ".ogg"))
-            GetAudioClip(name);
-    }
+    for (const char* name : kPreloadedClips)
+        ResAudioClipToDic(name);
 }
 
-engine::AudioClipRef AudioController::GetAudioClip(std::string_view name) {
-    return engine::loadAudioClip(Define::ClickPath + std::string(name));
+void AudioController::ResAudioClipToDic(std::string_view name) {
+    if (engine::resources().locate(Define::ClickPath + std::string(name), ".ogg"))
+        GetResAudioClip(name);
+}
+
+engine::AudioClipRef AudioController::GetResAudioClip(std::string_view name) {
+    return m_dicAudioClip[std::string(name)] = engine::loadAudioClip(Define::ClickPath + std::string(name));
+}
+
+engine::AudioClipRef AudioController::GetAudicClipInDic(std::string_view name) const {
+    const auto found = m_dicAudioClip.find(name);
+    return found == m_dicAudioClip.end() ? nullptr : found->second;
+}
+
+engine::AudioClipRef AudioController::GetAudioClip(std::string_view name, eResType type) {
+    if (type != eResType::CLIP)
+        return nullptr;
+    const engine::AudioClipRef loaded = GetAudicClipInDic(name);
+    return loaded ? loaded : GetResAudioClip(name);
 }
 
 void AudioController::SoundPlay(std::string_view name, float volume) {
-    int& sounding = AudioDictionary[std::string(name)];
-    const engine::AudioClipRef clip = sounding < MaxAudioCount ? GetAudioClip(name) : nullptr;
-    if (!clip)
+    if (AudioDictionary[std::string(name)] >= MaxAudioCount)
         return;
+    if (const engine::AudioClipRef clip = GetAudioClip(name))
+        PlayClip(clip, volume, name);
+}
 
+void AudioController::PlayClip(const engine::AudioClipRef& clip, float volume, std::string_view name) {
     engine::Node& sound = PoolManager::Instance().GetGameObject(PoolKeys::kSound, engine::loadTemplate(kSoundTemplate));
     sound.setParent(&node());
     LastAudioSource = sound.getOrAdd<engine::AudioSource>();
@@ -47,6 +64,7 @@ void AudioController::SoundPlay(std::string_view name, float volume) {
     LastAudioSource->setClip(clip);
     LastAudioSource->play();
 
+    int& sounding = AudioDictionary[std::string(name)];
     ++sounding;
     callAfterReal(clip->length, [&sounding, source = LastAudioSource] {
         --sounding;
@@ -56,9 +74,9 @@ void AudioController::SoundPlay(std::string_view name, float volume) {
 }
 
 void AudioController::SoundStop(std::string_view name) {
-    const std::string path = Define::ClickPath + std::string(name);
+    const engine::AudioClipRef clip = GetAudicClipInDic(name);
     for (const auto& source : engine::AudioSource::all()) {
-        if (source->clip() && source->clip()->name == path)
+        if (clip && source->clip() == clip)
             source->setClip(nullptr);
     }
 }
@@ -76,9 +94,11 @@ void AudioController::SoundAllPause() {
 }
 
 void AudioController::BGMPlay(std::string_view name, float volume) {
-    const engine::AudioClipRef clip = GetAudioClip(name);
-    if (!clip)
-        return;
+    if (const engine::AudioClipRef clip = GetAudioClip(name))
+        PlayLoopBGMAudioClip(clip, volume);
+}
+
+void AudioController::PlayBGMAudioClip(const engine::AudioClipRef& clip, float volume) {
     BGMAudioSource = node().get<engine::AudioSource>("LoopSound");
     BGMAudioSource->setClip(clip);
     BGMAudioSource->setVolume(volume);

@@ -15,6 +15,9 @@ namespace game {
 
 class AudioController : public MonoSingleton<AudioController> {
 public:
+    /// Where a clip comes from. The game ships no bundles, so `AB` finds nothing.
+    enum class eResType { AB, CLIP };
+
     /// How many plays of one name may sound at once.
     static constexpr int MaxAudioCount = 10;
     static constexpr float m_soundVol = 0.6f;
@@ -34,6 +37,8 @@ public:
     engine::Handle<engine::AudioSource> LastAudioSource;
 
     void SoundPlay(std::string_view name, float volume);
+    /// Plays the clip on a pooled source, and counts it as one play of `name` until it ends.
+    void PlayClip(const engine::AudioClipRef& clip, float volume, std::string_view name);
     /// Silences every source that holds this clip.
     void SoundStop(std::string_view name);
     /// Pauses the sound that started last.
@@ -43,6 +48,10 @@ public:
 
     /// Replaces the music. A name without a clip leaves the old music playing.
     void BGMPlay(std::string_view name, float volume);
+    /// Music always loops, whichever of these starts it.
+    void PlayBGMAudioClip(const engine::AudioClipRef& clip, float volume);
+    void PlayLoopBGMAudioClip(const engine::AudioClipRef& clip, float volume) { PlayBGMAudioClip(clip, volume); }
+    void PlayOnceBGMAudioClip(const engine::AudioClipRef& clip, float volume) { PlayBGMAudioClip(clip, volume); }
     void BGMPause();
     void BGMReplay();
     void BGMSetVolume(float volume);
@@ -53,13 +62,20 @@ public:
     /// Brings the battle sounds back, unless sound is switched off.
     static void restoreFightVolume();
 
-    static engine::AudioClipRef GetAudioClip(std::string_view name);
+    /// The loaded clip, or else loads it. A missing one counts as a fault and gives null.
+    engine::AudioClipRef GetAudioClip(std::string_view name, eResType type = eResType::CLIP);
+    engine::AudioClipRef GetResAudioClip(std::string_view name);
+    /// Null unless the clip is loaded.
+    engine::AudioClipRef GetAudicClipInDic(std::string_view name) const;
+    /// Loads the clip ahead of its first play, if there is one.
+    void ResAudioClipToDic(std::string_view name);
 
     void onStart() override;
 
 private:
     /// The plays of each name that are sounding.
     std::map<std::string, int, std::less<>> AudioDictionary;
+    std::map<std::string, engine::AudioClipRef, std::less<>> m_dicAudioClip;
 };
 
 /// These play at the player's volume for their kind.

@@ -24,14 +24,19 @@ std::string shortened(float count, std::size_t digitCount) {
         return plain;
 
     const std::string scientific = fmt::format("{:.6e}", count); // d.dddddde+XX
-    const std::size_t exponent = std::stoul(scientific.substr(scientific.find('+') + 1));
-    std::string digits = scientific.front() + scientific.substr(2, digitCount - 1);
-    if (const std::size_t wholeDigits = exponent % 3 + 1; wholeDigits < digitCount)
-        digits.insert(wholeDigits, 1, '.');
-    return digits + kSuffixes.at(exponent / 3);
+    std::string mantissa = scientific.substr(0, digitCount + 1);
+    const int group = IndexConverCount(mantissa, std::stoi(scientific.substr(scientific.find('+') + 1)));
+    return mantissa + kSuffixes.at(static_cast<std::size_t>(group));
 }
 
 } // namespace
+
+int IndexConverCount(std::string& mantissa, int exponent) {
+    std::erase(mantissa, '.');
+    if (const auto wholeDigits = static_cast<std::size_t>(exponent % 3) + 1; wholeDigits < mantissa.size())
+        mantissa.insert(wholeDigits, 1, '.');
+    return exponent / 3;
+}
 
 std::string StringSimple(float count) {
     return shortened(count, 3);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -43,6 +44,10 @@ struct CBaseEvent {
     EventParams Params;
     /// The key of a message that goes by name rather than by code.
     std::string EventName;
+    /// A second code, by which a failed `DispatchUIEvent` names the message.
+    int UIEventType = 0;
+    /// For a message that has several senders.
+    std::vector<engine::Handle<engine::Component>> args;
 
     /// Null when there is no sender, or it is gone or of another kind.
     template <class T>
@@ -50,7 +55,11 @@ struct CBaseEvent {
         return dynamic_cast<T*>(Sender.get());
     }
 
+    /// The same code, sender and parameters, and nothing else.
+    CBaseEvent Clone() const { return {Type, Sender, Params}; }
+
     std::string ToString() const;
+    std::string UIToString() const;
 };
 
 } // namespace game

@@ -33,22 +33,38 @@ public:
         m_htListeners[key].remove(owner, method);
     }
 
+    template <class Owner, class Method>
+    void AddUIEventListener(EVENT_TARN code, Owner* owner, Method method) {
+        AddEventListener(code, owner, std::move(method));
+    }
+
+    template <class Owner, class Method>
+    void RemoveUIEventListener(EVENT_TARN code, Owner* owner, Method method) {
+        RemoveEventListener(code, owner, method);
+    }
+
     /// A listener's exception ends the dispatch and reaches the caller nested in one that names the code.
-    void DispatchEvent(const CBaseEvent& event) const { dispatch(event.Type, event); }
-    void DispatchStringEvent(const CBaseEvent& event) const { dispatch(event.EventName, event); }
+    void DispatchEvent(const CBaseEvent& event) const;
+    void DispatchStringEvent(const CBaseEvent& event) const;
+    void DispatchUIEvent(const CBaseEvent& event) const;
 
     void RemoveAll() { m_htListeners.clear(); }
 
+    /// A spare bus, apart from those of `EventManagerTable`.
+    static EventManager& GetInstance();
+
 private:
-    void dispatch(const Key& key, const CBaseEvent& event) const;
+    void dispatch(const Key& key, const CBaseEvent& event, int reportedCode) const;
 
     std::map<Key, CEventListenerDelegate> m_htListeners;
 };
 
 namespace EventManagerTable {
 
-/// The scene's bus.
+/// The scene's bus, which carries all of the game's messages.
 EventManager& Game_EventManager();
+EventManager& UI_EventManager();
+EventManager& NET_EventManager();
 
 } // namespace EventManagerTable
 

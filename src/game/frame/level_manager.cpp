@@ -15,21 +15,27 @@ void LevelManager::configure(engine::Attributes& attributes) {
 }
 
 void LevelManager::onCreate() {
-    engine::world().sceneLoaded.add(this, [this](const std::string& /*scene*/) {
-        if (OnSceneLoaded)
-            OnSceneLoaded();
-    });
+    engine::world().sceneLoaded.add(this, &LevelManager::SceneManager_sceneLoaded);
+}
+
+void LevelManager::SceneManager_sceneLoaded(const std::string& /*scene*/) {
+    if (OnSceneLoaded)
+        OnSceneLoaded();
 }
 
 void LevelManager::onStart() {
     const std::string& scene = engine::world().sceneName();
     if (scene == kLoaderScene || scene == kQuickLoaderScene)
-        LoadLevel(kBattleScene);
+        Load(kBattleScene);
 }
 
 void LevelManager::LoadLevel(const std::string& name, std::function<void()> action) {
     OnSceneLoaded = std::move(action);
-    m_async = engine::world().loadSceneAsync(name);
+    Load(name);
+}
+
+void LevelManager::Load(const std::string& scene) {
+    m_async = engine::world().loadSceneAsync(scene);
     m_async->allowActivation = engine::world().sceneName() != kLoaderScene;
 }
 

@@ -22,6 +22,9 @@ public:
     void onUpdate() override;
 
 private:
+    void Load(const std::string& scene);
+    void SceneManager_sceneLoaded(const std::string& scene);
+
     std::shared_ptr<engine::SceneLoad> m_async;
     /// The load's progress, smoothed.
     float m_ftmpAsync = 0;

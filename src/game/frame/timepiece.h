@@ -109,6 +109,36 @@ private:
     unsigned m_starts = 0;
 };
 
+/// The same operations for a timer that may be null.
+namespace TimeExtend {
+
+template <class Owner, class Method>
+Timepiece::Ptr OnCompleted(Timepiece::Ptr timer, Owner* owner, Method method) {
+    if (timer)
+        timer->AddCompleteEvent(owner, std::move(method));
+    return timer;
+}
+
+template <class Owner, class Method>
+Timepiece::Ptr OnUpdated(Timepiece::Ptr timer, Owner* owner, Method method) {
+    if (timer)
+        timer->AddUpdateEvent(owner, std::move(method));
+    return timer;
+}
+
+template <class Owner, class Method>
+Timepiece::Ptr OnInterval(Timepiece::Ptr timer, Owner* owner, Method method) {
+    if (timer)
+        timer->AddIntervalEvent(owner, std::move(method));
+    return timer;
+}
+
+inline float GetTimePiecePassTime(const Timepiece::Ptr& timer) {
+    return timer ? timer->GetPassTime() : 0;
+}
+
+} // namespace TimeExtend
+
 /// Advances every running timer once a frame.
 class TimerDriver : public MonoSingleton<TimerDriver> {
 public:

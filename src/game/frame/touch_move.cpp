@@ -16,9 +16,12 @@ constexpr float kCameraStep = 0.02f;
 /// How far one notch of the wheel spreads the fingers that it stands for.
 constexpr float kPinchPerNotch = 60;
 
-bool isOneFingerMoving() {
+/// Turns the orbit by this frame's drag of a single finger, and puts the camera on it.
+void followDrag(CameraOrbit& orbit, engine::Node& camera) {
     const std::vector<engine::Touch>& touches = engine::input().touches();
-    return touches.size() == 1 && touches.front().phase == engine::TouchPhase::Moved;
+    if (touches.size() == 1 && touches.front().phase == engine::TouchPhase::Moved)
+        orbit.turn(engine::input().pointerAxis());
+    orbit.place(camera);
 }
 
 } // namespace
@@ -74,11 +77,14 @@ void TouchMove::onLateUpdate() {
 }
 
 void TouchMove::MoveCam() {
-    if (*m_bIsRest)
-        return;
-    if (isOneFingerMoving())
-        orbit.turn(engine::input().pointerAxis());
-    orbit.place(node());
+    if (!*m_bIsRest)
+        followDrag(orbit, node());
+}
+
+void TouchMove::MoveCamera() {
+    if (!*m_bIsRest)
+        zoom(engine::input().wheel() * kPinchPerNotch);
+    MoveCam();
 }
 
 void TouchMove::ScaleModel() {
@@ -91,6 +97,10 @@ void TouchMove::ScaleModel() {
         spread += gap - m_fingerGap.value_or(gap);
         m_fingerGap = gap;
     }
+    zoom(spread);
+}
+
+void TouchMove::zoom(float spread) {
     if (spread != 0)
         orbit.m_fDistance = glm::clamp(orbit.m_fDistance - spread * scaleSpeed * kCameraStep, minDistance, maxDistance);
 }
@@ -107,9 +117,7 @@ engine::Routine TouchMove::WaitTimeShake(float seconds) {
 }
 
 void ThirdPersonCamera::onLateUpdate() {
-    if (isOneFingerMoving())
-        orbit.turn(engine::input().pointerAxis());
-    orbit.place(node());
+    followDrag(orbit, node());
 }
 
 } // namespace game

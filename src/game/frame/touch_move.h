@@ -42,6 +42,9 @@ public:
 
     /// Shakes the camera, and locks it meanwhile.
     void CameraShakePosition(float seconds);
+    void InitAngleOfView() { orbit.InitAngleOfView(); }
+    /// One frame of steering for a mouse alone: the drag circles and the wheel zooms, and the lock holds both.
+    void MoveCamera();
 
     void configure(engine::Attributes& attributes) override;
     void onCreate() override;
@@ -50,6 +53,8 @@ public:
 private:
     void MoveCam();
     void ScaleModel();
+    /// As if the fingers had spread by that many points.
+    void zoom(float spread);
     engine::Routine WaitTimeShake(float seconds);
 
     float minDistance = 9;
@@ -70,6 +75,8 @@ public:
                       .openingYaw = -80,
                       .m_vInitPoint = {6, 7.5f, -2},
                       .m_qInitRotation = {50, -70, 0}};
+
+    void InitAngleOfView() { orbit.InitAngleOfView(); }
 
     void configure(engine::Attributes& attributes) override { orbit.configure(attributes); }
     void onLateUpdate() override;

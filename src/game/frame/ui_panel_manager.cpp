@@ -18,6 +18,10 @@ constexpr std::array kDuckingPanels{UIPanelID::ID_Setting,    UIPanelID::ID_Miss
 /// By show mode.
 constexpr std::array kLayerNames{"UIOne", "UIOne", "UIOne", "UITwo", "UIThree", "UIFour"};
 
+bool ducksSound(UIPanelID id) {
+    return std::ranges::find(kDuckingPanels, id) != kDuckingPanels.end();
+}
+
 } // namespace
 
 REGISTER_COMPONENT(UIPanelManager);
@@ -105,11 +109,14 @@ void UIPanelManager::HideAllPanel() {
 }
 
 void UIPanelManager::setQuiet(UIPanelID id, bool open) {
-    const bool ducks = std::ranges::find(kDuckingPanels, id) != kDuckingPanels.end();
-    if (ducks)
+    if (ducksSound(id))
         AudioController::Instance().setDucked(open);
-    if ((ducks || id == UIPanelID::ID_MainPanel) && (open || !*TouchMove::m_bIsFlag))
-        *TouchMove::m_bIsRest = open;
+    SetCameraMove(id, open);
+}
+
+void UIPanelManager::SetCameraMove(UIPanelID id, bool locked) {
+    if ((ducksSound(id) || id == UIPanelID::ID_MainPanel) && (locked || !*TouchMove::m_bIsFlag))
+        *TouchMove::m_bIsRest = locked;
 }
 
 bool UIPanelManager::isShown(UIPanelID id) const {

@@ -31,6 +31,9 @@ public:
     UIBasePanel* getUIPanelFromShowedDict(UIPanelID id) const;
     engine::Node& getRootNodeOfPanel(const UIBasePanel& panel) const;
 
+    /// Locks or frees the camera, if the panel is one that holds it. An open fight bag keeps it locked.
+    static void SetCameraMove(UIPanelID id, bool locked);
+
     /// Lets "+award" rise beside the picture of a currency.
     void ShowCoinUI(int type, float award);
 

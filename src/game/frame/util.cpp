@@ -1,33 +1,20 @@
 #include "game/frame/util.h"
 
 #include "engine/engine.h"
-
-#include <algorithm>
-#include <map>
-#include <vector>
+#include "game/frame/resources_assets.h"
 
 namespace game {
 
 engine::TemplateRef Util::LoadPrefabs(std::string_view path) {
-    return engine::loadTemplate(path);
+    return ResourcesAssets::LoadPrefabs(path);
 }
 
 engine::Sprite Util::LoadTexture(std::string_view path) {
-    return engine::loadSprite(path);
+    return ResourcesAssets::LoadTexture(path);
 }
 
 engine::Sprite Util::LoadAllTexture(std::string_view sheetPath, std::string_view name) {
-    static engine::SceneLocal<std::map<std::string, std::vector<engine::Sprite>, std::less<>>> sheets;
-    auto sheet = sheets->find(sheetPath);
-    if (sheet == sheets->end())
-        sheet = sheets->emplace(sheetPath, engine::loadSpriteSheet(sheetPath)).first;
-
-    const std::vector<engine::Sprite>& sprites = sheet->second;
-    if (const auto found = std::ranges::find(sprites, name, &engine::Sprite::name); found != sprites.end())
-        return *found;
-    if (!sprites.empty()) // a missing sheet has been reported already
-        engine::faults().report(fmt::format("The sheet {} has no picture \"{}\"", sheetPath, name));
-    return {};
+    return ResourcesAssets::LoadAtlasSprite(sheetPath, name);
 }
 
 engine::Sprite Util::LoadAllTexture(std::string_view sheetPath, int id) {
@@ -35,7 +22,7 @@ engine::Sprite Util::LoadAllTexture(std::string_view sheetPath, int id) {
 }
 
 std::string Util::LoadText(std::string_view path) {
-    return engine::resources().text(path);
+    return ResourcesAssets::LoadTexFile(path);
 }
 
 engine::Node* Util::FindChild(const engine::Node& root, std::string_view path) {

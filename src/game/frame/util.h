@@ -1,5 +1,5 @@
 // Loading resources by path, and small operations on the scene tree.
-// The engine caches templates and pictures. One that is missing counts as a fault and gives an empty result.
+// A template or picture that is missing counts as a fault and gives an empty result.
 #pragma once
 
 #include "engine/draw/sprite.h"
@@ -28,6 +28,14 @@ void SafeDestroy(engine::Node* node);
 } // namespace game::Util
 
 namespace game::UtilUI {
+
+inline engine::Node* findChild(const engine::Node& root, std::string_view path) {
+    return Util::FindChild(root, path);
+}
+
+inline void addChildToParent(engine::Node& parent, engine::Node& child) {
+    Util::AddChildToParent(parent, child);
+}
 
 /// Shows the canvas's "LoadSceneHelper" curtain, when the scene has one.
 void OpenLoadSceneHelper();

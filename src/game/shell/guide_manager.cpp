@@ -19,6 +19,11 @@ constexpr float kLookupDelay = 0.1f;
 constexpr float kLookupPatience = 2;
 /// Closer than this to the right or bottom edge, the hand turns over to stay in sight.
 constexpr float kHandRoom = 220;
+/// The fingertip rests this far off the element's centre, so that the label stays readable.
+constexpr float kFingertipShift = 20;
+/// The text box's distance from the top of the screen, where the owl needs room, and from the bottom.
+constexpr float kBoxFromTop = 260;
+constexpr float kBoxFromBottom = 50;
 
 /// These open by themselves and have something to give, so a guide steps aside until they are closed.
 constexpr std::array kRewardPopups{UIPanelID::ID_PopupPanel, UIPanelID::ID_DragonPopupPanel,
@@ -56,9 +61,17 @@ bool isInSight(engine::Node& element) {
     return engine::isShown(element) && engine::kScreenBox.contains(engine::screenBox(element).centre());
 }
 
-/// The element at a script's path, scrolled into view; null when the player cannot see it.
-engine::Node* findGuideElement(std::string path) {
-    path.insert(path.find('/'), "(Clone)");
+bool isPathStep(const std::string& line) {
+    return line.find('/') != std::string::npos;
+}
+
+/// A script names a panel by its template; in the scene it is a copy.
+std::string scenePathOf(std::string line) {
+    return line.insert(line.find('/'), "(Clone)");
+}
+
+/// The element at that path, scrolled into view; null when the player cannot see it.
+engine::Node* findGuideElement(const std::string& path) {
     engine::Node* element = engine::world().findNamed(path);
     if (!element)
         return nullptr;
@@ -128,10 +141,10 @@ void GuideManager::Next() {
         return;
     }
     const std::string line = m_NameArray[m_CurIndex++];
-    if (line.find('/') == std::string::npos)
-        ShowDesc(line);
+    if (isPathStep(line))
+        ShowHightLight(line);
     else
-        m_lookup = startRoutine(FindUI(line));
+        ShowDesc(line);
 }
 
 void GuideManager::finish() {
@@ -146,7 +159,20 @@ void GuideManager::finish() {
 
 void GuideManager::ShowDesc(const std::string& key) {
     m_GuideBtn->setActive(true);
-    setText(*m_GuideBtn, "Box/Desc", LanguageManager::Instance().GetDesc(engine::trim(key)).m_Desc);
+    setText(*m_GuideBtn, "Place/Box/Desc", LanguageManager::Instance().GetDesc(engine::trim(key)).m_Desc);
+}
+
+void GuideManager::placeTextBox() {
+    const bool pointsNext = m_CurIndex < m_NameArray.size() && isPathStep(m_NameArray[m_CurIndex]);
+    engine::Node* next = pointsNext ? engine::world().findNamed(scenePathOf(m_NameArray[m_CurIndex])) : nullptr;
+    const bool low = next && isInSight(*next) && engine::screenBox(*next).centre().y > engine::kScreenBox.centre().y;
+
+    auto& box = m_GuideBtn->get<engine::Rect>("Place");
+    box.setAnchoredPosition({0, low ? kBoxFromBottom + box.size().y - engine::kScreenSize.y : -kBoxFromTop});
+}
+
+void GuideManager::ShowHightLight(const std::string& line) {
+    m_lookup = startRoutine(FindUI(scenePathOf(line)));
 }
 
 // Runs for the whole step: the fight goes on under the guide, and may take the element away again.
@@ -189,12 +215,14 @@ void GuideManager::dropHighlight() {
 void GuideManager::onLateUpdate() {
     if (IsGuide)
         setShown(node(), "Step", !waitingReward());
+    if (m_GuideBtn->isActive())
+        placeTextBox(); // every frame: the screen that it speaks of opens after the step begins
     if (!m_CurTarget)
         return;
-    const glm::vec2 point = engine::screenBox(*m_CurTarget).centre();
-    m_GuideMouse->setPosition({point, 0});
-    m_GuideMouse->setLocalScale(
-        {point.x > engine::kScreenSize.x - kHandRoom ? -1 : 1, point.y < kHandRoom ? -1 : 1, 1});
+    const glm::vec2 centre = engine::screenBox(*m_CurTarget).centre();
+    const glm::vec2 flip{centre.x > engine::kScreenSize.x - kHandRoom ? -1 : 1, centre.y < kHandRoom ? -1 : 1};
+    m_GuideMouse->setPosition({centre.x, centre.y - flip.y * kFingertipShift, 0});
+    m_GuideMouse->setLocalScale({flip, 1});
 }
 
 // Runs before the element's own handlers, so the guide's end cannot close what the tap opens.
@@ -209,7 +237,7 @@ void GuideManager::GuideBtnLinsten() {
 engine::Node* GuideManager::awaitedTap() const {
     if (const UIBasePanel* popup = waitingReward())
         return &popup->node();
-    return m_GuideBtn->isActive() ? m_GuideBtn.get() : m_CurTarget.get();
+    return m_GuideBtn->isActive() ? &m_GuideBtn->at("Place/Box") : m_CurTarget.get();
 }
 
 } // namespace game

@@ -41,6 +41,9 @@ private:
     void Next();
     void finish();
     void ShowDesc(const std::string& key);
+    /// Keeps the text box away from the element that the next step will point at.
+    void placeTextBox();
+    void ShowHightLight(const std::string& line);
     engine::Routine FindUI(std::string path);
     void highlight(engine::Node& element);
     void dropHighlight();

@@ -36,7 +36,7 @@ engine::Node& tapReceiver(engine::Node& element) {
     return receiver ? *receiver : element;
 }
 
-bool GuideCtrl::takesPointerAt(glm::vec2 screenPoint) {
+bool GuideCtrl::IsRaycastLocationValid(glm::vec2 screenPoint) {
     if (m_probing)
         return false;
     if (!m_Target || !engine::screenBox(*m_Target).contains(screenPoint))
@@ -45,6 +45,15 @@ bool GuideCtrl::takesPointerAt(glm::vec2 screenPoint) {
     engine::Node* below = engine::nodeAt(screenPoint);
     m_probing = false;
     return !below || &tapReceiver(*below) != &tapReceiver(*m_Target);
+}
+
+void GuideCtrl::Play() {
+    m_ShowAnim = true;
+    InitData();
+}
+
+glm::vec2 GuideCtrl::World2CanvasPos(engine::Node& canvas, glm::vec3 point) {
+    return engine::screenToLocal(canvas, glm::vec2(point));
 }
 
 void CircleGuideCtrl::configure(engine::Attributes& attributes) {
@@ -57,10 +66,12 @@ void CircleGuideCtrl::SetTarget(engine::Node& target) {
     m_Target = target;
     m_CurrentRadius = m_startRadius;
     shrinkVelocity = 0;
+    Play();
 }
 
 void CircleGuideCtrl::PlayOver() {
     m_Target.reset();
+    m_ShowAnim = false;
     auto& spotlight = node().get<engine::Spotlight>();
     spotlight.setCentre(engine::kScreenBox.centre());
     spotlight.setRadius(kWideOpenRadius);
@@ -68,13 +79,18 @@ void CircleGuideCtrl::PlayOver() {
 
 float CircleGuideCtrl::finalRadius() const {
     const glm::vec2 size = engine::screenBox(*m_Target).size();
-    return std::max(std::min(size.x, size.y) / 2 + kHoleMargin, m_Radius);
+    return std::max({std::min(size.x, size.y) / 2 + kHoleMargin, std::max(size.x, size.y) / 2, m_Radius});
 }
 
 void CircleGuideCtrl::onLateUpdate() {
+    if (m_Target && m_ShowAnim)
+        PlayShrinkAnim();
+    InitData();
+}
+
+void CircleGuideCtrl::InitData() {
     if (!m_Target)
         return;
-    PlayShrinkAnim();
     auto& spotlight = node().get<engine::Spotlight>();
     spotlight.setCentre(engine::screenBox(*m_Target).centre());
     spotlight.setRadius(m_CurrentRadius);

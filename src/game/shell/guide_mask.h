@@ -11,10 +11,19 @@ engine::Node& tapReceiver(engine::Node& element);
 class GuideCtrl : public engine::Component, public engine::PointerFilter {
 public:
     /// A tap passes only where it would land on the target.
-    bool takesPointerAt(glm::vec2 screenPoint) override;
+    bool takesPointerAt(glm::vec2 screenPoint) override { return IsRaycastLocationValid(screenPoint); }
+    bool IsRaycastLocationValid(glm::vec2 screenPoint);
+
+    /// Sets the mask closing in on its target.
+    void Play();
+    static glm::vec2 World2CanvasPos(engine::Node& canvas, glm::vec3 point);
 
 protected:
+    /// Draws the mask as it stands now.
+    virtual void InitData() = 0;
+
     engine::Handle<engine::Node> m_Target;
+    bool m_ShowAnim = false;
 
 private:
     /// Set while the mask looks at what lies under it.
@@ -34,6 +43,7 @@ public:
     void onPointerClick(const engine::PointerEvent& event) override;
 
 private:
+    void InitData() override;
     float finalRadius() const;
     void PlayShrinkAnim();
 

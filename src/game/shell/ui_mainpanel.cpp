@@ -1,10 +1,23 @@
 #include "game/shell/ui_mainpanel.h"
 
+#include "game/economy/rewards/coins_animation.h"
 #include "game/frame/ui_helpers.h"
 #include "game/shell/guide_manager.h"
 #include "game/shell/online/games_service.h"
 
 namespace game {
+namespace {
+
+/// The fight goes on behind the menu and keeps paying, but its coins must not fly across it.
+void showCoinFlights(bool shown) {
+    if (!CoinsAnimation::Exists())
+        return;
+    // The group is gone already when the menu closes with its scene.
+    if (auto* flights = CoinsAnimation::Instance().node().findComponent<engine::CanvasGroup>())
+        flights->setAlpha(shown ? 1 : 0);
+}
+
+} // namespace
 
 REGISTER_COMPONENT(UIMainpanel);
 
@@ -17,6 +30,15 @@ void UIMainpanel::OnInit() {
     bindClick(this, "PartyBtn", &UIMainpanel::BookBtnLinsten);
     bindClick(this, "RankBtn", &UIMainpanel::RankBtnLinsten);
     UIEventMessage::AddListenr(UIEvent::UIMain_GotoGuide, this, &UIMainpanel::GotoGuide);
+}
+
+void UIMainpanel::onEnable() {
+    IsMain = true;
+    showCoinFlights(false);
+}
+
+void UIMainpanel::onDisable() {
+    showCoinFlights(true);
 }
 
 void UIMainpanel::onStart() {

@@ -8,7 +8,8 @@ namespace game {
 class UIMainpanel : public UIBasePanel {
 public:
     void OnInit() override;
-    void onEnable() override { IsMain = true; }
+    void onEnable() override;
+    void onDisable() override;
     void onStart() override;
 
 private:

@@ -27,8 +27,8 @@ void UINewHintPanel::OnInit() {
     id = UIPanelID::ID_NewHint;
     showMode = UIShowMode::M_Hint;
     bindClick(this, "Window/CloseBtn", &UINewHintPanel::markRead);
-    bindClick(this, "Window/Func/LeftBtn", [this] { turnTo(CurCount - 1); });
-    bindClick(this, "Window/Func/RightBtn", [this] { turnTo(CurCount + 1); });
+    bindClick(this, "Window/Func/LeftBtn", &UINewHintPanel::LeftBtnLinsten);
+    bindClick(this, "Window/Func/RightBtn", &UINewHintPanel::RightBtnLinsten);
     UIEventMessage::AddListenr(UIEvent::UIHint_SetType, this, &UINewHintPanel::GetHint);
     UIEventMessage::AddListenr(UIEvent::UIHit_QueueHit, this, &UINewHintPanel::SetHQuene);
 }
@@ -89,6 +89,8 @@ void UINewHintPanel::turnTo(int page) {
     CurCount = page;
     showOnlyChild(*CurHintTranfom, page - 1);
     setText(node(), "Window/Func/Count", fmt::format("{}/{}", page, pageCount));
+    node().get<engine::Button>("Window/Func/LeftBtn").setInteractable(page > 1);
+    node().get<engine::Button>("Window/Func/RightBtn").setInteractable(page < pageCount);
 }
 
 void UINewHintPanel::markRead() {

@@ -22,6 +22,8 @@ private:
     /// Shows the first unread hint, or closes.
     void showUnread();
     void SetHintGrap(HintType hint);
+    void LeftBtnLinsten() { turnTo(CurCount - 1); }
+    void RightBtnLinsten() { turnTo(CurCount + 1); }
     void turnTo(int page);
     void markRead();
     static void grantPendingRewards();

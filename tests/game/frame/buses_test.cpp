@@ -56,6 +56,11 @@ TEST_F(Buses, AGameListenersFailureEndsTheDispatchAndReachesTheSender) {
     EXPECT_THAT([] { gameBus().DispatchEvent({EVENT_TARN::ON_MONSTER_Hit}); },
                 testing::ThrowsMessage<std::runtime_error>("Error dispatching event 90012: ouch"));
     EXPECT_THAT(heard, ElementsAre("a"));
+
+    const CBaseEvent message{.Type = EVENT_TARN::ON_MONSTER_Hit, .UIEventType = 7};
+    EXPECT_THAT([&] { gameBus().DispatchUIEvent(message); },
+                testing::ThrowsMessage<std::runtime_error>("Error dispatching event 7: ouch"));
+    EXPECT_NO_THROW(EventManagerTable::UI_EventManager().DispatchUIEvent(message));
 }
 
 TEST_F(Buses, EveryUiListenerGetsThePayloadAsItWasSent) {

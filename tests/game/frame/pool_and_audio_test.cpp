@@ -67,6 +67,17 @@ TEST_F(Audio, TenPlaysOfOneNameSoundAtOnceForTheirRealLength) {
     EXPECT_EQ(soundsPlaying(), 1);
 }
 
+TEST_F(Audio, StoppingANameSilencesAllItsPlaysAndNoOthers) {
+    writeSound("hit");
+    writeSound("coin");
+    for (const char* name : {"hit", "hit", "coin"})
+        playUiSound(name);
+    AudioController::Instance().SoundStop("never loaded");
+    EXPECT_EQ(soundsPlaying(), 3);
+    AudioController::Instance().SoundStop("hit");
+    EXPECT_EQ(soundsPlaying(), 1);
+}
+
 TEST_F(Audio, TheMusicOutlastsAMissingTrackAndThePausingOfAllSounds) {
     writeSound("BGM/Main");
     writeSound("hit");

@@ -1,9 +1,12 @@
+#include "engine/animation/animator.h"
 #include "engine/app/device.h"
 #include "engine/ui/input.h"
 #include "frame_rig.h"
 #include "game/frame/debug_info.h"
 #include "game/frame/game_app.h"
+#include "game/frame/speed_domain.h"
 #include "game/frame/touch_move.h"
+#include "game/frame/ui_event_message.h"
 
 namespace game {
 namespace {
@@ -45,6 +48,42 @@ TEST_F(OrbitCamera, APinchZoomsWithinItsLimitsEvenWhenLocked) {
     EXPECT_EQ(camera.orbit.m_fDistance, 9);
     touch(Action::Move, 1, {110, 900});
     EXPECT_EQ(camera.orbit.m_fDistance, 14);
+}
+
+TEST_F(OrbitCamera, AShakeLocksTheCameraForItsGameTime) {
+    engine::time().setScale(2);
+    run(0.02f);
+    const glm::vec3 rest = camera.node().position();
+    UIEventMessage::BroadcastEvent(UIEvent::ShakeCamera, 1.5f);
+    run(0.3f);
+    EXPECT_NE(camera.node().position(), rest);
+    run(0.4f);
+    EXPECT_TRUE(*TouchMove::m_bIsRest);
+    run(0.1f);
+    EXPECT_FALSE(*TouchMove::m_bIsRest);
+    EXPECT_EQ(camera.node().position(), rest);
+}
+
+TEST_F(OrbitCamera, TheFreeCameraIgnoresTheLockAndKeepsItsOwnLimits) {
+    auto& free = make("<Node><ThirdPersonCamera/></Node>").get<ThirdPersonCamera>();
+    *TouchMove::m_bIsRest = true;
+    touch(Action::Down, 0, {500, 1800});
+    touch(Action::Move, 0, {500, 0});
+    EXPECT_EQ(free.orbit.m_fYRot, 80);
+    EXPECT_NEAR(glm::length(free.node().position()), 16, 1e-3);
+}
+
+using Speeds = FrameTest;
+
+TEST_F(Speeds, AnAnimationCanKeepRealTimeOrFollowItsDomain) {
+    const std::string animator = R"(<Animator start="A"><Clip name="A" length="1"/></Animator>)";
+    engine::Node& real = make("<Node><UnScaledTime/>" + animator + "</Node>");
+    engine::Node& domain = make(R"(<Node><DomainComponent id="3"/><Node name="Child">)" + animator + "</Node></Node>");
+    engine::time().setScale(4);
+    domain.get<DomainComponent>().OnChangeSpeed(0.5f);
+    run(1);
+    EXPECT_NEAR(real.get<engine::Animator>().normalizedTime(), 1, 0.1);
+    EXPECT_NEAR(domain.get<engine::Animator>("Child").normalizedTime(), 2, 0.1);
 }
 
 TEST(AbsenceGold, GrowsWithTheStageForUpToAWeek) {

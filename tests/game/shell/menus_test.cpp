@@ -1,4 +1,7 @@
+#include "engine/ui/input.h"
 #include "game/economy/billing/billing_bridge.h"
+#include "game/frame/pool_manager.h"
+#include "game/frame/text_controller.h"
 #include "game/shell/online/games_service.h"
 #include "game/state/server_time_info.h"
 #include "shell_test.h"
@@ -39,6 +42,71 @@ TEST_F(Menus, TheGameSavesEveryTwoMinutesAndWhenFocusChanges) {
     EXPECT_TRUE(hasSaved());
     play("away 1");
     EXPECT_FALSE(hasSaved()) << "it has just saved";
+}
+
+TEST_F(Menus, TheHomeAndMenuKeysSaveWhileTheyAreDown) {
+    startAt(1);
+    for (const engine::Key key : {engine::Key::Home, engine::Key::Menu}) {
+        hasSaved();
+        for (const bool down : {true, true, false}) {
+            engine::input().feed(engine::KeyInput{key, down});
+            driver().frame();
+            EXPECT_EQ(hasSaved(), down);
+        }
+    }
+}
+
+TEST_F(Menus, OnlyTheOrdinaryLoaderWaitsForItsBar) {
+    startAt(1);
+    for (const auto& [loader, waits] : {std::pair{kLoaderScene, true}, {kQuickLoaderScene, false}}) {
+        engine::world().loadScene(loader);
+        play("wait 1");
+        EXPECT_EQ(engine::world().sceneName(), waits ? loader : kBattleScene);
+        play("until GamePanel 6");
+    }
+}
+
+TEST_F(Menus, TheRankListFillsItsSpareLinesWithDashes) {
+    startAt(1);
+    showPanel(UIPanelID::ID_RankPanel);
+    engine::input().feed(engine::KeyInput{engine::Key::A});
+    play("wait 0.5\n fits RankingPanel");
+    const auto levels = playtest::shownElement("RankingPanel/Window/Levels").allInChildren<engine::Text>();
+    EXPECT_EQ(levels.at(1)->text(), "300");
+    EXPECT_EQ(levels.at(2)->text(), "--");
+    play("tap RankingPanel/Window/CloseBtn\n hidden RankingPanel");
+}
+
+TEST_F(Menus, TheReadyPanelLeadsToTheBattle) {
+    startAt(1, {{"/m_playerStatue/m_iIsFighting", 0}});
+    engine::instantiate(engine::parseTemplate(R"(<Node name="Ready"><UIReadyPanel/>
+            <Node name="BackBtn" style="GreenButton" at="0 -300"/>
+            <Node name="SelectBtn" style="GreenButton" at="0 300"/>
+            <Node name="StartBtn" style="GreenButton"/></Node>)"),
+                        UIPanelManager::Instance().node());
+    play("wait 0.1\n tap Ready/SelectBtn\n tap Ready/BackBtn\n shown MainPanel\n tap Ready/StartBtn\n shown GamePanel");
+}
+
+TEST_F(Menus, ANumberOfDigitPicturesRisesOverItsTargetAndReturnsToThePool) {
+    startAt(1);
+    const engine::Node& target = engine::world().tagged("GameCtrl");
+    const engine::TemplateRef source = Util::LoadPrefabs(Define::PrefabsPath + "DigitNumber");
+    // Between them, every character that an amount can have.
+    for (const bool crit : {false, true}) {
+        for (const std::string text : {"0.1234", "56789K", "MBTACD", "EFGH"}) {
+            engine::Node& number = PoolManager::Instance().GetGameObject(-1, source);
+            number.get<TextController>().SetImagePos(&target, text, crit);
+            const float startHeight = number.position().y;
+            play("wait 0.2");
+            std::string shown;
+            for (const auto* digit : number.allInChildren<engine::Image>())
+                shown += digit->sprite().name();
+            EXPECT_EQ(shown, text);
+            EXPECT_GT(number.position().y, startHeight + 50);
+            play("wait 0.2");
+            EXPECT_FALSE(number.isActive());
+        }
+    }
 }
 
 TEST_F(Menus, ARepeatedFocusEventPaysOneAbsenceOnce) {
@@ -151,6 +219,21 @@ TEST_F(Menus, TheSceneryFollowsTheStageAndChangesBehindAFlash) {
     EXPECT_EQ(flash.alpha(), 1);
     play("wait 2.1");
     EXPECT_EQ(flash.alpha(), 0);
+}
+
+TEST_F(Menus, TheFightPaysOnBehindTheMenuWithoutCoinsFlyingOverIt) {
+    startAt(1);
+    play("tap GamePanel/Ctr/MenuBtn\n tap GamePanel/Ctr/Menus/MainBtn");
+    engine::Node& flights = *engine::world().findNamed("CoinFlights");
+    ASSERT_TRUE(driver().waitFor([&] { return flights.childCount() > 0; }));
+    EXPECT_FALSE(engine::isShown(flights.child(0)));
+    const float gold = playerCache().m_fCurGold;
+    play("wait 1");
+    EXPECT_GT(playerCache().m_fCurGold, gold);
+
+    play("tap MainPanel/FightBtn");
+    ASSERT_TRUE(driver().waitFor([&] { return flights.childCount() > 0; }));
+    EXPECT_TRUE(engine::isShown(flights.child(0)));
 }
 
 TEST_F(Menus, TheSettingsSayWhenThePlayerIsSignedOut) {

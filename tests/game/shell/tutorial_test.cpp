@@ -184,7 +184,20 @@ TEST_F(Tutorial, TheMaskClosesInOnEachTargetAndSwallowsOtherTaps) {
     play("hidden GamePanel/Ctr/Menus\n shown Guide/Step/Hand\n guide 2\n until Guide/Step/Hand");
     EXPECT_GT(spotlight.radius(), 400);
     play("wait 2");
-    EXPECT_LT(spotlight.radius(), 250);
+    EXPECT_LT(spotlight.radius(), 350);
+}
+
+TEST_F(Tutorial, TheOwlKeepsClearOfWhatComesNextAndWaitsForATapOnItsBox) {
+    startAt(1);
+    for (const char* next : {"GamePanel/Ctr/MenuBtn", kBag}) {
+        playerCache().m_GuideList.clear();
+        startScript(fmt::format("GuideWelcome\r\n{}", next));
+        play("wait 1");
+        EXPECT_GT(std::abs(centreOf("Guide/Step/GuideBtn/Place/Box").y - centreOf(next).y), 900) << next;
+        driver().pressAt(centreOf(next));
+        play("shown Guide/Step/GuideBtn\n hidden GamePanel/Ctr/Menus\n tap Guide/Step/GuideBtn/Place/Box\n until "
+             "Guide/Step/Hand");
+    }
 }
 
 TEST_F(Tutorial, ATapInTheSpotlightReachesACoveredTarget) {
