@@ -31,6 +31,7 @@ constexpr std::array kKeyBindings{
     KeyBinding{SDLK_F9, engine::Key::F9},
     KeyBinding{SDLK_LEFTBRACKET, engine::Key::LeftBracket},
     KeyBinding{SDLK_RIGHTBRACKET, engine::Key::RightBracket},
+    KeyBinding{SDLK_SLASH, engine::Key::Slash},
 };
 
 Uint32 videoWithHints() {

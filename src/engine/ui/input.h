@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class Key { Back, Home, Menu, J, A, F9, LeftBracket, RightBracket, Count };
+enum class Key { Back, Home, Menu, J, A, F9, LeftBracket, RightBracket, Slash, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

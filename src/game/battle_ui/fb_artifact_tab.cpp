@@ -23,6 +23,10 @@ auto isArtifactRow(const SkillCfgData& row) {
     return [&row](const SkillCfgData& other) { return other.m_iCfgID == row.m_iCfgID && other.m_iLv == row.m_iLv; };
 }
 
+bool IsListContainsSkill(const std::vector<SkillCfgData>& list, const SkillCfgData& row) {
+    return std::any_of(list.begin(), list.end(), isArtifactRow(row));
+}
+
 std::string artifactPriceText(const SkillCfgData& row) {
     if (row.m_iLv >= row.m_iMaxLv)
         return RichText::Create("MAX", {RichText::Red});
@@ -103,7 +107,7 @@ void FB_ArtifactTab::AddArtSkill(int sta) {
 }
 
 void FB_ArtifactTab::startSkill(const SkillCfgData& row) {
-    if (row.m_iSkillID == 0 || std::any_of(m_listSkillCfgData->begin(), m_listSkillCfgData->end(), isArtifactRow(row)))
+    if (row.m_iSkillID == 0 || IsListContainsSkill(*m_listSkillCfgData, row))
         return;
     m_listSkillCfgData->push_back(row);
     AddArtSkill(0);

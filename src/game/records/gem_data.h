@@ -34,6 +34,7 @@ struct GemData {
     int m_iGemType = 0; ///< 1 to 6: the bag tab and the suit that it counts towards.
     int m_iGemNum = 0;  ///< The hole that it sits in; 0 in the bag.
     int m_iIsInlay = 0;
+    int m_iHeroID = 0; ///< A wearer, for the bag's worn mark. Worn gems leave the bag, so play never sets it.
     int m_iLevel = 0;
     int m_iMaxLevel = 0;
     HeroGeneraProp m_GemMainProp;

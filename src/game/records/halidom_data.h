@@ -2,6 +2,8 @@
 // dressed. A timed halidom lends that skill for a while.
 #pragma once
 
+#include <algorithm>
+
 namespace game {
 
 inline constexpr int kMostHalidomSlots = 6;
@@ -14,6 +16,18 @@ struct HalidomData {
     int m_MaxHaDebrisCount = 0; ///< Debris that unlocks it.
     int m_CurHadebrisDataCount = 0;
     int m_SkillID = 0;
+
+    /// Up to the target. A dressed halidom is left alone.
+    void AddHadebisData(int num) {
+        if (!m_biActive)
+            m_CurHadebrisDataCount = std::min(m_CurHadebrisDataCount + num, m_MaxHaDebrisCount);
+    }
+};
+
+/// One kind of a halidom's debris.
+struct HadebrisData {
+    int m_HaliDomID = 0;
+    int m_HaType = 0;
 };
 
 struct TimeHalidomData {

@@ -84,7 +84,7 @@ void GameDateManager::AddHalidomdebris(int id, int count) {
     const std::shared_ptr<HalidomData> halidom = GetHalidomData(id);
     if (!halidom || halidom->m_CurHadebrisDataCount >= halidom->m_MaxHaDebrisCount)
         return;
-    halidom->m_CurHadebrisDataCount = std::min(halidom->m_CurHadebrisDataCount + count, halidom->m_MaxHaDebrisCount);
+    halidom->AddHadebisData(count);
     UIEventMessage::BroadcastEvent(UIEvent::UIHalidom_Adddebris, id);
 }
 

@@ -13,9 +13,14 @@ namespace game {
 
 class ProgressionTest : public support::GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { startAsCollector("en_US"); }
+
+    void startAsCollector(const std::string& locale) {
         std::ifstream file(COLLECTOR_SAVE);
-        start({.statePatch = {std::istreambuf_iterator<char>(file), {}}});
+        playtest::Options options;
+        options.statePatch = {std::istreambuf_iterator<char>(file), {}};
+        options.locale = locale;
+        start(options);
         driver().wait(1);
     }
 

@@ -1,10 +1,14 @@
 #include "progression_test.h"
 
+#include "game/battle_ui/hud/hero_skill_btn.h"
 #include "game/config/gear_tables.h"
+#include "game/economy/missions/task_manager.h"
+#include "game/frame/ui_event_message.h"
 #include "game/heroes/carriers/hero_artifact.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/progression/progression_ui.h"
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -93,6 +97,52 @@ TEST_F(RelicsTest, AHalidomUpgradeNamesWhatIsMissingAndChargesNothing) {
     upgradeTwin();
     EXPECT_EQ(text(kTwin + "Level"), "Lv 2");
     EXPECT_EQ(playerCache().m_fCurPurDiamon, 0);
+}
+
+TEST_F(RelicsTest, TheBellBansEverySkillThroughARestartAndAThaw) {
+    const std::string bell = "GamePanel/FightBag/Halidom/List/HalidomUnit[6]/Info/";
+    const auto banned = [] {
+        const auto buttons = playtest::findElement("GamePanel")->allInChildren<HeroSkillBtn>();
+        const auto own = std::ranges::find(buttons, 101, &HeroSkillBtn::heroId);
+        return own != buttons.end() && (*own)->node().at("ban").activeSelf() && fighter().m_bDontUseSkill;
+    };
+    GameDateManager::Instance().AddHalidomdebris(idOf(HolyIDs::BellOfSilence), 1000);
+    openBag("HaTog");
+    tap(bell + "DressBtn");
+    EXPECT_TRUE(banned());
+
+    restart();
+    EXPECT_TRUE(banned());
+    UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_BanHeroSkill, HeroFlag{101, false});
+    EXPECT_TRUE(banned());
+
+    openBag("HaTog");
+    tap(bell + "UnloadBtn");
+    EXPECT_FALSE(fighter().m_bDontUseSkill);
+    for (const HeroSkillBtn* button : playtest::findElement("GamePanel")->allInChildren<HeroSkillBtn>())
+        EXPECT_FALSE(button->node().at("ban").activeSelf());
+}
+
+TEST_F(RelicsTest, ATaskUnlocksItsArtifactAndTheGuideEquipsIt) {
+    const auto task = *std::ranges::find(TaskManager::Instance().m_listTaskData, TaskType::artifact, &TaskData::type);
+    const int id = std::stoi(task->itemID);
+    const std::string stage = std::to_string(task->site);
+    task->IsGetAward = "0";
+    playerCache().m_HistoryLevel = std::max(playerCache().m_HistoryLevel, task->site);
+    CfgArtifact::Instance().find(id)->m_deblocking = false;
+    std::erase(playerCache().m_GuideList, "ArtGuide");
+    restart();
+    openBag("AlcTog");
+    EXPECT_NE(text(kArtifact + "1/Lock/Text").find(stage), std::string::npos);
+    EXPECT_FALSE(playtest::canTap(playtest::shownElement(kArtifact + "1/BuyBtn")));
+
+    play(R"(tap GamePanel/FightBag/ReturnBtn
+            wait 1
+            tap GamePanel/Bubbles/taskPopup/Button
+            tap UIPopupPanel/BG
+            guide)");
+    EXPECT_FALSE(shown(kArtifact + "1/Lock"));
+    EXPECT_EQ(levelsOf(fighter().m_GodArtifact->m_UpdateSkills), (Levels{{id, 1}}));
 }
 
 TEST_F(RelicsTest, ThreeArtifactsFitHoweverOftenTheGameIsStarted) {

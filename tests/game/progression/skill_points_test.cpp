@@ -50,7 +50,7 @@ TEST_F(SkillPointsTest, ThePropertyPageOpensAtItsThresholdAndOnlyForThatHero) {
     EXPECT_TRUE(shown(kTab + "Skills"));
 }
 
-TEST_F(SkillPointsTest, TheCritPreviewsShowWhatTheFightGains) {
+TEST_F(SkillPointsTest, ThePreviewsShowWhatTheFightGains) {
     raiseSkillsTo(HeroSkill::kPropertyThreshold);
     tap(kTab + "InfoToggle");
     const HeroMoreData before = fighter().m_HeroData;
@@ -64,6 +64,11 @@ TEST_F(SkillPointsTest, TheCritPreviewsShowWhatTheFightGains) {
     EXPECT_NEAR(std::stof(text(kTab + "Property/Cri/Value")), after.m_fCritRate - before.m_fCritRate, 0.01);
     EXPECT_NEAR(std::stof(text(kTab + "Property/CriValue/Value")),
                 (after.m_fCritHurtRate - before.m_fCritHurtRate) * 100, 0.02);
+
+    // A gain below one is not rounded up to it.
+    CfgHeroAddSP::Instance().m_HeroAddSPRatio.m_fAddShieldRatio = 0.002f;
+    tap(kTab + "Property/Shield/AddBtn");
+    EXPECT_EQ(text(kTab + "Property/Shield/Value"), "0.2");
 }
 
 } // namespace

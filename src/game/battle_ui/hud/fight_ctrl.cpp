@@ -143,6 +143,7 @@ void FightCtrl::listenForSkills() {
     UIEventMessage::AddListenr(UIEvent::UIGamePanel_SetSkill, this, &FightCtrl::SetSkill);
     UIEventMessage::AddListenr(UIEvent::UIGamePanel_ResetCD, this, &FightCtrl::ResetOneSkillCD);
     UIEventMessage::AddListenr(UIEvent::UIGamePanel_BanSkill, this, [this](bool banned) {
+        m_partyBanned = banned;
         for (const auto& button : m_HeroSkills) {
             button->BanSkill(banned);
         }
@@ -170,7 +171,7 @@ void FightCtrl::listenForSkills() {
     forward(UIEvent::UIGamePanel_SpecialStatue, &HeroFlag::heroId,
             [](auto& button, HeroFlag special) { button.m_SpecialStatue = special.on; });
     forward(UIEvent::UIGamePanel_BanHeroSkill, &HeroFlag::heroId,
-            [](auto& button, HeroFlag banned) { button.BanSkill(banned.on); });
+            [this](auto& button, HeroFlag banned) { button.BanSkill(banned.on || m_partyBanned); });
     forward(
         UIEvent::UIGamePanel_ChangeSkill, [](const SkillSwap& swap) { return swap.before.m_iHeroID; },
         [](auto& button, const SkillSwap& swap) { button.ChangeSkill(swap.after); });

@@ -46,6 +46,8 @@ private:
     engine::Handle<engine::Image> m_HpSlider;
     engine::Handle<engine::Node> m_BossLevel;
     std::vector<engine::Handle<HeroSkillBtn>> m_HeroSkills;
+    /// A halidom bans every skill, which one hero's thaw must not lift.
+    bool m_partyBanned = false;
     /// The double-time item runs.
     bool m_bDoubleTime = false;
 };

@@ -51,7 +51,11 @@ void HB_EquPanel::SetEquInfo(const std::shared_ptr<HeroData>& hero) {
 
 void HB_HeroEquiMentUnit::onCreate() {
     bindClick(this, "EquInfo/EquBtn", &HB_HeroEquiMentUnit::UpgradeBtnLinsten);
-    bindClick(this, "ShopBtn", [] { showPanel(UIPanelID::ID_Store); });
+    bindClick(this, "ShopBtn", [] { ShopBtnLisnten(); });
+}
+
+void HB_HeroEquiMentUnit::ShopBtnLisnten() {
+    showPanel(UIPanelID::ID_Store);
 }
 
 void HB_HeroEquiMentUnit::InitInfo() {

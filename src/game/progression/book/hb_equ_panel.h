@@ -30,6 +30,7 @@ private:
     void showFilled(bool filled);
     void UpdateValue(const EquData& item);
     void UpgradeBtnLinsten();
+    static void ShopBtnLisnten();
 
     std::shared_ptr<EquData> m_CurEqudata;
     std::shared_ptr<HeroData> m_Herodata;

@@ -120,7 +120,7 @@ void HB_HeroPanel::showSelectedHero() {
 }
 
 void HB_HeroPanel::showPages(const std::shared_ptr<HeroData>& hero) {
-    UpdateIcon(hero->m_HeroData.m_iStarLv);
+    SetHeroInfo(*hero);
     node().get<HB_HeroProp>("HeroInfo").SetValue(hero);
     m_EquGemManager->get<HB_EquPanel>("EquPanel").SetEquInfo(hero);
     m_EquGemManager->get<GemCtrl>("Gem").InitGemHoleInfo(hero);
@@ -131,6 +131,10 @@ void HB_HeroPanel::UpdateHeroInfo() {
         cell->Init();
     showPages((m_CurHeroUnit ? m_CurHeroUnit : HeroUnits.at(0))->m_HeroData);
     UnLockUpgradeBtn();
+}
+
+void HB_HeroPanel::SetHeroInfo(const HeroData& hero) {
+    UpdateIcon(hero.m_HeroData.m_iStarLv);
 }
 
 void HB_HeroPanel::UpdateIcon(int count) {
@@ -160,9 +164,9 @@ void HB_HeroPanel::UpgradeBtnLinsten() {
     if (hasStarsToGain(hero)) {
         playUiSound("UI/starUp");
         GameDateManager::Instance().AddYeDiamon(-price);
-        const int star = ++hero.m_HeroData.m_iStarLv;
-        hero.m_StarLvMul = hero.m_HeroData.starMultiplier(star);
-        UpdateIcon(star);
+        ++hero.m_HeroData.m_iStarLv;
+        hero.m_StarLvMul = hero.m_HeroData.starMultiplier(hero.m_HeroData.m_iStarLv);
+        SetHeroInfo(hero);
         m_CurHeroUnit->SetIcon();
         m_UpgradeBtn->setActive(hasStarsToGain(hero));
     }

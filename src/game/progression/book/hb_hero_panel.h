@@ -30,6 +30,8 @@ private:
     /// All but the runes and the star-up button.
     void showPages(const std::shared_ptr<HeroData>& hero);
     void UpdateHeroInfo();
+    /// Draws the hero's stars.
+    void SetHeroInfo(const HeroData& hero);
     void UpdateIcon(int count);
     /// Writes the price on the star-up button, and covers it unless it can be used.
     void UnLockUpgradeBtn();

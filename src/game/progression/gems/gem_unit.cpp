@@ -18,4 +18,8 @@ void GemUnit::UpdateLv() {
         setText(node(), "Lv", progression::gemLevelText(*m_Gemdate));
 }
 
+void GemUnit::SetDressGem() {
+    setShown(node(), "Worn", m_Gemdate->m_iHeroID != 0);
+}
+
 } // namespace game

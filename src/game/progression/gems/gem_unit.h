@@ -15,6 +15,8 @@ public:
 
     void SetGem(std::shared_ptr<GemData> gem);
     void UpdateLv();
+    /// Marks a gem that names a hero as its wearer.
+    void SetDressGem();
 };
 
 } // namespace game

@@ -68,16 +68,16 @@ void showGem(const engine::Node& window, const GemData& gem) {
     setText(window, "Name", textsOf(gem.m_iGemID).m_Name);
     setImage(window, "GemIcon", gemIcon(gem));
     setText(window, "StBtn/Price", Util::StringSimple(strengthenPrice(gem)));
-    showGemProperties(window, gem);
+    SetGemPropValue(window, gem);
 }
 
-void showGemProperties(const engine::Node& window, const GemData& gem) {
+void SetGemPropValue(const engine::Node& window, const GemData& gem) {
     showGemProperty(window.at("Props/Main"), gem.m_GemMainProp);
     showGemProperty(window.at("Props/Second1"), gem.m_HeroPropList.at(0));
     showGemProperty(window.at("Props/Second2"), gem.m_HeroPropList.at(1));
 }
 
-void showGemSuits(const engine::Node& window, const GemData& gem, bool markActive) {
+void SetGemSuitValue(const engine::Node& window, const GemData& gem, bool markActive) {
     for (const GemSuitpProp& suit : gem.m_GemSuitPropList) {
         const engine::Node* line = window.find("Suits/Suit" + std::to_string(suit.m_iGemNum));
         if (!line)

@@ -27,9 +27,9 @@ std::string gemLevelText(const GemData& gem);
 // These fill a copy of the template "GemWindow".
 
 void showGem(const engine::Node& window, const GemData& gem);
-void showGemProperties(const engine::Node& window, const GemData& gem);
+void SetGemPropValue(const engine::Node& window, const GemData& gem);
 /// With `markActive` the bonuses that the wearer has reached stand out.
-void showGemSuits(const engine::Node& window, const GemData& gem, bool markActive);
+void SetGemSuitValue(const engine::Node& window, const GemData& gem, bool markActive);
 void celebrateStrengthening(const engine::Node& window);
 
 } // namespace game::progression

@@ -9,6 +9,8 @@
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -64,6 +66,7 @@ void UIGemBag::GemSaveInit() {
 void UIGemBag::AddGem(const std::shared_ptr<GemData>& gem) {
     if (gem->m_iGemType < 1 || gem->m_iGemType > progression::kGemTypes)
         return;
+    setShown(node(), gemPagePath(gem->m_iGemType) + "/Empty", false);
     engine::Node& container = node().at(gemPagePath(gem->m_iGemType) + "/Content");
     auto& cell = engine::instantiate(Util::LoadPrefabs(Define::PrefabsPath + "GemUnit"), container).get<GemUnit>();
     cell.SetGem(gem);
@@ -116,7 +119,10 @@ void UIGemBag::RecycleBtnLinsten() {
 }
 
 void UIGemBag::removeSelectedGem() {
-    GameDateManager::Instance().RecycleGem(m_CurGems->m_Gemdate);
+    const auto gem = m_CurGems->m_Gemdate;
+    GameDateManager::Instance().RecycleGem(gem);
+    setShown(node(), gemPagePath(gem->m_iGemType) + "/Empty",
+             std::ranges::count(playerCache().m_GemBagList, gem->m_iGemType, &GemData::m_iGemType) == 0);
     m_CurGems->node().destroy();
     m_CurGems.reset();
 }

@@ -26,7 +26,7 @@ void UIGemInfoPanel::SetGemHole(GemHole* hole) {
 
 void UIGemInfoPanel::SetGeminfo() {
     progression::showGem(*m_window, *m_Gemhole->m_CurGemData);
-    progression::showGemSuits(*m_window, *m_Gemhole->m_CurGemData, true);
+    progression::SetGemSuitValue(*m_window, *m_Gemhole->m_CurGemData, true);
 }
 
 void UIGemInfoPanel::StBtnLinsten() {
@@ -39,7 +39,7 @@ void UIGemInfoPanel::StBtnLinsten() {
 void UIGemInfoPanel::ResetBtnLinsten() {
     if (!progression::rerollGem(*m_Gemhole->m_CurGemData))
         return;
-    progression::showGemProperties(*m_window, *m_Gemhole->m_CurGemData);
+    progression::SetGemPropValue(*m_window, *m_Gemhole->m_CurGemData);
     UIEventMessage::BroadcastEvent(UIEvent::UIGem_SetGemPropSum);
 }
 

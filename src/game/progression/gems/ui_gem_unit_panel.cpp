@@ -29,7 +29,7 @@ void UIGemUnitPanel::SetGemData(GemUnit& cell) {
 
 void UIGemUnitPanel::SetGeminfo() {
     progression::showGem(*m_window, *m_GemUnit->m_Gemdate);
-    progression::showGemSuits(*m_window, *m_GemUnit->m_Gemdate, false);
+    progression::SetGemSuitValue(*m_window, *m_GemUnit->m_Gemdate, false);
 }
 
 void UIGemUnitPanel::StBtnLinsten() {
@@ -42,7 +42,7 @@ void UIGemUnitPanel::StBtnLinsten() {
 
 void UIGemUnitPanel::ResetBtnLinsten() {
     if (progression::rerollGem(*m_GemUnit->m_Gemdate))
-        progression::showGemProperties(*m_window, *m_GemUnit->m_Gemdate);
+        progression::SetGemPropValue(*m_window, *m_GemUnit->m_Gemdate);
 }
 
 void UIGemUnitPanel::ClosebtnLinsten() {

@@ -6,15 +6,13 @@
 #include "game/progression/halidoms/halidom_manager.h"
 #include "game/progression/halidoms/halidom_slots.h"
 #include "game/progression/progression_ui.h"
+#include "game/records/skills/skill_ids.h"
 #include "game/state/game_date_manager.h"
 
 #include <fmt/format.h>
 
 namespace game {
 namespace {
-
-/// While it is dressed the heroes cannot release their skills.
-constexpr int kBellOfSilence = 50007;
 
 /// Holds the price and the condition for leaving the halidom's level.
 SkillCfgData currentHolyRow(const HalidomData& halidom) {
@@ -145,7 +143,7 @@ void HalidomUnit::setDressed(bool dressed) {
 }
 
 void HalidomUnit::announceSkillBan() const {
-    if (m_HalidomID == kBellOfSilence)
+    if (m_HalidomID == idOf(HolyIDs::BellOfSilence))
         UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_BanSkill, m_tmpData->m_biActive);
 }
 

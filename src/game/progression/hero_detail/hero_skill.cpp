@@ -6,6 +6,8 @@
 #include "game/progression/progression_ui.h"
 #include "game/state/hero_data.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -18,7 +20,6 @@ struct PropertyLine {
     float HeroAddSPRatio::*ratio;
     /// From the fight's unit to the figure that is shown.
     float factor;
-    std::string (*format)(float) = Util::StringSimple;
 };
 
 constexpr std::array kPropertyLines{
@@ -28,11 +29,16 @@ constexpr std::array kPropertyLines{
     PropertyLine{"Property/Gold", &HeroData::m_GoldCount, &HeroAddSPRatio::m_fAddGoldRatio, 100},
     PropertyLine{"Property/AtkSpeed", &HeroData::m_AsCount, &HeroAddSPRatio::m_fAddAtkRateRatio, 20},
     PropertyLine{"Property/Denf", &HeroData::m_DenfCount, &HeroAddSPRatio::m_fAddReduceHurtRatio, 100},
-    // The fight counts crit chance in percent already, and a point may buy less than one.
-    PropertyLine{"Property/Cri", &HeroData::m_CriCount, &HeroAddSPRatio::m_fAddCritValue, 1, Util::plainNumber},
+    // The fight counts crit chance in percent already.
+    PropertyLine{"Property/Cri", &HeroData::m_CriCount, &HeroAddSPRatio::m_fAddCritValue, 1},
     PropertyLine{"Property/Dodge", &HeroData::m_DodgeCount, &HeroAddSPRatio::m_fAddDodgeValue, 20},
     PropertyLine{"Property/CriValue", &HeroData::m_CrivCount, &HeroAddSPRatio::m_fAddCritHurtRatio, 100},
 };
+
+/// The big-number format would show all the first points of a property as "1".
+std::string propertyFigure(float value) {
+    return value < 1 ? fmt::format("{:.2g}", value) : Util::StringSimple(value);
+}
 
 bool raisingOpens(int raisedPlace, int place) {
     if (raisedPlace == SkillSortOrder::BIG1)
@@ -74,7 +80,7 @@ void HeroSkill::SetSkillinfo(std::shared_ptr<HeroData> hero) {
         if (const SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder))
             cell->SetSkillData(*skill);
     }
-    DispLayInfo();
+    SetHeroInfo();
     // Stepping on from a hero who has earned the page must not hand it to one who hasn't.
     if (!IsEqual() || m_Desc->activeSelf())
         closePropertyPage();
@@ -102,7 +108,7 @@ void HeroSkill::UnlockSkill(int raisedPlace) {
             cell->m_CurSkillData.m_iSkillIsUpgrade = 1;
         cell->SetSkillUnitInfo();
         if (SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder))
-            *skill = cell->m_CurSkillData;
+            *skill = cell->GetData();
     }
     m_HeroData->UpdateHeroSKill();
     UpdateHeroSkillInfo();
@@ -142,18 +148,22 @@ void HeroSkill::buyProperty(int HeroData::*count) {
     if (!UpgradeSkills(1))
         return;
     ++((*m_HeroData).*count);
-    DispLayInfo();
+    SetHeroInfo();
     UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroInfo, m_HeroData);
 }
 
-void HeroSkill::DispLayInfo() {
+void HeroSkill::SetHeroInfo() {
     setText(node(), "SkillCount", std::to_string(m_HeroData->m_HeroData.m_BaseData.m_iSkillCount));
+    for (const PropertyLine& line : kPropertyLines)
+        setText(node().at(line.path), "Count", std::to_string((*m_HeroData).*line.count));
+    DispLayInfo();
+}
+
+void HeroSkill::DispLayInfo() {
     const HeroAddSPRatio& ratios = CfgHeroAddSP::Instance().m_HeroAddSPRatio;
     for (const PropertyLine& line : kPropertyLines) {
-        const engine::Node& row = node().at(line.path);
-        const int count = (*m_HeroData).*line.count;
-        setText(row, "Count", std::to_string(count));
-        setText(row, "Value", line.format(ratios.*line.ratio * static_cast<float>(count) * line.factor));
+        const auto count = static_cast<float>((*m_HeroData).*line.count);
+        setText(node().at(line.path), "Value", propertyFigure(ratios.*line.ratio * count * line.factor));
     }
 }
 

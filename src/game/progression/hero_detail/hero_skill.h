@@ -38,6 +38,8 @@ private:
     void onInfoToggled(bool on);
     void closePropertyPage();
     void buyProperty(int HeroData::*count);
+    /// Draws the points, spent and unspent, and then what they are worth.
+    void SetHeroInfo();
     void DispLayInfo();
 
     std::vector<engine::Handle<SkillUnit>> m_Skills;

@@ -13,6 +13,7 @@ public:
     SkillCfgData m_CurSkillData;
 
     void SetSkillData(const SkillCfgData& skill);
+    SkillCfgData GetData() const { return m_CurSkillData; }
     /// Works out whether the skill is unlocked, and draws the cell.
     void SetSkillUnitInfo();
     /// Whether the hero's level and the tree both allow the skill.

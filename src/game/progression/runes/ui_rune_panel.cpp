@@ -45,6 +45,7 @@ RuneUnit& UIRunePanel::addCell(const std::shared_ptr<RuneData>& rune) {
     cell.InitComponent();
     cell.SetRuneData(rune, *this);
     m_RuneUnits.emplace_back(cell);
+    setShown(node(), "Window/Empty", false);
     return cell;
 }
 
@@ -114,6 +115,7 @@ void UIRunePanel::DressbtnLinsten() {
     m_CurRuneHole->SetRuneData(cell->m_RuneData);
     std::erase(m_RuneUnits, cell);
     cell->node().destroy();
+    setShown(node(), "Window/Empty", m_RuneUnits.empty());
 }
 
 void UIRunePanel::UpBtnLinsten() {
