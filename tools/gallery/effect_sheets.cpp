@@ -148,8 +148,8 @@ private:
 
 } // namespace
 
-void drawEffects(const std::string& name) {
-    EffectSheets sheets(name);
+void drawEffects(const Request& request) {
+    EffectSheets sheets(request.name);
     for (int id = Stage::kFirstHero; id <= Stage::kLastHero; ++id) {
         sheets.addHero(id);
     }

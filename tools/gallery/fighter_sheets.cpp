@@ -55,9 +55,9 @@ void addFighter(Stage& stage, ContactSheet& sheet, engine::Node& fighter) {
 
 } // namespace
 
-void drawFighters(const std::string& name) {
+void drawFighters(const Request& request) {
     Stage stage;
-    ContactSheet sheet(stage.driver(), name, {.cellWidth = 160, .columns = 12, .rows = 10});
+    ContactSheet sheet(stage.driver(), request.name, {.cellWidth = 160, .columns = 12, .rows = 10});
     for (int id = Stage::kFirstHero; id <= Stage::kLastHero; ++id) {
         addFighter(stage, sheet, stage.lead(id).node());
     }

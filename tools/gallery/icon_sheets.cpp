@@ -29,13 +29,13 @@ std::vector<engine::Sprite> allIcons() {
 
 } // namespace
 
-void drawIcons(const std::string& name) {
+void drawIcons(const Request& request) {
     constexpr float kIconSide = 400;
     const engine::Box frame{{0, 0}, {520, 600}};
     const engine::Color card(1, 0.95F, 0.84F, 1);
 
     playtest::Driver driver;
-    ContactSheet sheet(driver, name, {.cellWidth = 140, .columns = 12, .rows = 8});
+    ContactSheet sheet(driver, request.name, {.cellWidth = 140, .columns = 12, .rows = 8});
     for (const engine::Sprite icon : allIcons()) {
         const glm::vec2 size = icon.size() * kIconSide / std::max(icon.size().x, icon.size().y);
         sheet.add(icon.name(), frame, [&](engine::DrawList& list) {

@@ -49,7 +49,7 @@ std::string_view Arguments::rest() {
     return engine::trim(std::exchange(m_rest, {}));
 }
 
-void runScript(Driver& driver, std::istream& script, std::string_view scriptName, std::ostream& out) {
+void forEachLine(std::istream& script, std::string_view scriptName, const std::function<void(std::string_view)>& run) {
     int number = 1;
     for (std::string text; std::getline(script, text); ++number) {
         const std::string_view line = engine::trim(text);
@@ -57,11 +57,15 @@ void runScript(Driver& driver, std::istream& script, std::string_view scriptName
             continue;
         }
         try {
-            runCommand(driver, line, out);
+            run(line);
         } catch (const std::exception& error) {
             throw Failure(fmt::format("{}:{}: {}: {}", scriptName, number, line, error.what()));
         }
     }
+}
+
+void runScript(Driver& driver, std::istream& script, std::string_view scriptName, std::ostream& out) {
+    forEachLine(script, scriptName, [&](std::string_view line) { runCommand(driver, line, out); });
 }
 
 } // namespace playtest

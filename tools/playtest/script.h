@@ -29,7 +29,10 @@ private:
 /// Runs one line; what it prints goes to `out`.
 void runCommand(Driver& driver, std::string_view line, std::ostream& out);
 
-/// Runs every line. A failure names `scriptName`, the line and the cause.
+/// Hands `run` every line that is a command. A failure names `scriptName`, the line and the cause.
+void forEachLine(std::istream& script, std::string_view scriptName, const std::function<void(std::string_view)>& run);
+
+/// Runs every line.
 void runScript(Driver& driver, std::istream& script, std::string_view scriptName, std::ostream& out);
 
 } // namespace playtest

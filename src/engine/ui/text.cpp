@@ -105,6 +105,10 @@ bool Text::overflows() {
     return layout.size.x > room.x + 1 || (layout.lines > 1 && layout.size.y > room.y + 1);
 }
 
+float Text::fittedSize() {
+    return m_format.size * layOut(m_margin.inset(localBox(node())).size()).scale;
+}
+
 std::vector<Box> Text::boxesOf(std::size_t begin, std::size_t end) {
     const Box room = m_margin.inset(localBox(node()));
     std::vector<Box> boxes;

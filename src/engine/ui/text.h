@@ -29,6 +29,8 @@ public:
     std::vector<Box> boxesOf(std::size_t begin, std::size_t end);
     /// Whether some of it lies outside the rectangle even at its smallest.
     bool overflows();
+    /// The font's size after shrinking to fit.
+    float fittedSize();
 
     void configure(Attributes& attributes) override;
     void draw(DrawList& list, const WidgetContext& context) override;
