@@ -6,6 +6,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "playtest/autoplay/autoplay.h"
+#include "playtest/autoplay/chronicle.h"
 #include "playtest/guide.h"
 
 #include <fmt/core.h>
@@ -128,6 +129,25 @@ void followTutorial(const Call& call) {
     followGuide(call.driver, engine::toInt(call.arguments.number(std::numeric_limits<int>::max())));
 }
 
+std::vector<int> heroIdsOf(const Call& call) {
+    std::vector<int> ids;
+    while (!call.arguments.empty()) {
+        ids.push_back(engine::toInt(call.arguments.amount()));
+    }
+    return ids;
+}
+
+void playAutomatically(const Call& call) {
+    const double seconds = call.arguments.amount();
+    autoplay(call.driver, seconds, heroIdsOf(call));
+}
+
+void playAndChronicle(const Call& call) {
+    Chronicle chronicle(call.out);
+    playAutomatically(call);
+    chronicle.writeLine();
+}
+
 struct Command {
     std::string_view name;
     void (*run)(const Call&);
@@ -145,7 +165,8 @@ constexpr std::array kCommands{
     Command{"back", [](const Call& call) { call.driver.back(); }},
     Command{"away", [](const Call& call) { call.driver.away(call.arguments.amount()); }},
     Command{"guide", followTutorial},
-    Command{"autoplay", [](const Call& call) { autoplay(call.driver, call.arguments.amount()); }},
+    Command{"autoplay", playAutomatically},
+    Command{"chronicle", playAndChronicle},
     Command{"expect", expectText, true},
     Command{"shown", [](const Call& call) { call.element(); }, true},
     Command{"hidden", expectHidden, true},

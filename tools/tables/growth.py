@@ -11,30 +11,52 @@ from pathlib import Path
 
 CONFIGS = Path(__file__).resolve().parents[2] / "content/Tarn/Configs"
 
-# Heroes: each curve is a multiple of the hero's own value at level 1.
-LEVEL_EDGES = [1, 5, 10, 20, 35, 60, 100, 160, 250, 400, 700, 1200]
+# Heroes: each curve is a multiple of the hero's own value at level 1. Both double every so many levels, which keeps
+# levels low: the time that a fallen hero waits grows by half a second with each.
+LEVEL_EDGES = [1, 5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 115, 130, 145, 160, 180, 200, 225, 250, 300, 350, 400]
 SMALL_STEPS = 6
 LEVEL_UP_WEIGHT = 3  # The step that raises the level gives as much as this many small ones.
 
 
 def hero_strength(level):
-    return 1 + 0.36 * (level - 1) + 0.009 * (level - 1) ** 2
+    gained = level - 1
+    return 1 + 0.36 * gained + 0.009 * gained**2 * 2 ** (gained / 42)
 
 
 def step_price(level):
-    return 1 + 1.4 * (level - 1) + 0.3 * (level - 1) ** 2
+    gained = level - 1
+    return 1 + 5 * gained + 0.3 * gained**2 * 2 ** (gained / 28)
 
 
-# Monsters: the values of an ordinary monster at the start of a stage, before the rules' own factors.
-STAGE_EDGES = [1, 5, 10, 20, 35, 50, 75, 100, 150, 200, 300, 450, 700, 1000, 1500, 2000]
-FIRST_LONG_STAGE = 20
+# Monsters: an ordinary one at the start of a stage, before the rules' own factors. Those are steep (three times the
+# health from stage 101, and a boss of 180 times and more at every fiftieth), so the table eases off where they rise.
+MONSTER_COLUMNS = [("m_fMaxHP", "m_fHPRate"), ("m_fHurt", "m_fHurtRate"), ("m_fCoins", "m_fGoldRate"),
+                   ("m_fAccuracyRate", "m_fAccuracyRate")]  # Their names in the base row and in a band.
+MONSTERS = {
+    # stage: health, damage, gold, accuracy
+    1: (130, 5, 30, 10),
+    5: (560, 13, 140, 10),
+    10: (1_400, 28, 300, 11.2),
+    20: (4_000, 60, 700, 12.4),
+    30: (15_000, 190, 1_100, 13.6),
+    40: (27_000, 350, 1_500, 14.8),
+    50: (38_000, 520, 1_900, 16),
+    75: (90_000, 1_700, 3_100, 18.4),
+    100: (145_000, 2_800, 4_500, 22),
+    110: (160_000, 3_000, 8_000, 23.2),
+    150: (240_000, 4_500, 16_000, 28),
+    200: (450_000, 11_000, 26_000, 34),
+    250: (1_600_000, 36_000, 38_000, 40),
+    300: (3_000_000, 65_000, 52_000, 46),
+    400: (7_000_000, 160_000, 90_000, 58),
+    500: (14_000_000, 280_000, 150_000, 70),
+    700: (32_000_000, 500_000, 330_000, 94),
+    1000: (80_000_000, 1_000_000, 800_000, 130),
+    1500: (220_000_000, 2_200_000, 2_400_000, 190),
+    2000: (450_000_000, 4_000_000, 5_000_000, 250),
+}
 MONSTER_CONSTANTS = {"m_fAttackRate": 2, "m_fCritRate": 5, "m_fCritHurtRate": 0.5, "m_fBeTargetRate": 1}
-MONSTER_CURVES = [  # The base column, the band column and the curve.
-    ("m_fMaxHP", "m_fHPRate", lambda stage: 70 + 40 * stage + 5.3 * stage**2),
-    ("m_fHurt", "m_fHurtRate", lambda stage: 3 + 1.8 * stage + 0.045 * stage**2 + 0.0002 * stage**3),
-    ("m_fCoins", "m_fGoldRate", lambda stage: 12 + 6 * stage + 0.3 * stage**2),
-    ("m_fAccuracyRate", "m_fAccuracyRate", lambda stage: 10 + 0.12 * (stage - 1)),
-]
+FIRST_LONG_STAGE = 20
 
 
 def row(name, cells):
@@ -70,16 +92,17 @@ def hero_bands():
 
 def monster_bands():
     for kind in ("Stage", "Wave"):
-        for start, end, slope in bands(STAGE_EDGES):
+        for start, end, slope in bands(list(MONSTERS)):
             steps = 5 if start < FIRST_LONG_STAGE else 10
-            gains = {column: slope(curve) / steps for _, column, curve in MONSTER_CURVES}
+            gains = {column: slope(lambda stage: MONSTERS[stage][index]) / steps
+                     for index, (_, column) in enumerate(MONSTER_COLUMNS)}
             yield row("Band", {"m_iID": start, "m_iLvType": kind, "m_iMinStageID": start, "m_iMaxStageID": end,
                                **gains, "m_fGoldMulti": 1})
 
 
 def common_monster():
     """One row serves all: a run keeps the row of its first monster, whichever that was."""
-    starts = {column: round(curve(1)) for column, _, curve in MONSTER_CURVES}
+    starts = {column: value for (column, _), value in zip(MONSTER_COLUMNS, MONSTERS[1])}
     return row("Monster", {"m_iID": 0, "m_strName": "Monster", "m_iLv": 1, **starts, **MONSTER_CONSTANTS})
 
 

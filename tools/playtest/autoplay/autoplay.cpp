@@ -15,7 +15,7 @@ struct PlannedErrand {
 std::vector<PlannedErrand> planErrands() {
     std::vector<PlannedErrand> plan;
     // Rewards first: they unlock the heroes that the fight wants.
-    for (const auto topic : {rewardErrands, fightErrands, growthErrands, bookErrands}) {
+    for (const auto topic : {rewardErrands, fightErrands, growthErrands, bookErrands, storeErrands, setbackErrands}) {
         for (const Errand& errand : topic()) {
             plan.push_back({errand});
         }
@@ -25,12 +25,13 @@ std::vector<PlannedErrand> planErrands() {
 
 } // namespace
 
-void autoplay(Driver& driver, double seconds) {
+void autoplay(Driver& driver, double seconds, std::vector<int> favourites) {
     const auto now = [] { return engine::time().preciseRealNow(); };
     const double end = now() + seconds;
     std::vector<PlannedErrand> plan = planErrands();
-    Player player(driver);
+    Player player(driver, std::move(favourites));
     while (now() < end) {
+        player.watchStage();
         for (auto& [errand, due] : plan) {
             if (now() >= due && now() < end) {
                 player.clearScreen();

@@ -21,8 +21,13 @@ std::vector<Errand> fightErrands();
 std::vector<Errand> rewardErrands();
 std::vector<Errand> growthErrands();
 std::vector<Errand> bookErrands();
+std::vector<Errand> storeErrands();
+std::vector<Errand> setbackErrands();
+
+bool isWorthWearing(int halidomId);
 
 /// Plays for that many real seconds, and then to the end of the errand in hand. It leaves a clear battle screen.
-void autoplay(Driver& driver, double seconds);
+/// It fields its `favourites`, given by id, as soon as it has them, and otherwise the heroes of the highest level.
+void autoplay(Driver& driver, double seconds, std::vector<int> favourites = {});
 
 } // namespace playtest

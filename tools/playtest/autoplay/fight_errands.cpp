@@ -1,4 +1,4 @@
-// Fighting: filling the party, levelling it, releasing its skills, tapping the field and facing the boss.
+// Fighting: filling the party, levelling it, releasing its skills and tapping the field.
 #include "playtest/autoplay/autoplay.h"
 
 #include "engine/time/clock.h"
@@ -8,7 +8,10 @@
 #include "game/battle_ui/party/ui_select_hero_panel.h"
 #include "game/state/game_date_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <tuple>
 
 namespace playtest {
 namespace {
@@ -16,6 +19,8 @@ namespace {
 /// A slot that costs no more than this many level steps is worth saving for.
 constexpr float kStepsWorthAHero = 12;
 constexpr int kMostStepsPerVisit = 60;
+/// The main skills are held back for this many seconds before a challenge.
+constexpr double kSkillsSavedFor = 30;
 constexpr glm::vec2 kOpenField{540, 1100};
 
 bool isOnTheBench(const game::HeroData& hero) {
@@ -44,11 +49,27 @@ void recruit(Player& player) {
         return;
     }
     const auto entries = panel->allInChildren<game::SelectheroUnit>();
-    const auto best = std::ranges::max_element(entries, {}, [](const game::SelectheroUnit* entry) {
-        return isOnTheBench(*entry->m_HeroData) ? entry->m_HeroData->level() : 0;
+    const auto best = std::ranges::max_element(entries, {}, [&](const game::SelectheroUnit* entry) {
+        const game::HeroData& hero = *entry->m_HeroData;
+        return std::tuple(isOnTheBench(hero), player.favours(hero.id()), hero.level());
     });
     if (best != entries.end() && player.tap((*best)->node())) {
         player.tap(panel->at("Heroinfo/Hero/ChoiceBtn"));
+    }
+}
+
+void swapInAFavourite(Player& player) {
+    const game::PlayerCache& state = game::playerCache();
+    const auto& party = state.m_FightHeroIndexList;
+    const auto leaving = std::ranges::find_if(party, [&](int id) { return !player.favours(id); });
+    const auto joining = std::ranges::find_if(
+        state.m_AllHeroList, [&](const auto& hero) { return isOnTheBench(*hero) && player.favours(hero->id()); });
+    if (std::ssize(party) < game::kPartySize || leaving == party.end() || joining == state.m_AllHeroList.end()) {
+        return;
+    }
+    const auto card = fmt::format("GamePanel/FightBag/Hero/HeroSc/Slot{}/Hero/info/Frame", leaving - party.begin() + 1);
+    if (player.openBag("HeroTog") && player.tap(card) && player.tap("HeroSkillPanel/Ctr/ReplaceBtn")) {
+        player.tap(fmt::format("ReplaceHeroPanel/Heros/ReplaceUnit[{}]", joining - state.m_AllHeroList.begin()));
     }
 }
 
@@ -74,6 +95,9 @@ void levelHeroes(Player& player) {
 }
 
 void releaseSkills(Player& player) {
+    if (player.nextChallenge && *player.nextChallenge - engine::time().preciseRealNow() < kSkillsSavedFor) {
+        return;
+    }
     for (engine::Node* button : battleWidget("GS_Fight/Bar/Skills").children()) {
         if (button->get<game::HeroSkillBtn>().isReady()) {
             player.tap(*button);
@@ -83,10 +107,6 @@ void releaseSkills(Player& player) {
 
 void tapTheField(Player& player) {
     player.driver().pressAt(kOpenField);
-}
-
-void challengeBoss(Player& player) {
-    player.tap(battleWidget("GS_Fight/Bar/Boss/KillBossBtn"));
 }
 
 /// A prestige leaves the fight at walking pace.
@@ -102,7 +122,7 @@ void keepUpThePace(Player& player) {
 std::vector<Errand> fightErrands() {
     return {
         {.pause = 5, .run = recruit},       {.pause = 10, .run = levelHeroes},   {.pause = 1, .run = releaseSkills},
-        {.pause = 0.5, .run = tapTheField}, {.pause = 45, .run = challengeBoss}, {.pause = 10, .run = keepUpThePace},
+        {.pause = 0.5, .run = tapTheField}, {.pause = 30, .run = swapInAFavourite}, {.pause = 10, .run = keepUpThePace},
     };
 }
 

@@ -17,8 +17,6 @@ namespace playtest {
 namespace {
 
 constexpr int kPropertyPageLevel = 60;
-/// These two halidoms ask a price in the fight that this player would not know how to make up for.
-constexpr std::array kDoubleEdgedHalidoms{50004, 50007};
 
 struct FavouriteProperty {
     std::string_view line;
@@ -119,7 +117,7 @@ void tendHalidoms(Player& player) {
         const game::HalidomData& halidom = *game::GameDateManager::Instance().GetHalidomData(cell->m_HalidomID);
         engine::Node& dress = cell->node().at("Info/DressBtn");
         if (dress.isActive() && page.get<game::HalidomManager>().m_CurCount < game::playerCache().m_HalidomCount &&
-            std::ranges::count(kDoubleEdgedHalidoms, halidom.m_HalidomID) == 0) {
+            isWorthWearing(halidom.m_HalidomID)) {
             use(dress);
         }
         if (halidom.m_biActive && cell->UnLockUpgradeConditions() &&
@@ -130,6 +128,12 @@ void tendHalidoms(Player& player) {
 }
 
 } // namespace
+
+bool isWorthWearing(int halidomId) {
+    // These two ask a price in the fight that this player would not know how to make up for.
+    constexpr std::array kDoubleEdged{50004, 50007};
+    return std::ranges::count(kDoubleEdged, halidomId) == 0;
+}
 
 std::vector<Errand> growthErrands() {
     return {

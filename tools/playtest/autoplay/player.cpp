@@ -1,14 +1,17 @@
 #include "playtest/autoplay/player.h"
 
+#include "engine/time/clock.h"
 #include "engine/ui/ui.h"
 #include "game/frame/ui_panel_manager.h"
 #include "game/shell/guide_manager.h"
+#include "game/state/game_date_manager.h"
 #include "playtest/guide.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace playtest {
 namespace {
@@ -37,6 +40,22 @@ engine::Node& battleWidget(std::string_view path) {
         return screen->at(path);
     }
     throw Failure("the battle screen is not open");
+}
+
+Player::Player(Driver& driver, std::vector<int> favourites) : m_driver(driver), m_favourites(std::move(favourites)) {}
+
+bool Player::favours(int heroId) const {
+    return std::ranges::count(m_favourites, heroId) > 0;
+}
+
+void Player::watchStage() {
+    if (std::exchange(m_stage, game::playerCache().m_iCurLevel) != game::playerCache().m_iCurLevel) {
+        m_stageBegan = engine::time().preciseRealNow();
+    }
+}
+
+double Player::secondsAtStage() const {
+    return m_stage == game::playerCache().m_iCurLevel ? engine::time().preciseRealNow() - m_stageBegan : 0;
 }
 
 bool Player::tap(engine::Node& element) {

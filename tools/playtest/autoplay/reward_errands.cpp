@@ -4,7 +4,6 @@
 #include "engine/field/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/economy/rewards/gift_dragon.h"
-#include "game/state/free_chets_cool_down.h"
 
 namespace playtest {
 namespace {
@@ -19,13 +18,6 @@ void openBubbles(Player& player) {
 
 void collectOnlineAward(Player& player) {
     player.tap(battleWidget("Ctr/Ads/BtnAward/Btn"));
-}
-
-void openFreeChest(Player& player) {
-    if (!game::FreeChetsCoolDown::Instance().m_isTime && player.openFromMenu("ShopBtn") &&
-        player.tap("StorePanel/bg/ShopScroll/Other/TreasureChest/BoxGrid/shopUnit1/BuyBtn")) {
-        player.tap("UIStorePopupPanel/bg/frame/btnBuy");
-    }
 }
 
 void catchDragon(Player& player) {
@@ -46,7 +38,6 @@ std::vector<Errand> rewardErrands() {
     return {
         {.pause = 5, .run = openBubbles},
         {.pause = 20, .run = collectOnlineAward},
-        {.pause = 30, .run = openFreeChest},
         {.pause = 5, .run = catchDragon},
     };
 }
