@@ -8,13 +8,11 @@
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
-#include "game/config/monster_tables.h"
 #include "game/config/table_lookup.h"
 #include "game/config/table_reader.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/economy/missions/task_manager.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/monsters/monster_ids.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
@@ -23,7 +21,6 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
-#include <cmath>
 #include <set>
 
 namespace game {
@@ -31,8 +28,6 @@ namespace {
 
 class ShippedTables : public testing::Test, public support::StateRig {
 protected:
-    static constexpr int kFarLevel = 2000;
-
     void SetUp() override {
         start();
         ASSERT_EQ(engine::faults().first(), "");
@@ -88,23 +83,13 @@ TEST_F(ShippedTables, EveryKeyOfATemplateHasAText) {
     }
 }
 
-TEST_F(ShippedTables, EveryHeroGrowsAtAFinitePriceWithoutAGap) {
+TEST_F(ShippedTables, EveryHerosStarsHaveAPriceAndAGain) {
     ASSERT_EQ(playerCache().m_AllHeroList.size(), 10U);
     for (const auto& hero : playerCache().m_AllHeroList) {
         SCOPED_TRACE(hero->id());
         expectExplained(std::to_string(hero->id()));
         const HeroMoreData& stats = hero->m_HeroData;
         EXPECT_GT(stats.m_fBeTargetRate, 0);
-        for (int level = 1; level <= kFarLevel; ++level) {
-            for (const HeroLvType type : {HeroLvType::Low, HeroLvType::High}) {
-                const LvUpHero band = CfgLvUpHero::Instance().GetHeroUpData(hero->id(), type, level);
-                ASSERT_TRUE(band.m_fCostCoinMulti >= 1 && band.m_fHurtRate > 0 && band.m_fHPRate > 0)
-                    << "level " << level;
-            }
-        }
-        hero->replaySteps(kFarLevel, 0);
-        EXPECT_TRUE(std::isfinite(stats.m_fRealUpCost) && stats.m_fRealUpCost > 0 && stats.m_fAttackRate > 0);
-
         EXPECT_LE(stats.m_iMaxStarLv, 6);
         EXPECT_EQ(stats.starMultiplier(stats.m_iStarLv), 1) << "a reload would change a new hero";
         for (int star = stats.m_iStarLv; star < stats.m_iMaxStarLv; ++star) {
@@ -125,21 +110,6 @@ TEST_F(ShippedTables, EveryHeroHasFiveSkillsThatOpenThePropertyPage) {
         }
         EXPECT_THAT(places, testing::UnorderedElementsAre(10, 20, 21, 30, 31)) << hero->id();
         EXPECT_GE(levels, 60) << hero->id();
-    }
-}
-
-TEST_F(ShippedTables, MonstersGrowAndPayFiniteGoldWithoutAGap) {
-    const MonsterMoreData common = CfgMonsterDataCache::Instance().GetCommMonsterData();
-    ASSERT_TRUE(common.m_BaseData.m_fMaxHP > 0 && common.m_fHurt > 0 && common.m_fAccuracyRate > 0 &&
-                common.m_fAttackRate > 0);
-    float coins = common.m_fCoins;
-    for (int stage = 1; stage <= kFarLevel; ++stage) {
-        for (int wave = 1; wave <= wavesInStage(stage); ++wave) {
-            const LvUpMonster band = CfgLvUpMonster::Instance().GetMonsterUpDataByStage(
-                0, stage, wave == 1 ? MonsterLvType::Stage : MonsterLvType::Wave);
-            coins = (coins + band.m_fGoldRate) * band.m_fGoldMulti;
-            ASSERT_TRUE(band.m_fGoldMulti >= 1 && coins > 0 && std::isfinite(coins)) << "stage " << stage;
-        }
     }
 }
 

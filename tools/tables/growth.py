@@ -11,16 +11,21 @@ from pathlib import Path
 
 CONFIGS = Path(__file__).resolve().parents[2] / "content/Tarn/Configs"
 
-# Heroes: each curve is a multiple of the hero's own value at level 1. Both double every so many levels, which keeps
+# Heroes: each curve is a multiple of the hero's own value at level 1. Growth doubles every so many levels, which keeps
 # levels low: the time that a fallen hero waits grows by half a second with each.
 LEVEL_EDGES = [1, 5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 115, 130, 145, 160, 180, 200, 225, 250, 300, 350, 400]
 SMALL_STEPS = 6
 LEVEL_UP_WEIGHT = 3  # The step that raises the level gives as much as this many small ones.
 
 
-def hero_strength(level):
+def hero_damage(level):
     gained = level - 1
     return 1 + 0.36 * gained + 0.009 * gained**2 * 2 ** (gained / 42)
+
+
+def hero_health(level):
+    """It falls behind damage, and so do the monsters' blows. The Soul Pagoda adds those whole to a hero's own."""
+    return hero_damage(level) * (0.3 + 0.7 * 2 ** ((1 - level) / 30))
 
 
 def step_price(level):
@@ -35,25 +40,26 @@ MONSTER_COLUMNS = [("m_fMaxHP", "m_fHPRate"), ("m_fHurt", "m_fHurtRate"), ("m_fC
 MONSTERS = {
     # stage: health, damage, gold, accuracy
     1: (130, 5, 30, 10),
-    5: (560, 13, 140, 10),
-    10: (1_400, 28, 300, 11.2),
-    20: (4_000, 60, 700, 12.4),
-    30: (15_000, 190, 1_100, 13.6),
-    40: (27_000, 350, 1_500, 14.8),
-    50: (38_000, 520, 1_900, 16),
-    75: (90_000, 1_700, 3_100, 18.4),
-    100: (145_000, 2_800, 4_500, 22),
-    110: (160_000, 3_000, 8_000, 23.2),
-    150: (240_000, 4_500, 16_000, 28),
-    200: (450_000, 11_000, 26_000, 34),
-    250: (1_600_000, 36_000, 38_000, 40),
-    300: (3_000_000, 65_000, 52_000, 46),
-    400: (7_000_000, 160_000, 90_000, 58),
-    500: (14_000_000, 280_000, 150_000, 70),
-    700: (32_000_000, 500_000, 330_000, 94),
-    1000: (80_000_000, 1_000_000, 800_000, 130),
-    1500: (220_000_000, 2_200_000, 2_400_000, 190),
-    2000: (450_000_000, 4_000_000, 5_000_000, 250),
+    5: (560, 12, 140, 10),
+    10: (1_400, 25, 300, 11.2),
+    20: (4_200, 54, 700, 12.4),
+    30: (17_000, 165, 1_100, 13.6),
+    40: (30_000, 300, 1_500, 14.8),
+    50: (40_000, 460, 1_900, 16),
+    75: (82_000, 1_600, 3_100, 18.4),
+    90: (99_000, 2_100, 3_900, 20.8),
+    100: (122_000, 2_500, 4_500, 22),
+    110: (140_000, 2_900, 8_000, 23.2),
+    150: (220_000, 5_300, 16_000, 28),
+    200: (530_000, 15_000, 26_000, 34),
+    250: (1_350_000, 38_000, 38_000, 40),
+    300: (3_100_000, 85_000, 52_000, 46),
+    400: (9_000_000, 260_000, 90_000, 58),
+    500: (26_000_000, 720_000, 150_000, 70),
+    700: (100_000_000, 2_200_000, 330_000, 94),
+    1000: (350_000_000, 6_000_000, 800_000, 130),
+    1500: (1_200_000_000, 15_000_000, 2_400_000, 190),
+    2000: (2_600_000_000, 28_000_000, 5_000_000, 250),
 }
 MONSTER_CONSTANTS = {"m_fAttackRate": 2, "m_fCritRate": 5, "m_fCritHurtRate": 0.5, "m_fBeTargetRate": 1}
 FIRST_LONG_STAGE = 20
@@ -81,11 +87,11 @@ def hero_bands():
         damage, health, price = (float(hero.findtext(key)) for key in ("m_fHurt", "m_fMaxHP", "m_fLvUpCost"))
         for kind, weight in (("Low", 1), ("High", LEVEL_UP_WEIGHT)):
             for start, end, slope in bands(LEVEL_EDGES):
-                gain = slope(hero_strength) * weight / (SMALL_STEPS + LEVEL_UP_WEIGHT)
+                share = weight / (SMALL_STEPS + LEVEL_UP_WEIGHT)
                 yield row("Band", {
                     "m_iID": hero.findtext("m_iID"), "m_iLvType": kind,
                     "m_iLvStart": start, "m_iLvEnd": max(end - 1, 0),
-                    "m_fHurtRate": damage * gain, "m_fHPRate": health * gain,
+                    "m_fHurtRate": damage * slope(hero_damage) * share, "m_fHPRate": health * slope(hero_health) * share,
                     "m_fCostCoins": price * slope(step_price) / (SMALL_STEPS + 1), "m_fCostCoinMulti": 1,
                 })
 

@@ -121,7 +121,7 @@ void keepUpThePace(Player& player) {
 
 std::vector<Errand> fightErrands() {
     return {
-        {.pause = 5, .run = recruit},       {.pause = 10, .run = levelHeroes},   {.pause = 1, .run = releaseSkills},
+        {.pause = 5, .run = recruit},       {.pause = 10, .run = levelHeroes},      {.pause = 1, .run = releaseSkills},
         {.pause = 0.5, .run = tapTheField}, {.pause = 30, .run = swapInAFavourite}, {.pause = 10, .run = keepUpThePace},
     };
 }
