@@ -5,6 +5,7 @@
 #include "engine/resources/content_error.h"
 #include "engine/resources/resources.h"
 
+#include <glm/vec4.hpp>
 #include <pugixml.hpp>
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // name ends in "Explain", with lines `key:name/description`.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/records/language_explain.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 // Lookups hand out the stored row, or a new empty one on a miss: clone it before keeping it.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/records/artifact_entry.h"
 #include "game/records/equ_data.h"
 #include "game/records/halidom_data.h"

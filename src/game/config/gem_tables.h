@@ -1,7 +1,7 @@
 // The tables of gem kinds, gem levels and suit bonuses.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/records/gem_data.h"
 #include "game/records/gem_suit.h"
 

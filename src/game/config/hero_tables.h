@@ -1,7 +1,7 @@
 // The four tables about heroes: base stats, level bands, the worth of a stat point and star prices.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/records/hero_more_data.h"
 #include "game/records/lv_up_hero.h"
 

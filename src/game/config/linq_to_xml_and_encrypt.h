@@ -2,7 +2,7 @@
 // managers, and keeps the texts of those rows. Despite the name, nothing here is encrypted.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 // The monsters' base stats and the bands that scale them through the stages.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/records/monster_more_data.h"
 
 #include <string>

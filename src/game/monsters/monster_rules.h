@@ -5,13 +5,10 @@
 #include "game/records/monster_more_data.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 
 namespace game {
-
-using BandLookup = std::function<LvUpMonster(int stage, MonsterLvType type)>;
 
 /// Scales a table row up to a stage and wave by replaying every step on the way.
 MonsterMoreData SetMonsterInfoA(MonsterMoreData row, int stage, int wave, const BandLookup& band);

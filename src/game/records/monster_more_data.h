@@ -2,6 +2,7 @@
 // it from stage to stage and wave to wave.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -75,5 +76,8 @@ struct LvUpMonster {
 
     bool operator==(const LvUpMonster&) const = default;
 };
+
+/// Finds the band of that type which holds a stage.
+using BandLookup = std::function<LvUpMonster(int stage, MonsterLvType type)>;
 
 } // namespace game

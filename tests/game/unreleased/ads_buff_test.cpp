@@ -1,4 +1,4 @@
-#include "game/unreleased/leftovers/ads_buff.h"
+#include "game/unreleased/fight/ads_buff.h"
 
 #include "engine/time/clock.h"
 #include "game/frame/game_ctrl.h"

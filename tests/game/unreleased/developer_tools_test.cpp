@@ -1,3 +1,5 @@
+#include "engine/ui/input.h"
+#include "game/config/gear_tables.h"
 #include "game/config/hero_tables.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/game_ctrl.h"
@@ -6,12 +8,13 @@
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/hero_data.h"
 #include "game/state/save/durable_file.h"
+#include "game/unreleased/developer/artifact_shortcut.h"
 #include "game/unreleased/developer/balance_dumps.h"
 #include "game/unreleased/developer/copy_experiments.h"
 #include "game/unreleased/developer/developer_scene.h"
 #include "game/unreleased/developer/tarn_test.h"
 #include "game/unreleased/hero_book/heros_panel.h"
-#include "game/unreleased/leftovers/odds_and_ends.h"
+#include "game/unreleased/leftovers/real_time_info.h"
 #include "prototype_test.h"
 #include "services/services.h"
 #include "services/social.h"
@@ -117,6 +120,20 @@ TEST_F(DeveloperTools, TheTrialsReachThePluginTheServicesAndTheFight) {
     button.OnTestBuy();
     play("until BillingDialog\n wait 4");
     EXPECT_EQ(scene.get<RealTimeInfo>().m_fTimer, 3);
+}
+
+TEST_F(DeveloperTools, EachSlashUnlocksOneArtifact) {
+    struct Shortcut : engine::Component {
+        void onUpdate() override { TestUnlockArti(); }
+    };
+    begin();
+    engine::world().createNode("Shortcut").add<Shortcut>();
+    const auto& artifacts = CfgArtifact::Instance().m_ArtifactEntryList;
+    for (int presses = 0; presses < 3; ++presses) {
+        play("wait 0.1");
+        EXPECT_EQ(std::ranges::count(artifacts, true, &ArtifactEntry::m_deblocking), presses);
+        press(engine::Key::Slash);
+    }
 }
 
 TEST(CopyExperiments, OnlyASharedRecordChanges) {

@@ -1,4 +1,4 @@
-#include "game/unreleased/leftovers/hero_tools.h"
+#include "game/unreleased/developer/hero_tools.h"
 
 #include "engine/engine.h"
 #include "engine/field/camera.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
-#include "game/unreleased/leftovers/health_gauges.h"
+#include "game/unreleased/fight/health_gauges.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 

@@ -1,13 +1,11 @@
 #include "engine/engine.h"
-#include "engine/ui/input.h"
 #include "game/frame/game_ctrl.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
-#include "game/unreleased/monsters/monster_overlay.h"
-#include "game/unreleased/monsters/old_monster_rules.h"
-#include "support/game_test.h"
-#include "support/party_patch.h"
+#include "game/unreleased/developer/monster_overlay.h"
+#include "game/unreleased/fight/old_monster_rules.h"
+#include "prototype_test.h"
 
 namespace game {
 namespace {
@@ -25,7 +23,7 @@ TEST(OldMonsterScaling, CompoundsRatesAboveOneOrSumsThem) {
     EXPECT_EQ(stats.m_fHurt, 2);
 }
 
-class OldMonsters : public support::GameTest {
+class OldMonsters : public PrototypeTest {
 protected:
     static const auto& party() { return GameCtrl::Instance().m_HeroList; }
     static Monster& monster() { return *GameCtrl::Instance().m_MonsterManager->m_MonsterList.at(0); }
@@ -36,13 +34,6 @@ protected:
             hero->setEnabled(false);
         }
         play("wait 0.3");
-    }
-
-    void press(engine::Key key) {
-        for (const bool down : {true, false}) {
-            engine::input().feed(engine::KeyInput{key, down});
-            driver().frame();
-        }
     }
 };
 

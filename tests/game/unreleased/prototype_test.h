@@ -1,6 +1,7 @@
 // A running game past its guides, for trying out what play never reaches.
 #pragma once
 
+#include "engine/ui/input.h"
 #include "game/frame/ui_helpers.h"
 #include "game/frame/ui_panel_manager.h"
 #include "game/state/game_date_manager.h"
@@ -34,6 +35,13 @@ protected:
             engine::instantiate(Util::LoadPrefabs(path), UIPanelManager::Instance().node().at("UIOne"));
         play("wait 0.1");
         return screen;
+    }
+
+    void press(engine::Key key) {
+        for (const bool down : {true, false}) {
+            engine::input().feed(engine::KeyInput{key, down});
+            driver().frame();
+        }
     }
 
     /// Lets the screen come to rest; then none of its texts may be cut off.

@@ -62,6 +62,24 @@ TEST_F(PrototypeScreens, TheEarlierBookGivesHeroStarsAwayAndSellsItemStars) {
     expectFits("HerosPanel");
 }
 
+TEST_F(PrototypeScreens, TheEarlierBookShowsNothingOfTheHeroBefore) {
+    HeroData& first = *playerCache().findHero(101);
+    HeroData& second = *playerCache().findHero(102);
+    first.m_EquList = {Util::GetEquLvData(101001, 1), Util::GetEquLvData(101002, 1)};
+    first.m_HeroData.m_iStarLv = 3;
+    second.m_EquList = {Util::GetEquLvData(102001, 1)};
+    second.m_HeroData.m_iStarLv = 1;
+    second.m_HeroData.m_iHeroUnLock = 1;
+    open("Unreleased/HerosPanel");
+    play(R"(shown HerosPanel/HeroProp/HeroSart/Star3
+            tap HerosPanel/HeroIco/Heroes/HeroUnit[1]
+            hidden HerosPanel/HeroProp/HeroSart/Star2
+            tap HerosPanel/HeroProp/HeroEqu/Slot1
+            tap HeroEquPanel/NextBtn
+            expect HeroEquPanel/EquipmentProperty/Ctrl/Property/Name )" +
+         second.m_EquList[0]->m_EquName);
+}
+
 TEST_F(PrototypeScreens, ACostumeIsBoughtUnlockedAndWorn) {
     const engine::Node& panel = open(Define::ClotherPanelPath);
     play(R"(tap ClotherPanel/Window/Costumes/Content/Grove
@@ -152,6 +170,8 @@ TEST_F(PrototypeScreens, TheBuiltInAchievementEarnsALevelPerCall) {
                      row));
     EXPECT_EQ(record.m_AchAward, 120);
     play("tap AchievementPanel/UpCtr/BackBtn\n hidden AchievementPanel");
+    open(UIPanelID::ID_Achievement);
+    play("shown AchievementPanel");
 
     AchievmentManager::m_AchData->emplace_back().SetValue(11001);
     AchievmentManager::AchAnalysis(11001, 25);

@@ -1,4 +1,4 @@
-// A developer's shortcut to the artifacts, whose tasks lie hours into the game.
+// A developer's tool that play never reaches: a shortcut to the artifacts, whose tasks lie hours into the game.
 #pragma once
 
 namespace game {

@@ -82,12 +82,12 @@ void ExportSkillData() {
         const auto carrier = static_cast<SkillCarrier>(id);
         for (const SkillCfgData& skill : CfgSkillDataCache::Instance().SkillPrtTo(carrier)) {
             const LanguageExplain texts = dumpedTexts(skill, carrier);
-            lines += fmt::format(
-                "//"
-                "{}\tID:\t{}\t{}\tRate:\t{}\tPercent:\t{}\tValue:\t{}\t缩放值：\t{}\tStillTime:\t{}\tCD:\t{}\t\t{}\r\n",
-                id, skill.m_iSkillID, texts.m_Name, plainNumber(skill.m_fRate), plainNumber(skill.m_fPercent),
-                plainNumber(skill.m_fValue), plainNumber(skill.m_fScaling), plainNumber(skill.m_fStillTime),
-                plainNumber(skill.m_fCoolDown), texts.m_Desc);
+            lines +=
+                fmt::format("//{}\tID:\t{}\t{}\tRate:\t{}\tPercent:\t{}\tValue:\t{}\t"
+                            "缩放值：\t{}\tStillTime:\t{}\tCD:\t{}\t\t{}\r\n",
+                            id, skill.m_iSkillID, texts.m_Name, plainNumber(skill.m_fRate),
+                            plainNumber(skill.m_fPercent), plainNumber(skill.m_fValue), plainNumber(skill.m_fScaling),
+                            plainNumber(skill.m_fStillTime), plainNumber(skill.m_fCoolDown), texts.m_Desc);
         }
     }
     appendDump("Data.txt", lines);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/unreleased/leftovers/skill_records.h"
+#include "game/unreleased/fight/skill_records.h"
 
 namespace game {
 

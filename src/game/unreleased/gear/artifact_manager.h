@@ -2,7 +2,7 @@
 // Rebuilding was never designed, so rebuild counts change neither rank nor cost.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/records/artifact_entry.h"
 #include "game/records/skills/skill_cfg_data.h"
 

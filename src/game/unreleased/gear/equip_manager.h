@@ -1,7 +1,7 @@
 // A prototype that play never reaches: equipment whose pieces carry skills of their own, which `HeroEquip` runs.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/unreleased/gear/equip_records.h"
 #include "game/unreleased/on_demand.h"
 

@@ -2,7 +2,7 @@
 // Whoever uses it fills the configured lists; the gem skill table is the one that `InitGame` loads.
 #pragma once
 
-#include "game/config/scene_table.h"
+#include "game/frame/scene_table.h"
 #include "game/records/gem_suit.h"
 #include "game/unreleased/on_demand.h"
 

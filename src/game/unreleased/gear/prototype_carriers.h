@@ -2,27 +2,42 @@
 // equipment. Unlike the live carriers they never take an effect back.
 #pragma once
 
-#include "game/heroes/carriers/gear_carrier.h"
+#include "engine/scene/component.h"
+#include "game/records/skills/skill_cfg_data.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
-class PrototypeCarrier : public GearCarrier {
+class Hero;
+class SkillParser;
+
+class PrototypeCarrier : public engine::Component {
 public:
+    using SkillList = std::vector<SkillCfgData>;
+
+    ~PrototypeCarrier() override;
+
     void onStart() override;
     void onUpdate() override;
 
     /// Asks for the skills to be fetched again in the next frame.
-    using GearCarrier::m_bIsUpdateSkills;
+    bool m_bIsUpdateSkills = false;
     int m_RecSkillsCount = 0;
 
 protected:
-    explicit PrototypeCarrier(std::string_view changeNotice) : m_changeNotice(changeNotice) {}
+    explicit PrototypeCarrier(std::string_view changeNotice);
     virtual SkillList fetchSkills(int heroId) const = 0;
 
 private:
     void reload();
 
     std::string_view m_changeNotice;
+    engine::Handle<Hero> m_CurHero;
+    std::unique_ptr<SkillParser> m_parser;
+    SkillList m_skills;
 };
 
 class HeroGem : public PrototypeCarrier {

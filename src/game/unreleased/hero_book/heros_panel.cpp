@@ -7,7 +7,7 @@
 #include "game/state/game_date_manager.h"
 #include "game/state/hero_data.h"
 #include "game/unreleased/hero_book/hero_prop.h"
-#include "game/unreleased/swell.h"
+#include "game/unreleased/screens/swell.h"
 
 namespace game {
 

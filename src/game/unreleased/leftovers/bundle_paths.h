@@ -1,5 +1,5 @@
-// Where bundles of extra content would be kept on the platforms that have a place for them.
-// Everything that the game needs is under content/, so nothing asks yet.
+// A prototype that play never reaches: where bundles of extra content would be kept on the platforms that have a place
+// for them. Everything that the game needs is under content/.
 #pragma once
 
 #include <optional>

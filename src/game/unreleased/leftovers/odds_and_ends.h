@@ -5,23 +5,6 @@
 
 namespace game {
 
-/// Logs each real second until `m_fSetTime` of them have passed.
-class RealTimeInfo : public engine::Component {
-public:
-    void configure(engine::Attributes& attributes) override;
-    void onStart() override { InitTimer(); }
-    void onUpdate() override;
-    void InitTimer();
-
-    float m_fSetTime = 0;
-    float m_fTimer = 0;
-
-private:
-    static constexpr float m_fTimeSpan = 1;
-
-    double m_fCurTime = 0;
-};
-
 class PlayerData : public MonoSingleton<PlayerData> {
 public:
     float m_GoldValue = 10000;

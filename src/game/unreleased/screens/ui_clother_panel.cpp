@@ -1,7 +1,7 @@
 #include "game/unreleased/screens/ui_clother_panel.h"
 
 #include "game/frame/ui_helpers.h"
-#include "game/unreleased/swell.h"
+#include "game/unreleased/screens/swell.h"
 
 namespace game {
 namespace {

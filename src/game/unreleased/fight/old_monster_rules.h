@@ -1,8 +1,8 @@
-// Earlier ways of scaling a monster, picking its target and delaying its states. Play uses none of them.
+// Prototypes that play never reaches: earlier ways of scaling a monster, picking its target and delaying its states.
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/monsters/monster_rules.h"
+#include "game/records/monster_more_data.h"
 #include "game/records/skills/skill_cfg_data.h"
 
 #include <span>

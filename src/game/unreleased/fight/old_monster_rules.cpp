@@ -1,4 +1,4 @@
-#include "game/unreleased/monsters/old_monster_rules.h"
+#include "game/unreleased/fight/old_monster_rules.h"
 
 #include "engine/engine.h"
 #include "game/heroes/hero.h"

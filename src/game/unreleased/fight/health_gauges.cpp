@@ -1,4 +1,4 @@
-#include "game/unreleased/leftovers/health_gauges.h"
+#include "game/unreleased/fight/health_gauges.h"
 
 #include "engine/engine.h"
 #include "engine/field/camera.h"

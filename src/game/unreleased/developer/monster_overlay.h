@@ -1,4 +1,5 @@
-// A developer's view of a monster's stats. Add it to the monster's node: F9 toggles it, and [ and ] change its size.
+// A developer's tool that play never reaches: a monster's stats over its head.
+// Add it to the monster's node: F9 toggles it, and [ and ] change its size.
 #pragma once
 
 #include "engine/scene/component.h"

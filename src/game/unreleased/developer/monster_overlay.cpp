@@ -1,4 +1,4 @@
-#include "game/unreleased/monsters/monster_overlay.h"
+#include "game/unreleased/developer/monster_overlay.h"
 
 #include "engine/engine.h"
 #include "engine/field/camera.h"

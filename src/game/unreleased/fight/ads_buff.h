@@ -6,6 +6,7 @@
 
 namespace game {
 
+class RealTimeInfo;
 struct EventParams;
 
 class ADSBuff : public OnDemand<ADSBuff> {
@@ -21,12 +22,8 @@ public:
     void onUpdate() override;
 
 private:
-    static constexpr float m_fTimeSpan = 1;
-
-    bool m_running = false;
-    float m_duration = 0;
-    float m_fTimer = 0;
-    double m_lastTick = 0;
+    /// Empty unless it is counting.
+    engine::Handle<RealTimeInfo> m_timer;
 };
 
 } // namespace game

@@ -1,10 +1,13 @@
-#include "game/unreleased/leftovers/ads_buff.h"
+#include "game/unreleased/fight/ads_buff.h"
 
 #include "engine/engine.h"
 #include "game/frame/event_manager.h"
+#include "game/unreleased/leftovers/real_time_info.h"
 
 namespace game {
 namespace {
+
+constexpr float kAdvertTimeScale = 5;
 
 void giveAdvertState(CustomSkills_IDs skillId, HighStateType state, float duration) {
     gameBus().DispatchEvent(
@@ -39,28 +42,20 @@ void ADSBuff::ADSBuff_AttackRate(float duration) {
 }
 
 void ADSBuff::ADSBuff_GameSpeedUp(float duration) {
-    engine::time().setScale(5);
+    engine::time().setScale(kAdvertTimeScale);
     InitTimer(duration);
 }
 
 void ADSBuff::InitTimer(float duration) {
-    m_running = true;
-    m_duration = duration;
-    m_fTimer = 0;
-    m_lastTick = engine::time().preciseRealNow();
+    m_timer = node().getOrAdd<RealTimeInfo>();
+    m_timer->m_fSetTime = duration;
+    m_timer->InitTimer();
 }
 
 void ADSBuff::onUpdate() {
-    if (!m_running) {
-        return;
-    }
-    if (m_fTimer >= m_duration) {
-        m_running = false;
+    if (m_timer && m_timer->m_fTimer >= m_timer->m_fSetTime) {
+        m_timer = {};
         engine::time().setScale(1);
-    } else if (engine::time().preciseRealNow() - m_lastTick > m_fTimeSpan) {
-        m_lastTick = engine::time().preciseRealNow();
-        m_fTimer += 1;
-        engine::logError("m_fTimer:{}", m_fTimer);
     }
 }
 

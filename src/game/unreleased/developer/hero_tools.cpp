@@ -1,4 +1,4 @@
-#include "game/unreleased/leftovers/hero_tools.h"
+#include "game/unreleased/developer/hero_tools.h"
 
 #include "engine/engine.h"
 #include "game/heroes/hero.h"
