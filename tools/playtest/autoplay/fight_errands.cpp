@@ -17,7 +17,7 @@ namespace playtest {
 namespace {
 
 /// A slot that costs no more than this many level steps is worth saving for.
-constexpr float kStepsWorthAHero = 12;
+constexpr float kStepsWorthAHero = 100;
 constexpr int kMostStepsPerVisit = 60;
 /// The main skills are held back for this many seconds before a challenge.
 constexpr double kSkillsSavedFor = 30;
