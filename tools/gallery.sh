@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the gallery and renders contact sheets of all fighters, effects, icons and panels.
-# Usage: tools/gallery.sh OUT_DIR [fighters] [effects] [icons] [panels] [--tour NAME] [--width PIXELS]
+# Builds the gallery and renders contact sheets of all fighters, effects, sceneries, icons and panels.
+# Usage: tools/gallery.sh OUT_DIR [fighters] [effects] [sceneries] [icons] [panels] [--tour NAME] [--width PIXELS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 

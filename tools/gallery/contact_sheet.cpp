@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kCaptionSize = 14;
 constexpr int kGap = 2;
+constexpr int kCaptionHeight = kCaptionSize + 2 * kGap;
 constexpr engine::Pixel kInk{0x2a, 0x1e, 0x3a, 0xff};
 
 /// Lays `top` over an opaque picture; what sticks out is left off.
@@ -42,14 +43,16 @@ void ContactSheet::add(const std::string& caption, const engine::Box& frame,
             paint(list);
         });
     const glm::vec2 corner(frame.min.x, engine::kScreenSize.y - frame.max.y);
-    write(m_cells.emplace_back(screen.cut(corner * zoom, {m_layout.cellWidth, frame.size().y * zoom})), caption);
+    const engine::Bitmap picture = screen.cut(corner * zoom, {m_layout.cellWidth, frame.size().y * zoom});
+    engine::Bitmap& cell = m_cells.emplace_back(picture.size + glm::ivec2(0, kCaptionHeight), kInk);
+    paste(cell, picture, {0, kCaptionHeight});
+    write(cell, caption);
     if (std::ssize(m_cells) == m_layout.columns * m_layout.rows) {
         finishPage();
     }
 }
 
 void ContactSheet::write(engine::Bitmap& cell, const std::string& caption) {
-    paste(cell, engine::Bitmap({cell.size.x, kCaptionSize + 2 * kGap}, kInk), {0, 0});
     float pen = kGap;
     for (const char letter : caption) {
         const auto code = static_cast<char32_t>(letter);

@@ -10,10 +10,11 @@
 int main(int argc, char** argv) try {
     const std::map<std::string, void (*)(const gallery::Request&)> sheets{{"fighters", gallery::drawFighters},
                                                                           {"effects", gallery::drawEffects},
+                                                                          {"sceneries", gallery::drawSceneries},
                                                                           {"icons", gallery::drawIcons},
                                                                           {"panels", gallery::drawPanels}};
     std::filesystem::path folder;
-    std::vector<std::string> wanted{"fighters", "effects", "icons", "panels"};
+    std::vector<std::string> wanted{"fighters", "effects", "sceneries", "icons", "panels"};
     gallery::Request request{.tourFolder = FIVEFOLD_TOURS};
     CLI::App command("Renders contact sheets of Fivefold Vigil's art, without a display", "gallery");
     command.add_option("OUT_DIR", folder, "Where the pictures go")->required();

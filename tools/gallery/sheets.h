@@ -19,6 +19,8 @@ struct Request {
 void drawFighters(const Request& request);
 /// Moments of every effect, in a battle that stands still, on each scenery in turn.
 void drawEffects(const Request& request);
+/// Each scenery from all round, at the ends of the camera's pitch and zoom.
+void drawSceneries(const Request& request);
 /// Every picture of the icon folders, and those that effects are made of.
 void drawIcons(const Request& request);
 /// Every screen in both languages, as the tours reach it. Fails on a flaw, and on a panel that no tour shows.

@@ -66,6 +66,7 @@ bool isolateGroup(pugi::xml_node parent, std::string_view id) {
         const pugi::xml_node next = child.next_sibling();
         const std::string_view kind = child.name();
         if (isNamedGroup(child) ? child.attribute("id").value() == id : kind == "g" && isolateGroup(child, id)) {
+            child.remove_attribute("display");
             found = true;
         } else if (kind != "defs" && kind != "style" && !kind.ends_with("Gradient")) {
             parent.remove_child(child);

@@ -4,6 +4,7 @@
 /// Three attributes of our own may stand on `<svg>` or on such a group: `data-border="left top right bottom"` makes the
 /// picture nine-sliced, and `data-box="x y width height"` gives a group a view box of its own.
 /// `data-widest="256"` marks a soft picture that gains nothing from more pixels across than that.
+/// A group with `display="none"` is left out of the whole picture, but still shows as a sprite of its own.
 #pragma once
 
 #include "engine/draw/box.h"

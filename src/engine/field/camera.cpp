@@ -47,7 +47,7 @@ glm::vec3 Camera::toScreen(glm::vec3 worldPoint) const {
     constexpr float kNearest = 0.01F;
     const Pose pose = node().worldPose();
     const glm::vec3 seen = glm::conjugate(pose.rotation) * (worldPoint - pose.position);
-    return {m_centre + glm::vec2(seen) * (focalLength() / std::max(seen.z, kNearest)), seen.z};
+    return {centre() + glm::vec2(seen) * (focalLength() / std::max(seen.z, kNearest)), seen.z};
 }
 
 } // namespace engine

@@ -17,7 +17,9 @@ public:
     /// Canvas units per world unit, one unit in front of the camera.
     float focalLength() const;
     /// The canvas point that the camera looks straight at.
-    glm::vec2 centre() const { return m_centre; }
+    glm::vec2 centre() const { return m_centre + m_shift; }
+    /// Slides the whole picture by so many canvas points, without turning the camera.
+    void setShift(glm::vec2 shift) { m_shift = shift; }
 
     void configure(Attributes& attributes) override;
     void onEnable() override;
@@ -26,6 +28,7 @@ public:
 private:
     float m_fieldOfView = 50;
     glm::vec2 m_centre{540, 960};
+    glm::vec2 m_shift{0, 0};
 };
 
 } // namespace engine

@@ -49,12 +49,15 @@ void FieldBar::draw(const FieldView& view, int /*piece*/) {
     constexpr Color kFrameColor{0.165F, 0.118F, 0.227F, 1};
     constexpr Color kShine{1, 1, 1, 0.35F};
     constexpr float kFrameShare = 0.22F;
+    constexpr float kHeightShare = 0.94F;
 
     const Pose pose = node().worldPose();
-    const Spot spot = view.project(pose.position);
+    Spot spot = view.project({pose.position.x, 0, pose.position.z});
     if (!spot.inFront()) {
         return;
     }
+    // Fighters face the camera and do not foreshorten, so neither may the bar's height, or a steep view sinks it.
+    spot.screen.y += pose.position.y * kHeightShare * spot.scale;
     // A giant's bar grows far less than the giant.
     const glm::vec2 half = m_size * (spot.scale * std::sqrt(std::abs(pose.scale.y)) / 2);
     if (m_frame) {

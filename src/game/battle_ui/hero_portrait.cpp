@@ -10,4 +10,8 @@ engine::Sprite heroPortrait(int heroId) {
     return Util::LoadTexture(Define::HeroIconPath + std::to_string(heroId));
 }
 
+engine::Sprite heroFigure(int heroId) {
+    return engine::loadSprite("Tarn/Anim/Hero/" + std::to_string(heroId));
+}
+
 } // namespace game

@@ -10,5 +10,7 @@ class Node;
 namespace game {
 
 engine::Sprite heroPortrait(int heroId);
+/// From head to foot.
+engine::Sprite heroFigure(int heroId);
 
 } // namespace game

@@ -3,6 +3,8 @@
 
 #include "engine/scene/component.h"
 
+#include <glm/vec3.hpp>
+
 #include <string>
 
 namespace engine {
@@ -14,7 +16,7 @@ namespace game {
 
 enum class NumberColor { Red = 1, White = 2, Tap = 3, Heal = 4 };
 
-/// `poolKey` is one of the two number keys of `PoolKeys`. Does nothing without a pool.
+/// `poolKey` is one of the two number keys of `PoolKeys`. Does nothing without a pool, nor for a heal of nothing.
 void showFloatingNumber(const engine::Node& over, float amount, bool crit, NumberColor color, int poolKey);
 
 /// The number with its colour and size marks.
@@ -31,11 +33,16 @@ public:
 
 private:
     void placeOver(const engine::Node& fighter, engine::Node& layer);
+    /// Pushes the fighter's older numbers up out of the way, and hides the oldest, so that a volley stays readable.
+    void joinStackOver(const engine::Node& fighter);
     engine::Routine returnToPool();
 
     engine::Handle<engine::Node> canvasTransform;
     engine::Handle<engine::Text> m_Text;
     engine::Handle<engine::CanvasGroup> m_cg;
+    glm::vec3 m_textAtRest{0};
+    /// Only compared: it may be gone.
+    const engine::Node* m_fighter = nullptr;
 };
 
 } // namespace game

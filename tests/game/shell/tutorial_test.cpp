@@ -258,7 +258,7 @@ TEST_F(Tutorial, PlaySendsFiveHints) {
     expectHint("Runes");
     startAt(45, {{"/m_gameInfo/m_Replace", 0}});
     claimTasks();
-    expectHint("Swap heroes");
+    expectHint("Swap Heroes");
     startAt(60);
     expectHint("Halidoms");
     startAt(101, {{"/m_GuideList", {"ArtGuide"}}});
@@ -270,7 +270,7 @@ TEST_F(Tutorial, PlaySendsFiveHints) {
                 {"/m_HeroSaveDataList/0/m_imHeroData/m_iLowLv", 6}});
     driver().tap(kBag);
     play("wait 0.5\n tap GamePanel/FightBag/Hero/HeroSc/Slot1/Hero/GradeBtn/LvBtn");
-    expectHint("Property points");
+    expectHint("Property Points");
 }
 
 TEST_F(Tutorial, EveryHintHasPagesThatFit) {

@@ -68,6 +68,7 @@ void SelectHeroInfo::UpdateDescInfo(const SelectheroUnit& entry) {
     const LanguageExplain& words = LanguageManager::Instance().GetDesc(entry.m_HeroData->id());
     node().get<engine::Text>("Hero/Frame/Name").setText(words.m_Name);
     node().get<engine::Text>("Hero/NameIntroduce").setText(words.m_Desc);
+    node().get<engine::Image>("Hero/Figure").setSprite(heroFigure(entry.m_HeroData->id()));
 }
 
 void SelectHeroInfo::ChoiseBtnLinsten() {
