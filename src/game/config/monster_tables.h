@@ -25,6 +25,10 @@ public:
     void LoadLvUpMonsterbyXml(const std::string& filePath);
     /// The first band that holds the stage, else all zero. One set of bands serves every monster.
     LvUpMonster GetMonsterUpDataByStage(int monsterId, int stage, MonsterLvType type) const;
+    /// Bands are ranges of stages, so every wave of a stage has the same one.
+    LvUpMonster GetMonsterUpDataWithStageWave(int monsterId, int stage, int /*wave*/, MonsterLvType type) const {
+        return GetMonsterUpDataByStage(monsterId, stage, type);
+    }
 
     std::vector<LvUpMonster> m_LvUpMonsterList;
 };

@@ -37,6 +37,13 @@ TEST_F(OrbitCamera, ADragCirclesTheTargetWithinThePitchLimitsUnlessLocked) {
     EXPECT_EQ(camera.node().position(), place);
 }
 
+TEST_F(OrbitCamera, APixelOfTheDefaultWindowIsATenthOfThePointerAxis) {
+    constexpr float kPointsPerPixel = 2;
+    touch(Action::Down, 0, {500, 900});
+    touch(Action::Move, 0, {500 + 30 * kPointsPerPixel, 900});
+    EXPECT_FLOAT_EQ(engine::input().pointerAxis().x, 3);
+}
+
 TEST_F(OrbitCamera, APinchZoomsWithinItsLimitsEvenWhenLocked) {
     *TouchMove::m_bIsRest = true;
     touch(Action::Down, 0, {100, 900});

@@ -2,6 +2,8 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/field/camera.h"
+#include "game/economy/store/store_data_manager.h"
+#include "game/skills/skill_parser.h"
 #include "game/frame/audio_controller.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/game_ctrl.h"
@@ -221,6 +223,20 @@ TEST_F(MonsterFight, EveryElementalBossCastsButNotInItsFirstSixSeconds) {
     }
 }
 
+TEST_F(MonsterFight, ACastThatAsksForARetryComesAgainAfterThatTime) {
+    startAt(210, 10);
+    auto& boss = dynamic_cast<Boss&>(monster(1));
+    hero().TempInvincible(999);
+    boss.m_iBossID = 9011;
+    boss.InitBoss();
+    boss.m_ParticleManager->CreateYSBossSkillEffect();
+    boss.m_SkillParser->m_bUserSetFail = true;
+    boss.m_SkillParser->m_fRetryTime = 2;
+    ASSERT_TRUE(driver().waitFor([&] { return boss.m_SkillParser->m_fRetryTime == 0; }));
+    const SkillCfgData& cast = boss.m_MonsterSkills.at(0);
+    EXPECT_NEAR(cast.m_fPasstime + cast.m_fCoolDown, engine::time().now() + 2, 0.1);
+}
+
 TEST_F(MonsterFight, BossesPayByTheirStage) {
     const auto killBossOf = [this](int stage) {
         startAt(stage, wavesInStage(stage));
@@ -232,6 +248,16 @@ TEST_F(MonsterFight, BossesPayByTheirStage) {
     EXPECT_FALSE(UIPanelManager::Instance().isShown(UIPanelID::ID_BossAwardPanel));
     killBossOf(50);
     EXPECT_TRUE(UIPanelManager::Instance().isShown(UIPanelID::ID_BossAwardPanel));
+
+    const int halidomStage = StoreDataManager::Instance().m_funUnlockData.holy;
+    for (const auto& [later, expected] : {std::pair{5, 0}, {10, 1}}) {
+        killBossOf(halidomStage + later);
+        int debris = 0;
+        for (const auto& halidom : playerCache().m_halidomDataList) {
+            debris += halidom->m_CurHadebrisDataCount;
+        }
+        EXPECT_EQ(debris, expected) << later;
+    }
 }
 
 TEST_F(MonsterFight, SomeFifthBossesDropAChest) {

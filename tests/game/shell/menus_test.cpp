@@ -2,6 +2,7 @@
 #include "game/economy/billing/billing_bridge.h"
 #include "game/frame/pool_manager.h"
 #include "game/frame/text_controller.h"
+#include "game/frame/touch_move.h"
 #include "game/shell/online/games_service.h"
 #include "game/state/server_time_info.h"
 #include "shell_test.h"
@@ -136,7 +137,7 @@ TEST_F(Menus, ALateTimeServerNeitherLosesNorDoublesTheGoldForTimeAway) {
     play("wait 2\n hidden UIOffLinePanel");
 }
 
-TEST_F(Menus, SwitchingSoundOffLeavesTheMusicPlaying) {
+TEST_F(Menus, SwitchingSoundOffShowsOnItsMarkAndLeavesTheMusicPlaying) {
     startAt(1);
     play(std::string(kOpenSettings) + "tap SetPanel/Window/Sound/Toggle");
     const AudioController& audio = AudioController::Instance();
@@ -145,6 +146,16 @@ TEST_F(Menus, SwitchingSoundOffLeavesTheMusicPlaying) {
 
     play("tap SetPanel/Window/Music/Toggle");
     EXPECT_FALSE(audio.BGMAudioSource->isPlaying());
+
+    const auto mark = [] {
+        return playtest::shownElement("SetPanel/Window/Sound/Toggle").get<engine::Image>().sprite().name();
+    };
+    EXPECT_EQ(mark(), "checkbox_off");
+    start();
+    play(kOpenSettings);
+    EXPECT_EQ(mark(), "checkbox_off");
+    play("tap SetPanel/Window/Sound/Toggle");
+    EXPECT_EQ(mark(), "checkbox_on");
 }
 
 TEST_F(Menus, DeletingTheSaveGivesExactlyAFirstGame) {
@@ -168,6 +179,23 @@ TEST_F(Menus, DeletingTheSaveGivesExactlyAFirstGame) {
     nlohmann::json resumed = progress();
     resumed["m_achievementRecord"]["iWin"] = firstGame["m_achievementRecord"]["iWin"]; // every start counts one
     EXPECT_EQ(nlohmann::json::diff(firstGame, resumed), nlohmann::json::array());
+}
+
+TEST_F(Menus, TheGameAfterADeletedSaveInheritsNoCameraLockAndNoLoweredSound) {
+    const auto held = [] {
+        return std::tuple(*TouchMove::m_bIsRest, *TouchMove::m_bIsFlag, *AudioController::m_bIsVolume,
+                          *AudioController::m_iFightVolume, AudioController::Instance().BGMAudioSource->volume());
+    };
+    start();
+    play("until Guide/Step/GuideBtn");
+    const auto atFirst = held();
+
+    startAt(7);
+    play("tap GamePanel/GS_Fight/FightBtn");
+    showPanel(UIPanelID::ID_Setting);
+    ASSERT_NE(held(), atFirst);
+    play("wait 0.5\n tap SetPanel/Window/Danger/DeleteBtn\n until Guide/Step/GuideBtn");
+    EXPECT_EQ(held(), atFirst);
 }
 
 TEST_F(Menus, APrestigeAtStage120PaysAndStartsAPlayableRun) {
@@ -213,10 +241,13 @@ TEST_F(Menus, TheSceneryFollowsTheStageAndChangesBehindAFlash) {
     }
 
     const auto& flash = engine::world().findNamed("SceneryFade/Flash")->get<engine::Image>();
+    EXPECT_EQ(flash.alpha(), 0);
     playerCache().m_iScenesIndex = 3;
     UIEventMessage::BroadcastEvent(UIEvent::Buffer);
     EXPECT_EQ(scenery(), 0);
     EXPECT_EQ(flash.alpha(), 1);
+    UIEventMessage::BroadcastEvent(UIEvent::BufferLevel, true);
+    EXPECT_TRUE(playtest::canTap(playtest::shownElement("GamePanel"))) << "taps pass through the flash";
     play("wait 2.1");
     EXPECT_EQ(flash.alpha(), 0);
 }

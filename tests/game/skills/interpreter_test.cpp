@@ -255,6 +255,19 @@ TEST_F(Interpreter, LimitOnceIsUndoneOnEveryTargetAndMatchOnceRearms) {
     }
 }
 
+TEST_F(Interpreter, TargetsThatAreNoLongerThereAreSkipped) {
+    SkillTargetParam& selection = parser().m_TargetParam;
+    SkillCfgData skill = record();
+    skill.m_iTargetType = Target::AllOurSide;
+    parser().DetectGetTarget(skill, selection);
+    ASSERT_EQ(selection.iOurSideCount, 5);
+    selection.listHeroes.at(1) = nullptr;
+    selection.listHeroes.pop_back();
+    messages.clear();
+    parser().SkillEffectMsgNew(skill, SkillUseForType::SProperty, 1, 1);
+    EXPECT_EQ(messages.size(), 3U);
+}
+
 TEST_F(Interpreter, AKillThatRunsAnotherSkillDoesNotRedirectTheRestOfTheBlow) {
     give(SkillCarrier::Legend, 60003, 1);
     run(0.2f);

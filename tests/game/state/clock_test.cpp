@@ -1,5 +1,6 @@
 #include "engine/app/device.h"
 #include "engine/time/clock.h"
+#include "game/frame/event_manager.h"
 #include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/net_msg_to_game.h"
@@ -100,11 +101,15 @@ TEST_F(WallClock, OurOwnServerTellsAVirtualTimeOnTheFirstFrame) {
     EXPECT_EQ(ServerTimeInfo::Instance().m_RealSrvTime.timenow, kSavedAt + 61);
 }
 
-TEST_F(WallClock, OurOwnServerTellsTheMachinesTime) {
+TEST_F(WallClock, OurOwnServerTellsTheMachinesTimeToTheMainThread) {
     start();
     engine::world().createNode("Net").add<NetMsgToGame>();
+    std::thread::id heardOn;
+    gameBus().AddEventListener(EVENT_TARN::NET_Test, &coolDowns(),
+                               [&](const CBaseEvent&) { heardOn = std::this_thread::get_id(); });
     const std::int64_t before = engine::device().unixSeconds();
     stepUntil([] { return ServerTimeInfo::Instance().isKnown(); }, 0);
+    EXPECT_EQ(heardOn, std::this_thread::get_id());
     EXPECT_GE(ServerTimeInfo::Instance().now(), before);
     EXPECT_LE(ServerTimeInfo::Instance().now(), engine::device().unixSeconds());
 }

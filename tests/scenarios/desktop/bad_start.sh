@@ -23,6 +23,12 @@ refuses "broken.json:2:" "${game_here[@]}" --settings "$data/broken.json"
 mkdir -p "$data/copy/bin" "$data/copy/share/fivefold"
 cp "$bin/fivefold" "$data/copy/bin"
 cp -rL "$bin/../share/fivefold/content" "$data/copy/share/fivefold"
-printf '<Scene>\n<Node><Nonsense/></Node>\n</Scene>' >"$data/copy/share/fivefold/content/scenes/scene_01.xml"
-refuses "fivefold: scenes/scene_01.xml:2: <Nonsense>" \
-    env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$data/copy/bin/fivefold" --data-dir "$data/save"
+content=$data/copy/share/fivefold/content
+broken_game=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$data/copy/bin/fivefold" --data-dir "$data/save")
+
+printf '<LvUpData>\n<Band><m_iID>many</m_iID></Band>\n</LvUpData>' >"$content/Tarn/Configs/LvUpHero.xml"
+refuses "LvUpHero.xml:2:" "${broken_game[@]}"
+[[ ! -e $data/save/GameInfo.txt ]] || fail "a game that never started was saved"
+
+printf '<Scene>\n<Node><Nonsense/></Node>\n</Scene>' >"$content/scenes/scene_01.xml"
+refuses "fivefold: scenes/scene_01.xml:2: <Nonsense>" "${broken_game[@]}"
