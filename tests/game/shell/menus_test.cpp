@@ -246,8 +246,8 @@ TEST_F(Menus, TheSceneryFollowsTheStageAndChangesBehindAFlash) {
     UIEventMessage::BroadcastEvent(UIEvent::Buffer);
     EXPECT_EQ(scenery(), 0);
     EXPECT_EQ(flash.alpha(), 1);
-    UIEventMessage::BroadcastEvent(UIEvent::BufferLevel, true);
-    EXPECT_TRUE(playtest::canTap(playtest::shownElement("GamePanel"))) << "taps pass through the flash";
+    hidePanel(UIPanelID::ID_GamePanel);
+    EXPECT_FALSE(playtest::reaches(flash.node(), engine::kScreenBox.centre())) << "taps pass through the flash";
     play("wait 2.1");
     EXPECT_EQ(flash.alpha(), 0);
 }
