@@ -20,6 +20,8 @@ endif()
 if(FIVEFOLD_SANITIZE)
     add_compile_options(-fsanitize=${FIVEFOLD_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${FIVEFOLD_SANITIZE})
+    # clang 14 cannot compile a coroutine with this check.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing, and says which.
-# Usage: tools/setup.sh play|check|audio
+# Usage: tools/setup.sh play|check|fuzz|audio
 set -euo pipefail
 
 play=(
@@ -14,9 +14,10 @@ check=(
     "${play[@]}" git python3 openssl clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
     libegl1 libegl-mesa0 xvfb xauth xdotool
 )
+fuzz=("${check[@]}" clang libclang-rt-dev llvm)
 audio=(python3 abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base)
 
-declare -n wanted=${1:?say what to set up for: play, check or audio}
+declare -n wanted=${1:?say what to set up for: play, check, fuzz or audio}
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This is no Debian system. Make sure that you have the likes of: ${wanted[*]}" >&2

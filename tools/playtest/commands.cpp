@@ -8,6 +8,7 @@
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/autoplay/chronicle.h"
 #include "playtest/guide.h"
+#include "playtest/monkey/monkey.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -167,6 +168,7 @@ constexpr std::array kCommands{
     Command{"guide", followTutorial},
     Command{"autoplay", playAutomatically},
     Command{"chronicle", playAndChronicle},
+    Command{"monkey", [](const Call& call) { monkey(call.driver, engine::toInt(call.arguments.amount())); }},
     Command{"expect", expectText, true},
     Command{"shown", [](const Call& call) { call.element(); }, true},
     Command{"hidden", expectHidden, true},

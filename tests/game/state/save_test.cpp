@@ -295,6 +295,22 @@ TEST_F(SaveFile, ASaveOfOtherTablesKeepsWhatStillMatches) {
     EXPECT_EQ(AchievementManager::Instance().m_listAchievementData[1]->isUnderway, 1);
 }
 
+TEST_F(SaveFile, NoAmountIsLoadedNegativeOrAboutToOverflow) {
+    const char* const amounts[] = {"/m_playerStatue/m_fCurGold", "/m_playerStatue/m_fCurPurDiamon",
+                                   "/m_playerStatue/m_iFightTreasure", "/m_ItemDataList/0/m_iItemNum",
+                                   "/m_HalidomdataList/0/m_CurHadebrisDataCount",
+                                   "/m_HeroSaveDataList/0/m_imHeroData/m_SkillCount"};
+    Json save = with(document(), "/m_achievementRecord/ikill", std::numeric_limits<int>::max());
+    for (const char* amount : amounts)
+        save = with(save, amount, -2);
+    startFrom(save);
+
+    ASSERT_EQ(engine::faults().count(), 0);
+    for (const char* amount : amounts)
+        EXPECT_EQ(document().at(Json::json_pointer(amount)), 0) << amount;
+    EXPECT_LT(playerCache().m_achievementRecord.ikill, std::numeric_limits<int>::max() / 2);
+}
+
 TEST_F(SaveFile, ALevelOneHeroKeepsItsPaidSteps) {
     HeroData& hero = *playerCache().findHero(101);
     hero.replaySteps(1, hero.m_HeroData.m_BaseData.m_iLowLv = 4);

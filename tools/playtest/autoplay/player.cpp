@@ -22,6 +22,8 @@ constexpr int kMostDismissals = 100;
 
 /// The buttons that lead out of a panel, the likeliest first. Most popups have none, and close at a tap anywhere.
 constexpr std::array<std::string_view, 5> kWaysOut{"CloseBtn", "btnClose", "BackBtn", "RightBtn", "FightBtn"};
+constexpr std::array<std::string_view, 3> kWaysOutOfServices{
+    "Services/BillingDialog/Cancel", "Services/AdvertDialog/Skip", "Services/LeaderboardDialog/Close"};
 constexpr glm::vec2 kBesideAnyWindow{12, 960};
 
 engine::Node* battleScreen() {
@@ -98,7 +100,10 @@ void Player::clearScreen() {
         engine::Node* top = engine::nodeAt(kBesideAnyWindow);
         auto* panel = top ? top->findInParents<game::UIBasePanel>() : nullptr;
         if (!panel) {
-            // A curtain is passing, or a panel is still fading in.
+            // A service's dialog is up; or else a curtain is passing, or a panel is still fading in.
+            for (const std::string_view button : kWaysOutOfServices) {
+                tap(button);
+            }
         } else if (&panel->node() != battleScreen()) {
             dismiss(panel->node());
         } else if (isOn("GS_Fight/FightBtn")) {

@@ -19,6 +19,7 @@ namespace {
 constexpr int kHighestHeroLevel = 100'000;
 constexpr int kHighestStage = 1'000'000;
 constexpr int kHighestMinorLevel = 1'000;
+constexpr int kHighestCount = 1'000'000'000;
 constexpr int kHighestHeroStar = 6;
 
 void expectLevel(const char* what, int level, int lowest = 0, int highest = kHighestMinorLevel) {
@@ -80,10 +81,35 @@ void checkSavedHeroes(Savedata& save) {
     std::erase_if(party, [&](int id) { return ids.erase(id) == 0; });
 }
 
+/// Play spends from these and counts them up without looking, so none may start below zero or about to overflow.
+void clampAmounts(Savedata& save) {
+    const auto clampCounts = [](auto&... counts) { ((counts = std::clamp(counts, 0, kHighestCount)), ...); };
+    PlayerStatue& player = save.m_playerStatue;
+    for (float* balance : {&player.m_fCurGold, &player.m_iCurDiamond, &player.m_fCurYeDiamon, &player.m_fCurPurDiamon})
+        *balance = std::max(*balance, 0.0F);
+    clampCounts(player.m_iFightTreasure, save.m_gameInfo.m_iHolyDebrisCount);
+
+    AchievementRecord& deeds = save.m_achievementRecord;
+    clampCounts(deeds.ikill, deeds.iSkill, deeds.iBoss, deeds.iDie, deeds.iArtifact, deeds.iCrit, deeds.iRelife, deeds.iWin);
+    for (const auto& item : save.m_ItemDataList)
+        clampCounts(item->m_iItemNum, item->m_BuffCount);
+    for (const auto& buff : save.m_ItemBuff)
+        clampCounts(buff->m_BuffCount);
+    for (const auto& halidom : save.m_HalidomdataList)
+        clampCounts(halidom->m_CurHadebrisDataCount);
+    for (HeroSaveData& saved : save.m_HeroSaveDataList) {
+        HeroImportantData& hero = saved.m_imHeroData;
+        for (int* points : {&hero.m_SkillCount, &hero.m_HpCount, &hero.m_DmgCount, &hero.m_AsCount, &hero.m_CriCount,
+                            &hero.m_DenfCount, &hero.m_DodgeCount, &hero.m_CrivCount, &hero.m_sliCount, &hero.m_GoldCount})
+            *points = std::clamp(*points, 0, kHighestHeroLevel);
+    }
+}
+
 } // namespace
 
 void checkSave(Savedata& save) {
     checkSavedHeroes(save);
+    clampAmounts(save);
     expectLevel("stage", save.m_playerStatue.m_iCurLevel, 0, kHighestStage);
     expectLevel("best stage", save.m_gameInfo.m_HistoryLevel, 0, kHighestStage);
     expectLevel("wave", save.m_gameInfo.m_iWave);

@@ -1,0 +1,14 @@
+// Keeps AddressSanitizer's leak check working beside the graphics driver, without suppressing any report.
+#ifdef __SANITIZE_ADDRESS__
+
+/// SDL unloads the driver at its end, and what the driver's globals point to would then look leaked.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+
+/// The runtime of g++ 12 guesses where a loaded library's thread-local data lies, and crashes on a wrong guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+#endif

@@ -1,0 +1,180 @@
+// Whatever happens to the process or the disk, the last good save stays.
+#include "game/state/game_date_manager.h"
+#include "game/state/save/durable_file.h"
+#include "support/game_test.h"
+#include "support/party_patch.h"
+#include "support/state_rig.h"
+
+#include <linux/capability.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace game {
+namespace {
+
+/// A copy of this process that adds a diamond and saves, again and again.
+class Saver {
+public:
+    Saver() {
+        if (pipe(m_savesDone.data()) != 0 || (m_process = fork()) < 0)
+            throw std::system_error(errno, std::generic_category());
+        if (m_process == 0)
+            saveForEver();
+        close(m_savesDone[1]);
+    }
+
+    /// Gives the number of saves that it had finished.
+    int kill() {
+        ::kill(m_process, SIGKILL);
+        int status = 0;
+        waitpid(m_process, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
+        int saves = 0;
+        for (char mark = 0; read(m_savesDone[0], &mark, 1) == 1;)
+            ++saves;
+        close(m_savesDone[0]);
+        return saves;
+    }
+
+private:
+    [[noreturn]] void saveForEver() const {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        do {
+            playerCache().m_iCurDiamond += 1;
+            GameDateManager::Instance().Save();
+        } while (engine::faults().count() == 0 && write(m_savesDone[1], ".", 1) == 1);
+        _exit(EXIT_FAILURE);
+    }
+
+    std::array<int, 2> m_savesDone{};
+    pid_t m_process = 0;
+};
+
+/// Returns when files in the folder have been opened, written, closed or moved that many times.
+void awaitFileOperations(const std::string& folder, unsigned count) {
+    constexpr int kPatienceMs = 60'000;
+    pollfd watch{.fd = inotify_init(), .events = POLLIN};
+    ASSERT_GE(inotify_add_watch(watch.fd, folder.c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+    // Room for one event with a short name, and not for two.
+    std::array<char, 3 * sizeof(inotify_event) + 15> event{};
+    while (count > 0 && poll(&watch, 1, kPatienceMs) == 1 && read(watch.fd, event.data(), event.size()) > 0)
+        --count;
+    EXPECT_EQ(count, 0);
+    close(watch.fd);
+}
+
+TEST(Durability, AKillWhileSavingLeavesTheLastSaveOrTheNext) {
+    constexpr int kKills = 20;
+    support::StateRig rig;
+    rig.start();
+    support::StateRig::playToLateGame(100);
+    GameDateManager::Instance().Save();
+    rig.start();
+
+    std::mt19937 chance(std::random_device{}());
+    int halfWritten = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const float before = playerCache().m_iCurDiamond;
+        Saver saver;
+        // Most of a save is spent in memory, where a kill proves nothing, so most kills aim at the work on the files.
+        awaitFileOperations(rig.data.path(), 1 + chance() % 8);
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % (kill % 4 == 0 ? 50'000 : 100)));
+        const float lastSaved = before + static_cast<float>(saver.kill());
+        halfWritten += rig.data.has("GameInfo.txt.new") ? 1 : 0;
+
+        rig.start();
+        ASSERT_EQ(engine::faults().count(), 0) << engine::faults().first();
+        ASSERT_EQ(playerCache().m_GemBagList.size(), 100);
+        ASSERT_GE(playerCache().m_iCurDiamond, lastSaved);
+        ASSERT_LE(playerCache().m_iCurDiamond, lastSaved + 1);
+    }
+    engine::logInfo("{} of {} kills left a draft behind", halfWritten, kKills);
+}
+
+/// No file of this process can grow past `room` bytes.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t room) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_normal);
+        const rlimit cramped{room, m_normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &cramped);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_normal);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    sighandler_t m_handler;
+    rlimit m_normal{};
+};
+
+/// Root too must heed the folder's mode meanwhile: this thread lays down its capabilities.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : m_folder(std::move(folder)) {
+        chmod(m_folder.c_str(), S_IRUSR | S_IXUSR);
+        syscall(SYS_capget, &m_thisThread, m_normal.data());
+        auto humble = m_normal;
+        humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &m_thisThread, humble.data());
+    }
+    ~ReadOnlyFolder() {
+        syscall(SYS_capset, &m_thisThread, m_normal.data());
+        chmod(m_folder.c_str(), S_IRWXU);
+    }
+
+private:
+    std::string m_folder;
+    __user_cap_header_struct m_thisThread{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_normal{};
+};
+
+class DurabilityInPlay : public support::GameTest {
+protected:
+    /// Saves, quits and starts again while a `Trouble` lasts, and saves once more after it.
+    template <class Trouble>
+    void playThrough(const auto& how) {
+        start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurDiamond", 77}}), .allowFaults = true});
+        const std::string path = GameDateManager::savePath();
+        const std::string good = readWholeFile(path);
+        {
+            const Trouble trouble(how);
+            GameDateManager::Instance().AddDiamon(1);
+            play("away 1\n wait 1");
+            EXPECT_GT(engine::faults().count(), 0) << "the failure went unreported";
+            start({.allowFaults = true});
+            EXPECT_EQ(playerCache().m_iCurDiamond, 77);
+        }
+        EXPECT_EQ(readWholeFile(path), good);
+        EXPECT_FALSE(mayExist(path + ".new"));
+
+        GameDateManager::Instance().AddDiamon(2);
+        start();
+        EXPECT_EQ(playerCache().m_iCurDiamond, 79);
+    }
+};
+
+TEST_F(DurabilityInPlay, AFullDiskLeavesTheLastSave) {
+    playThrough<FullDisk>(0);
+    playThrough<FullDisk>(5000);
+}
+
+TEST_F(DurabilityInPlay, AReadOnlyFolderLeavesTheLastSave) {
+    playThrough<ReadOnlyFolder>(dataFolder());
+}
+
+} // namespace
+} // namespace game
