@@ -1,5 +1,6 @@
 // Fuzzes the reading of a save: Base64, the cipher, the JSON, the check and the rebuilding of the player's state.
-// An input is a save file, or else the text inside one. Refusing it is right; what is accepted must save and load again.
+// An input is a save file, or else the text inside one. Refusing it is right; what is accepted must save and load
+// again.
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"

@@ -296,8 +296,10 @@ TEST_F(SaveFile, ASaveOfOtherTablesKeepsWhatStillMatches) {
 }
 
 TEST_F(SaveFile, NoAmountIsLoadedNegativeOrAboutToOverflow) {
-    const char* const amounts[] = {"/m_playerStatue/m_fCurGold", "/m_playerStatue/m_fCurPurDiamon",
-                                   "/m_playerStatue/m_iFightTreasure", "/m_ItemDataList/0/m_iItemNum",
+    const char* const amounts[] = {"/m_playerStatue/m_fCurGold",
+                                   "/m_playerStatue/m_fCurPurDiamon",
+                                   "/m_playerStatue/m_iFightTreasure",
+                                   "/m_ItemDataList/0/m_iItemNum",
                                    "/m_HalidomdataList/0/m_CurHadebrisDataCount",
                                    "/m_HeroSaveDataList/0/m_imHeroData/m_SkillCount"};
     Json save = with(document(), "/m_achievementRecord/ikill", std::numeric_limits<int>::max());

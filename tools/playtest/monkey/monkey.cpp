@@ -105,8 +105,8 @@ void Monkey::act() {
         Habit{1, &Monkey::turnWheel},  Habit{3, &Monkey::back},      Habit{1, &Monkey::leave},
         Habit{7, &Monkey::pause},
     };
-    int roll = m_random.integer(0, std::transform_reduce(kHabits.begin(), kHabits.end(), 0, std::plus(),
-                                                         std::mem_fn(&Habit::weight)));
+    int roll = m_random.integer(
+        0, std::transform_reduce(kHabits.begin(), kHabits.end(), 0, std::plus(), std::mem_fn(&Habit::weight)));
     for (const Habit& habit : kHabits) {
         if ((roll -= habit.weight) < 0) {
             (this->*habit.act)();

@@ -78,7 +78,8 @@ void checkWayBackToFight(Driver& driver) {
             return;
         }
     }
-    throw Failure(game::playerCache().m_FightHeroIndexList.empty() ? "no hero can be fielded" : "the fight stands still");
+    throw Failure(game::playerCache().m_FightHeroIndexList.empty() ? "no hero can be fielded"
+                                                                   : "the fight stands still");
 }
 
 } // namespace playtest

@@ -90,7 +90,8 @@ void clampAmounts(Savedata& save) {
     clampCounts(player.m_iFightTreasure, save.m_gameInfo.m_iHolyDebrisCount);
 
     AchievementRecord& deeds = save.m_achievementRecord;
-    clampCounts(deeds.ikill, deeds.iSkill, deeds.iBoss, deeds.iDie, deeds.iArtifact, deeds.iCrit, deeds.iRelife, deeds.iWin);
+    clampCounts(deeds.ikill, deeds.iSkill, deeds.iBoss, deeds.iDie, deeds.iArtifact, deeds.iCrit, deeds.iRelife,
+                deeds.iWin);
     for (const auto& item : save.m_ItemDataList)
         clampCounts(item->m_iItemNum, item->m_BuffCount);
     for (const auto& buff : save.m_ItemBuff)
@@ -99,8 +100,9 @@ void clampAmounts(Savedata& save) {
         clampCounts(halidom->m_CurHadebrisDataCount);
     for (HeroSaveData& saved : save.m_HeroSaveDataList) {
         HeroImportantData& hero = saved.m_imHeroData;
-        for (int* points : {&hero.m_SkillCount, &hero.m_HpCount, &hero.m_DmgCount, &hero.m_AsCount, &hero.m_CriCount,
-                            &hero.m_DenfCount, &hero.m_DodgeCount, &hero.m_CrivCount, &hero.m_sliCount, &hero.m_GoldCount})
+        for (int* points :
+             {&hero.m_SkillCount, &hero.m_HpCount, &hero.m_DmgCount, &hero.m_AsCount, &hero.m_CriCount,
+              &hero.m_DenfCount, &hero.m_DodgeCount, &hero.m_CrivCount, &hero.m_sliCount, &hero.m_GoldCount})
             *points = std::clamp(*points, 0, kHighestHeroLevel);
     }
 }
