@@ -112,7 +112,10 @@ TEST_F(Tutorial, AFreshInstallIsLedThroughEveryEarlyGuideAndGetsEachGiftOnce) {
 
     const HeroData& rosalie = *player.findHero(101);
     EXPECT_GE(rosalie.m_EquList.at(0)->m_iEquStarLV, 2);
-    EXPECT_GE(rosalie.m_GemList.at(0)->m_iLevel, 2);
+    // The gem goes to whichever hero the book was last open at.
+    EXPECT_TRUE(std::ranges::any_of(player.m_AllHeroList, [](const auto& hero) {
+        return std::ranges::count(hero->m_GemList, 2, &GemData::m_iLevel) > 0;
+    }));
     stop();
 }
 
