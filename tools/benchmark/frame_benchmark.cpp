@@ -107,13 +107,17 @@ BENCHMARK(battleFrameUndrawn)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 /// The frame in which a panel is read, made and rasterised. The label names the slowest panel.
 void firstShowingOfEachPanel(benchmark::State& state) {
+    using enum game::UIPanelID;
+    // The battle screen is open already, and the others are prototypes that the game does not link.
+    const std::vector passedOver{ID_GamePanel,   ID_ClotherPanel, ID_HeroEquPanel,
+                                 ID_Achievement, ID_Alchemy,      ID_FightHero};
     DrawnGame game;
     std::vector<double> times;
     while (state.KeepRunning()) {
         for (int number = 1; number <= static_cast<int>(game::UIPanelID::ID_EquipTipsPanel); ++number) {
             const auto id = static_cast<game::UIPanelID>(number);
             const std::string path = game::UIPrefabPath::getUIPrefabPath(id);
-            if (id == game::UIPanelID::ID_GamePanel || !engine::templateExists(path)) {
+            if (std::ranges::count(passedOver, id) > 0 || !engine::templateExists(path)) {
                 continue;
             }
             times.push_back(millisecondsOf([&] {
