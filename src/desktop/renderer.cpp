@@ -4,6 +4,18 @@
 #include <cmath>
 
 namespace desktop {
+namespace {
+
+void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const engine::DrawList::Vertex> vertices,
+                   std::span<const int> indices) {
+    constexpr int kStride = sizeof(engine::DrawList::Vertex);
+    const engine::DrawList::Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+} // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, engine::Fonts& fonts) : m_renderer(renderer), m_atlas(m_svg, fonts, *this) {
     if (!renderer)
@@ -23,26 +35,20 @@ void Renderer::endFrame() {
     SDL_SetRenderDrawColor(sdl(), 0x2a, 0x1e, 0x3a, 0xff);
     SDL_RenderClear(sdl());
 
-    constexpr int kStride = sizeof(engine::DrawList::Vertex);
-    const std::span vertices(m_isSoftware ? onWholePixels() : m_list.vertices());
     for (const engine::DrawList::Batch& batch : m_list.batches()) {
         SDL_Texture* texture = m_textures.at(batch.texture).get();
         SDL_SetTextureBlendMode(texture,
                                 batch.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         // SDL checks every vertex that it is given, so it gets only this batch's.
-        const engine::DrawList::Vertex& first = vertices[batch.firstVertex];
-        SDL_RenderGeometryRaw(sdl(), texture, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                              batch.vertexCount, &m_list.indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+        const auto vertices = std::span(m_list.vertices()).subspan(batch.firstVertex, batch.vertexCount);
+        const auto indices = std::span(m_list.indices()).subspan(batch.firstIndex, batch.indexCount);
+        if (m_isSoftware) {
+            m_softwareMesh.adapt(vertices, indices);
+            drawTriangles(sdl(), texture, m_softwareMesh.vertices(), m_softwareMesh.indices());
+        } else {
+            drawTriangles(sdl(), texture, vertices, indices);
+        }
     }
-}
-
-/// The software renderer cuts off fractions of places and of sizes apart, which opens seams between neighbours.
-const std::vector<engine::DrawList::Vertex>& Renderer::onWholePixels() {
-    m_rounded = m_list.vertices();
-    for (engine::DrawList::Vertex& vertex : m_rounded)
-        vertex.position = glm::floor(vertex.position + 0.49F);
-    return m_rounded;
 }
 
 int Renderer::create(glm::ivec2 size) {

@@ -3,6 +3,7 @@
 
 #include "desktop/images.h"
 #include "desktop/sdl.h"
+#include "desktop/software_mesh.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
 
@@ -27,11 +28,10 @@ private:
     int create(glm::ivec2 size) override;
     void write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) override;
     void destroy(int texture) override;
-    const std::vector<engine::DrawList::Vertex>& onWholePixels();
 
     RendererPtr m_renderer;
     bool m_isSoftware = false;
-    std::vector<engine::DrawList::Vertex> m_rounded;
+    SoftwareMesh m_softwareMesh;
     std::unordered_map<int, TexturePtr> m_textures;
     int m_lastTexture = 0;
     SdlSvgRasteriser m_svg;

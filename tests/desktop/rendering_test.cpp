@@ -137,6 +137,24 @@ TEST_F(RenderingTest, TextFallsBackToChineseByGlyphAndIsOutlined) {
     EXPECT_EQ(faults().count(), 0);
 }
 
+TEST_F(RenderingTest, TheSoftwareRendererDrawsAHugeTurnedPictureFromFarDownThePage) {
+    write("blue.svg", "<svg viewBox='0 0 1 1'><rect width='1' height='1' fill='#0000ff'/></svg>");
+    write("red.svg", "<svg viewBox='0 0 1 1' data-widest='64'><rect width='1' height='1' fill='#ff0000'/></svg>");
+    Bitmap screen({1080, 1920});
+    const desktop::SurfacePtr surface = desktop::viewAsSurface(screen);
+    desktop::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()), m_fonts);
+    DrawList& list = renderer.beginFrame({0, 0, 1080, 1920});
+    for (int width = 502; width > 478; --width) {
+        list.atlas().exact(loadSprite("blue"), static_cast<float>(width), SpriteForm::Whole);
+    }
+    list.drawSprite(loadSprite("red"), {{{540, 1900}, {1070, 960}, {540, 20}, {10, 960}}});
+    renderer.endFrame();
+    SDL_RenderFlush(renderer.sdl());
+    for (const glm::ivec2 at : {glm::ivec2(300, 900), {800, 1000}, {500, 300}, {600, 1600}}) {
+        EXPECT_EQ(screen.at(at.x, at.y).r, 255);
+    }
+}
+
 struct CountingRasteriser : SvgRasteriser, Textures {
     Bitmap render(const std::string& document) override {
         ++renders;
@@ -170,6 +188,27 @@ TEST_F(RenderingTest, ZoomingRasterisesAFewSizesAndStalePicturesGiveTheirMemoryB
         atlas.exact(dot, static_cast<float>(width), SpriteForm::Whole);
     }
     EXPECT_EQ(counter.renders, 30) << "what every frame shows must stay";
+}
+
+TEST_F(RenderingTest, AFullPageMakesRoomWithoutTouchingWhatIsShown) {
+    write("dot.svg", "<svg viewBox='0 0 10 10'><rect width='1' height='1'/></svg>");
+    const Sprite dot = loadSprite("dot");
+    CountingRasteriser counter;
+    Atlas atlas(counter, m_fonts, counter);
+    // Together these fill the page several times over. Each stays on the screen for ten frames.
+    for (int frame = 0; frame < 300; ++frame) {
+        atlas.beginFrame(0.5F);
+        std::vector<AtlasRegion> shown{atlas.white()};
+        for (int width = 100 + frame; width < 110 + frame; ++width) {
+            const AtlasRegion region = atlas.exact(dot, static_cast<float>(width), SpriteForm::Whole);
+            for (const AtlasRegion& other : shown) {
+                ASSERT_EQ(region.texture, other.texture);
+                ASSERT_TRUE(region.uv.intersection(other.uv).empty());
+            }
+            shown.push_back(region);
+        }
+    }
+    EXPECT_EQ(counter.renders, 309);
 }
 
 } // namespace

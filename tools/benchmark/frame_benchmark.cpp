@@ -1,20 +1,20 @@
 // What a frame costs in the real game, up to the finished draw list: the graphics card's share is not in it.
+#include "late_game.h"
+#include "measures.h"
+
 #include "desktop/images.h"
 #include "desktop/sdl_fonts.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
-#include "engine/engine.h"
 #include "game/frame/ui_helpers.h"
 #include "game/state/game_date_manager.h"
-#include "playtest/driver.h"
-#include "support/state_rig.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+namespace measure {
 namespace {
+
+constexpr int kFramesPerMinute = 60 * playtest::Driver::kFramesPerSecond;
 
 struct NoTextures : engine::Textures {
     int create(glm::ivec2 /*size*/) override { return ++last; }
@@ -23,49 +23,45 @@ struct NoTextures : engine::Textures {
     int last = 0;
 };
 
-playtest::Options lateGameOptions() {
-    support::StateRig rig;
-    rig.start();
-    rig.playToLateGame(50);
-    const nlohmann::ordered_json replacement{{"op", "replace"}, {"path", ""}, {"value", rig.document()}};
-    return {.statePatch = nlohmann::ordered_json::array({replacement}).dump(), .allowFaults = true};
-}
+/// As in a window of 540×960.
+struct DrawnGame : LateGame {
+    using LateGame::LateGame;
 
-/// Five late-game heroes against their wave, as in a window of 540×960.
-struct DrawnGame {
-    DrawnGame() {
-        engine::setLogLevel(engine::LogLevel::Warning);
-        driver.wait(1);
-        game::UIPanelManager::Instance().HideHintPanel();
-        game::hidePanel(game::UIPanelID::ID_OffLinePanel);
+    void drawnFrame() {
         frame();
-    }
-
-    void frame() {
-        driver.frame();
         list.begin(0.5F);
         driver.application().draw(list);
     }
 
-    playtest::Driver driver{lateGameOptions()};
+    void drawnFrames(int count) {
+        while (count-- > 0) {
+            drawnFrame();
+        }
+    }
+
+    /// One frame for each iteration.
+    void timeFrames(benchmark::State& state) {
+        std::vector<double> times;
+        std::vector<double> drawCalls;
+        while (state.KeepRunning()) {
+            times.push_back(milliseconds([&] { drawnFrame(); }));
+            drawCalls.push_back(static_cast<double>(list.batches().size()));
+        }
+        state.counters = {{"median_ms", percentile(times, 50)},
+                          {"p99_ms", percentile(times, 99)},
+                          {"slowest_ms", percentile(times, 100)},
+                          {"median_calls", percentile(drawCalls, 50)},
+                          {"most_calls", percentile(drawCalls, 100)},
+                          {"atlas_MiB", static_cast<double>(atlas.bytes() >> 20)},
+                          {"stage", game::playerCache().m_iCurLevel}};
+    }
+
     desktop::SdlFonts fonts;
     desktop::SdlSvgRasteriser svg;
     NoTextures textures;
     engine::Atlas atlas{svg, fonts, textures};
     engine::DrawList list{atlas};
 };
-
-template <class Action>
-double millisecondsOf(Action action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, std::size_t percent) {
-    std::ranges::sort(values);
-    return values.at((values.size() - 1) * percent / 100);
-}
 
 /// The fight's own ten fighters and effects, and on top of them two more fighters and 500 particles.
 void battleFrame(benchmark::State& state) {
@@ -78,110 +74,61 @@ void battleFrame(benchmark::State& state) {
         <Repeat count="10"><Node position="0 1 0.$i">
           <ParticleSystem sprite="ui/glow" count="50" loop="true" speed="1 2" gravity="2"/>
         </Node></Repeat></Node>)"));
-    for (int warmUp = 0; warmUp < 1200; ++warmUp) {
-        game.frame();
-    }
-
-    std::vector<double> times;
-    std::vector<double> drawCalls;
-    while (state.KeepRunning()) {
-        times.push_back(millisecondsOf([&] { game.frame(); }));
-        drawCalls.push_back(static_cast<double>(game.list.batches().size()));
-    }
-    state.counters = {{"median_ms", percentile(times, 50)},
-                      {"p99_ms", percentile(times, 99)},
-                      {"median_calls", percentile(drawCalls, 50)},
-                      {"most_calls", percentile(drawCalls, 100)},
-                      {"atlas_MiB", static_cast<double>(game.atlas.bytes() >> 20)},
-                      {"faults", engine::faults().count()}};
+    game.drawnFrames(kFramesPerMinute / 3);
+    game.timeFrames(state);
 }
-BENCHMARK(battleFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
+BENCHMARK(battleFrame)->Unit(benchmark::kMillisecond)->Iterations(2 * kFramesPerMinute);
 
-void battleFrameUndrawn(benchmark::State& state) {
+void lateFrameAtStage(benchmark::State& state) {
+    DrawnGame game(static_cast<int>(state.range()));
+    game.drawnFrames(kFramesPerMinute / 3);
+    game.timeFrames(state);
+}
+BENCHMARK(lateFrameAtStage)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2 * kFramesPerMinute)
+    ->Arg(120)
+    ->Arg(kLateStage)
+    ->Arg(1920);
+
+/// After every panel and half an hour's monsters, sceneries and effects have been through the atlas.
+void frameAfterLongSession(benchmark::State& state) {
     DrawnGame game;
-    while (state.KeepRunning()) {
-        game.driver.frame();
+    game.openEveryPanel([&](game::UIPanelID, const auto& open) {
+        open();
+        game.drawnFrames(30);
+    });
+    for (int quarterSecond = 0; quarterSecond < 30 * 60 * 4; ++quarterSecond) {
+        game.fight(0.25);
+        game.drawnFrame();
     }
+    game.timeFrames(state);
 }
-BENCHMARK(battleFrameUndrawn)->Unit(benchmark::kMillisecond)->Iterations(3600);
-
-/// The frame in which a panel is read, made and rasterised. The label names the slowest panel.
-void firstShowingOfEachPanel(benchmark::State& state) {
-    using enum game::UIPanelID;
-    // The battle screen is open already, and the others are prototypes that the game does not link.
-    const std::vector passedOver{ID_GamePanel,   ID_ClotherPanel, ID_HeroEquPanel,
-                                 ID_Achievement, ID_Alchemy,      ID_FightHero};
-    DrawnGame game;
-    std::vector<double> times;
-    while (state.KeepRunning()) {
-        for (int number = 1; number <= static_cast<int>(game::UIPanelID::ID_EquipTipsPanel); ++number) {
-            const auto id = static_cast<game::UIPanelID>(number);
-            const std::string path = game::UIPrefabPath::getUIPrefabPath(id);
-            if (std::ranges::count(passedOver, id) > 0 || !engine::templateExists(path)) {
-                continue;
-            }
-            times.push_back(millisecondsOf([&] {
-                game::showPanel(id);
-                game.frame();
-            }));
-            if (times.back() == percentile(times, 100)) {
-                state.SetLabel(path);
-            }
-            game::hidePanel(id);
-        }
-    }
-    state.counters = {{"median_ms", percentile(times, 50)}, {"slowest_ms", percentile(times, 100)}};
-}
-BENCHMARK(firstShowingOfEachPanel)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-/// The same for every fighter's pictures, at the size of a boss.
-void firstShowingOfEachFighter(benchmark::State& state) {
-    DrawnGame game;
-    std::vector<double> times;
-    while (state.KeepRunning()) {
-        for (const char* folder : {"Tarn/Anim/Hero", "Tarn/Anim/Monster/Art"}) {
-            for (const std::string& art : engine::resources().list(folder, ".svg")) {
-                const std::string fighter =
-                    "<Node scale='2'><Puppet art='" + art + "' skeleton='Tarn/Anim/Skeleton'/></Node>";
-                times.push_back(millisecondsOf([&] {
-                    engine::Node& node = engine::instantiate(engine::parseTemplate(fighter));
-                    game.frame();
-                    node.destroy();
-                }));
-            }
-        }
-    }
-    state.counters = {{"median_ms", percentile(times, 50)}, {"slowest_ms", percentile(times, 100)}};
-}
-BENCHMARK(firstShowingOfEachFighter)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(frameAfterLongSession)->Unit(benchmark::kMillisecond)->Iterations(5 * kFramesPerMinute);
 
 /// 500 gems, all in one tab. The hero book makes the bag's cells, so its first showing counts as part of the opening.
 void gemBagOf500(benchmark::State& state) {
-    DrawnGame game;
-    game::playerCache().m_GemBagList.clear();
+    DrawnGame game(kLateStage, 0);
     for (int gem = 0; gem < 500; ++gem) {
         game::GameDateManager::Instance().AddHeroGem(1111);
     }
-    const auto opening = [&](game::UIPanelID id) {
-        return millisecondsOf([&] {
-            game::showPanel(id);
-            game.frame();
-        });
-    };
-    const double book = opening(game::UIPanelID::ID_HeroBook);
-    const double bag = opening(game::UIPanelID::ID_GemBag);
+    game.drawnFrames(30);
+    const double opening = milliseconds([&] {
+        for (const auto panel : {game::UIPanelID::ID_HeroBook, game::UIPanelID::ID_GemBag}) {
+            game::showPanel(panel);
+            game.drawnFrame();
+        }
+    });
 
     auto& list = playtest::shownElement("GemBagPanel/Window/Pages/Page1").get<engine::ScrollView>();
     std::vector<double> times;
     while (state.KeepRunning()) {
         list.scrollBy(25);
-        times.push_back(millisecondsOf([&] { game.frame(); }));
+        times.push_back(milliseconds([&] { game.drawnFrame(); }));
     }
-    state.counters = {{"book_ms", book},
-                      {"bag_ms", bag},
-                      {"scroll_median_ms", percentile(times, 50)},
-                      {"scroll_p99_ms", percentile(times, 99)}};
+    state.counters = {{"opening_ms", opening}, {"median_ms", percentile(times, 50)}, {"p99_ms", percentile(times, 99)}};
 }
 BENCHMARK(gemBagOf500)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace
+} // namespace measure

@@ -39,7 +39,7 @@ void fullyGearedParty(benchmark::State& state) {
     constexpr int kSecondsBetweenTaps = 20;
     const std::vector<int> party{101, 102, 104, 106, 110};
     engine::setLogLevel(engine::LogLevel::Warning);
-    playtest::Driver driver({.statePatch = support::partyPatch(party), .allowFaults = true});
+    playtest::Driver driver({.statePatch = support::partyPatch(party)});
     for (int slot = 0; slot < kPartySize; ++slot) {
         giveEverySkill(playerCache().findHero(party.at(slot)), slot);
     }
@@ -49,8 +49,7 @@ void fullyGearedParty(benchmark::State& state) {
         }
         driver.wait(kSecondsBetweenTaps);
     }
-    state.counters = {{"times_real_time", {kSecondsBetweenTaps, benchmark::Counter::kIsIterationInvariantRate}},
-                      {"faults", engine::faults().count()}};
+    state.counters["times_real_time"] = {kSecondsBetweenTaps, benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(fullyGearedParty)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -1,28 +1,35 @@
 #!/bin/bash
-# window.sh BIN: measures the real game at 540×960: its start, its memory, and its load when shown and when minimised.
-# Run it on a desktop or under `xvfb-run -s "-screen 0 1280x1100x24"`. SDL_RENDER_DRIVER=software picks that renderer.
+# window.sh BIN: prints, as JSON, how soon the real game shows its first frame and its load when minimised.
+# It needs a display. SDL_RENDER_DRIVER picks the renderer.
 set -euo pipefail
 bin=$1
-scenarios=$(dirname "$0")/../../tests/scenarios
-source "$scenarios/desktop/window.sh"
+source "$(dirname "$0")/../../tests/scenarios/desktop/window.sh"
 
-# Percent of one core, over ten seconds.
-load() {
-    local before after
-    before=$(cat "/proc/$game"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f", sum}')
-    sleep 10
-    after=$(cat "/proc/$game"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f", sum}')
-    awk "BEGIN {printf \"%.2f %%\", ($after - $before) / 1e8}"
+# From before the launch, so that the loading of libraries counts too.
+first_frame_ms() {
+    local launched=${EPOCHREALTIME/[.,]/}
+    exec {log}< <(exec "$bin/fivefold" --data-dir "$data" 2>&1)
+    game=$!
+    grep -q "first frame" <&"$log"
+    echo $(((${EPOCHREALTIME/[.,]/} - launched) / 1000))
+    kill -TERM "$game"
+    cat <&"$log" >/dev/null
 }
 
-"$bin/playtest" --allow-faults --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
-start_game 2>"$data/log"
-grep -o "first frame.*" "$data/log"
-xdotool windowsize --sync "$window" 540 960
-echo "shown: $(load) of a core"
-echo "memory: $(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game/status") MiB at its peak"
+busy_nanoseconds() {
+    cat "/proc/$game"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f", sum}'
+}
+
+"$bin/playtest" --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
+median=$(for _ in 1 2 3 4 5; do first_frame_ms; done | sort -n | sed -n 3p)
+
+start_game 2>/dev/null
 xdotool windowunmap --sync "$window"
 sleep 1
-echo "minimised: $(load) of a core"
+before=$(busy_nanoseconds)
+sleep 10
+after=$(busy_nanoseconds)
 kill -TERM "$game"
 expect_orderly_end
+
+echo "{\"first_frame_ms\": $median, \"minimised_percent\": $(((after - before) / 1000))e-5}"

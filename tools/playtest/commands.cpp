@@ -1,7 +1,6 @@
 #include "playtest/script.h"
 
 #include "engine/field/camera.h"
-#include "engine/resources/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -79,10 +78,8 @@ void expectHidden(const Call& call) {
     if (isOnShow(path)) {
         throw Failure("it is shown");
     }
-    // A panel that was never opened does not exist yet, but a misspelt one must not pass for hidden.
-    const std::string_view panel = path.substr(0, path.find_first_of("/(["));
-    if (!findElement(panel) && !engine::templateExists(fmt::format("Brask/UIPanelPrefab/{}", panel))) {
-        throw Failure(fmt::format("there is no panel {}", panel));
+    if (!couldExist(path)) {
+        throw Failure("there is no such element");
     }
 }
 

@@ -1,6 +1,8 @@
 #include "playtest/elements.h"
 
 #include "engine/base/parse.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template_tree.h"
 #include "engine/ui/ui.h"
 #include "game/frame/ui_base_panel.h"
 
@@ -51,6 +53,27 @@ const Node* pathStart(const Node& node) {
     return start;
 }
 
+std::string_view nameIn(std::string_view segment) {
+    return plainName(segment.substr(0, segment.rfind('[')));
+}
+
+bool templateHas(const engine::Template& source, std::span<const std::string_view> segments);
+
+/// Whether the segments lead into a copy of some template.
+bool copyWouldHave(std::span<const std::string_view> segments) {
+    const std::string ending = fmt::format("/{}", nameIn(segments.front()));
+    return std::ranges::any_of(engine::resources().list("", ".xml", true), [&](const std::string& path) {
+        return path.ends_with(ending) && templateHas(*engine::loadTemplate(path), segments.subspan(1));
+    });
+}
+
+bool templateHas(const engine::Template& source, std::span<const std::string_view> segments) {
+    const auto leadsOn = [&](const engine::Template& child) {
+        return child.name == nameIn(segments.front()) && templateHas(child, segments.subspan(1));
+    };
+    return segments.empty() || std::ranges::any_of(source.children, leadsOn) || copyWouldHave(segments);
+}
+
 } // namespace
 
 Node* findElement(std::string_view path) {
@@ -80,6 +103,15 @@ Node* findElement(std::string_view path) {
         queue.insert(queue.end(), parent->children().begin(), parent->children().end());
     }
     return found;
+}
+
+bool couldExist(std::string_view path) {
+    const std::vector<std::string_view> segments = engine::split(path, '/');
+    std::size_t found = 0;
+    while (found < segments.size() && findElement({path.begin(), segments[found].end()})) {
+        ++found;
+    }
+    return found == segments.size() || copyWouldHave(std::span(segments).subspan(found));
 }
 
 Node& shownElement(std::string_view path) {

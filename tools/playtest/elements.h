@@ -20,6 +20,8 @@ public:
 
 /// Null if there is none. Where the path fits several, one that is shown wins.
 engine::Node* findElement(std::string_view path);
+/// It exists, or would once a panel is opened or a list has more cells. False for a misspelt path.
+bool couldExist(std::string_view path);
 /// Fails if it is missing or hidden.
 engine::Node& shownElement(std::string_view path);
 /// The path by which `findElement` finds the node.

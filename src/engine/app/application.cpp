@@ -29,17 +29,17 @@ void Application::draw(DrawList& list) {
 
 void Application::goOutOfSight() {
     input().releaseAll();
-    guarded(nullptr, "losing focus", [this] { m_world.setFocused(false); });
+    m_world.setFocused(false);
 }
 
 void Application::comeBack(double secondsAway) {
     time().passUnseen(secondsAway);
-    guarded(nullptr, "regaining focus", [this] { m_world.setFocused(true); });
+    m_world.setFocused(true);
 }
 
 void Application::quit() {
     if (!std::exchange(m_hasQuit, true)) {
-        guarded(nullptr, "quitting", [this] { m_world.quitting(); });
+        m_world.announceQuit();
     }
 }
 

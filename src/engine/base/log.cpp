@@ -2,7 +2,6 @@
 
 #include "engine/resources/content_error.h"
 
-#include <boost/stacktrace.hpp>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -35,10 +34,6 @@ void writeLog(LogLevel level, std::string_view line) {
     constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     static spdlog::logger logger = makeLogger();
     logger.log(kLevels.at(static_cast<std::size_t>(level)), spdlog::string_view_t(line.data(), line.size()));
-}
-
-std::string callStack() {
-    return boost::stacktrace::to_string(boost::stacktrace::stacktrace());
 }
 
 void Faults::report(std::string_view message) {

@@ -48,8 +48,6 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
     logAt(LogLevel::Error, format, std::forward<Args>(args)...);
 }
 
-/// The current call stack with files and lines, one frame a line.
-std::string callStack();
 
 class Faults {
 public:

@@ -1,15 +1,20 @@
 #include "engine/draw/atlas.h"
 
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr float kWidePagesAbove = 0.65F;
+/// A whole battle fits into a page of this side in a window of 540×960.
+constexpr int kLeastPageSide = 2560;
+constexpr float kPageSideInPoints = 2 * kLeastPageSide;
+/// A picture that would take more of the page gets a texture of its own.
+constexpr int kPageAreaOverLargestPicture = 24;
 constexpr int kLongestSpriteSide = 2046;
 constexpr int kSmallestBucket = 16;
 /// What moves lies between pixels, and stays sharp only when it is made finer than it is shown.
@@ -17,9 +22,11 @@ constexpr float kOversampling = 1.3F;
 constexpr float kWidestOversampled = 512;
 /// A copy may be this many times wider than is wanted before a smaller one is made; beyond that it would shimmer.
 constexpr float kMostOversize = 1.8F;
-constexpr float kBudgetScreens = 22;
-constexpr float kLeastBudget = 44 << 20;
-constexpr std::uint64_t kFramesBetweenRepacks = 600;
+constexpr float kScreensOfOwnTextures = 4;
+
+std::size_t bytesOf(glm::ivec2 size) {
+    return sizeof(Pixel) * size.x * size.y;
+}
 
 int fittingWidth(Sprite sprite, float width) {
     const glm::vec2 size = sprite.size();
@@ -40,65 +47,62 @@ void removeColour(Bitmap& bitmap) {
 
 } // namespace
 
-std::optional<glm::ivec2> Atlas::Page::allocate(glm::ivec2 extent) {
-    for (Shelf& shelf : shelves) {
-        const bool snug = extent.y <= shelf.height && shelf.height <= extent.y * 3 / 2 + 8;
-        if (snug && shelf.used + extent.x <= size.x) {
-            shelf.used += extent.x;
-            return glm::ivec2(shelf.used - extent.x, shelf.top);
+template <class Test>
+void Atlas::dropWhere(Test test) {
+    const auto dropped = [&](const Entry& entry) {
+        if (!test(entry))
+            return false;
+        if (entry.home == Home::Page) {
+            m_packer.giveBack(entry.corner, entry.size);
+        } else if (entry.home == Home::OwnTexture) {
+            m_textures.destroy(entry.region.texture);
+            m_ownBytes -= bytesOf(entry.size);
         }
-    }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + extent.y > size.y || extent.x > size.x)
-        return std::nullopt;
-    shelves.push_back({.top = top, .height = std::min((extent.y + 7) / 8 * 8, size.y - top), .used = extent.x});
-    return glm::ivec2(0, top);
+        return true;
+    };
+    for (auto& copies : m_sprites)
+        std::erase_if(copies, dropped);
+    std::erase_if(m_glyphs, [&](const auto& glyph) { return dropped(glyph.second); });
+    if (dropped(m_white))
+        m_white = {};
+}
+
+bool Atlas::dropStalest(Home home) {
+    std::uint64_t oldest = m_frame;
+    const auto note = [&](const Entry& entry) {
+        if (entry.home == home)
+            oldest = std::min(oldest, entry.lastUsed);
+    };
+    for (const auto& copies : m_sprites)
+        std::ranges::for_each(copies, note);
+    for (const auto& glyph : m_glyphs)
+        note(glyph.second);
+    if (oldest + 1 >= m_frame)
+        return false;
+    // A fair share at a time, as finding them costs a walk over all.
+    const std::uint64_t last = oldest + (m_frame - oldest) / 8;
+    dropWhere([&](const Entry& entry) { return entry.home == home && entry.lastUsed <= last; });
+    return true;
 }
 
 void Atlas::beginFrame(float pixelsPerPoint) {
     if (pixelsPerPoint != m_pixelsPerPoint)
         clear();
     m_pixelsPerPoint = pixelsPerPoint;
-    keepToBudget();
     ++m_frame;
-}
-
-void Atlas::clear() {
-    while (!m_pages.empty())
-        drop(m_pages.front());
-}
-
-std::size_t Atlas::bytes() const {
-    std::size_t total = 0;
-    for (const Page& page : m_pages)
-        total += sizeof(Pixel) * page.size.x * page.size.y;
-    return total;
-}
-
-void Atlas::keepToBudget() {
-    const float screenBytes = sizeof(Pixel) * kScreenSize.x * kScreenSize.y * m_pixelsPerPoint * m_pixelsPerPoint;
-    const auto budget = static_cast<std::size_t>(std::max(kLeastBudget, kBudgetScreens * screenBytes));
-    while (bytes() > budget) {
-        Page& stalest = *std::ranges::min_element(
-            m_pages, {}, [](const Page& page) { return std::pair(page.lastUsed, !page.shared); });
-        // A page in use still holds stale pictures, so it goes too, but seldom: what is shown must be made again.
-        if (stalest.lastUsed == m_frame) {
-            if (m_frame < m_lastRepack + kFramesBetweenRepacks)
-                return;
-            m_lastRepack = m_frame;
-        }
-        drop(stalest);
+    const auto budget = static_cast<std::size_t>(kScreensOfOwnTextures * bytesOf(kScreenSize * pixelsPerPoint));
+    while (m_ownBytes > budget && dropStalest(Home::OwnTexture)) {
     }
 }
 
-void Atlas::drop(Page& page) {
-    for (auto& copies : m_sprites)
-        std::erase_if(copies, [&](const Entry& entry) { return entry.page == &page; });
-    std::erase_if(m_glyphs, [&](const auto& glyph) { return glyph.second.page == &page; });
-    if (m_white.page == &page)
-        m_white = {};
-    m_textures.destroy(page.texture);
-    m_pages.remove_if([gone = &page](const Page& other) { return &other == gone; });
+void Atlas::clear() {
+    dropWhere([](const Entry&) { return true; });
+    if (m_page != 0)
+        m_textures.destroy(std::exchange(m_page, 0));
+}
+
+std::size_t Atlas::bytes() const {
+    return m_ownBytes + (m_page != 0 ? bytesOf(glm::ivec2(m_pageSide)) : 0);
 }
 
 AtlasRegion Atlas::exact(Sprite sprite, float width, SpriteForm form) {
@@ -117,8 +121,8 @@ AtlasRegion Atlas::findOrRender(Sprite sprite, SpriteForm form, int least, int m
     const auto id = static_cast<std::size_t>(sprite.id());
     if (id >= m_sprites.size())
         m_sprites.resize(id + 1);
-    const SpriteEntry* best = nullptr;
-    for (const SpriteEntry& copy : m_sprites[id])
+    SpriteEntry* best = nullptr;
+    for (SpriteEntry& copy : m_sprites[id])
         if (copy.form == form && copy.width >= least && copy.width <= most && (!best || copy.width < best->width))
             best = &copy;
     if (!best)
@@ -165,44 +169,45 @@ AtlasRegion Atlas::glyph(const GlyphShape& shape) {
 }
 
 AtlasRegion Atlas::white() {
-    if (!m_white.page)
+    if (m_white.home == Home::None)
         m_white = store(Bitmap({4, 4}, {255, 255, 255, 255}), {.size = {4, 4}});
     return use(m_white);
 }
 
-AtlasRegion Atlas::use(const Entry& entry) const {
-    if (entry.page)
-        entry.page->lastUsed = m_frame;
+AtlasRegion Atlas::use(Entry& entry) const {
+    entry.lastUsed = m_frame;
     return entry.region;
+}
+
+std::optional<glm::ivec2> Atlas::placeOnPage(glm::ivec2 size) {
+    if (m_page == 0) {
+        m_pageSide = std::clamp(toInt(kPageSideInPoints * m_pixelsPerPoint), kLeastPageSide, Packer::kLongestSide);
+        m_page = m_textures.create(glm::ivec2(m_pageSide));
+        m_packer = Packer(m_pageSide);
+    }
+    if (size.x * size.y > m_pageSide * m_pageSide / kPageAreaOverLargestPicture)
+        return std::nullopt;
+    std::optional<glm::ivec2> place = m_packer.take(size);
+    while (!place && dropStalest(Home::Page))
+        place = m_packer.take(size);
+    return place;
 }
 
 Atlas::Entry Atlas::store(const Bitmap& bitmap, Bitmap::Ink part) {
     // The rim repeats the edge, so that filtering never reaches a neighbour.
     const Bitmap padded = bitmap.cut(part.from - 1, part.size + 2);
-    // A whole battle should fit into one page, or its pictures would alternate between textures.
-    const glm::ivec2 pageSize(m_pixelsPerPoint > kWidePagesAbove ? 2 * kPageSide : kPageSide, kPageSide);
-    const bool shared =
-        padded.size.y <= pageSize.y / 4 && padded.size.x * padded.size.y <= pageSize.x * pageSize.y / 16;
+    const std::optional<glm::ivec2> place = placeOnPage(padded.size);
+    const int texture = place ? m_page : m_textures.create(padded.size);
+    m_ownBytes += place ? 0 : bytesOf(padded.size);
 
-    Page* home = nullptr;
-    std::optional<glm::ivec2> place;
-    for (auto page = m_pages.begin(); shared && !place && page != m_pages.end(); ++page) {
-        home = &*page;
-        place = page->allocate(padded.size);
-    }
-    if (!place) {
-        home = &addPage(shared ? pageSize : padded.size, shared);
-        place = home->allocate(padded.size);
-    }
     const glm::ivec2 corner = place.value_or(glm::ivec2(0));
-    m_textures.write(home->texture, corner, padded);
-    const glm::vec2 texel = 1.0F / glm::vec2(home->size);
+    m_textures.write(texture, corner, padded);
+    const glm::vec2 texel = 1.0F / glm::vec2(place ? glm::ivec2(m_pageSide) : padded.size);
     const Box uv{glm::vec2(corner + 1) * texel, glm::vec2(corner + 1 + part.size) * texel};
-    return {.region = {.texture = home->texture, .uv = uv}, .page = home};
-}
-
-Atlas::Page& Atlas::addPage(glm::ivec2 size, bool shared) {
-    return m_pages.emplace_back(Page{.texture = m_textures.create(size), .size = size, .shared = shared});
+    return {.region = {.texture = texture, .uv = uv},
+            .home = place ? Home::Page : Home::OwnTexture,
+            .corner = corner,
+            .size = padded.size};
 }
 
 } // namespace engine

@@ -1,14 +1,15 @@
-/// Rasterises sprites and glyphs on first use and packs them into a few large textures, so that a frame needs few draw
-/// calls. Memory is bounded: once the textures outgrow a budget that follows the window's size, the stalest ones go.
+/// Rasterises sprites and glyphs on first use and packs them into one large texture, so that a frame needs few draw
+/// calls. When that page is full, what was shown longest ago makes room. Very large pictures get textures of their own,
+/// within a budget that follows the window's size.
 #pragma once
 
 #include "engine/draw/box.h"
+#include "engine/draw/packer.h"
 #include "engine/draw/rasteriser.h"
 #include "engine/draw/sprite.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -54,23 +55,13 @@ public:
     std::size_t bytes() const;
 
 private:
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
-    };
-    struct Page {
-        int texture = 0;
-        glm::ivec2 size{0};
-        bool shared = true;
-        std::vector<Shelf> shelves;
-        std::uint64_t lastUsed = 0;
-
-        std::optional<glm::ivec2> allocate(glm::ivec2 extent);
-    };
+    enum class Home { None, Page, OwnTexture };
     struct Entry {
         AtlasRegion region;
-        Page* page = nullptr;
+        Home home = Home::None;
+        glm::ivec2 corner{0};
+        glm::ivec2 size{0};
+        std::uint64_t lastUsed = 0;
     };
     struct SpriteEntry : Entry {
         int width = 0;
@@ -80,22 +71,27 @@ private:
     AtlasRegion findOrRender(Sprite sprite, SpriteForm form, int least, int most, int widthIfNew);
     Entry render(Sprite sprite, int width, SpriteForm form);
     Entry store(const Bitmap& bitmap, Bitmap::Ink part);
-    AtlasRegion use(const Entry& entry) const;
-    Page& addPage(glm::ivec2 size, bool shared);
-    void drop(Page& page);
-    void keepToBudget();
+    AtlasRegion use(Entry& entry) const;
+    std::optional<glm::ivec2> placeOnPage(glm::ivec2 size);
+    /// Drops the stalest entries of that home. False if all are still on the screen.
+    bool dropStalest(Home home);
+    template <class Test>
+    void dropWhere(Test test);
 
     SvgRasteriser& m_svg;
     Fonts& m_fonts;
     Textures& m_textures;
-    std::list<Page> m_pages;
+    /// The page's texture; 0 until something is stored.
+    int m_page = 0;
+    int m_pageSide = 0;
+    Packer m_packer;
+    std::size_t m_ownBytes = 0;
     /// By sprite id.
     std::vector<std::vector<SpriteEntry>> m_sprites;
     std::unordered_map<std::uint64_t, Entry> m_glyphs;
     Entry m_white;
     float m_pixelsPerPoint = 0;
     std::uint64_t m_frame = 0;
-    std::uint64_t m_lastRepack = 0;
 };
 
 } // namespace engine

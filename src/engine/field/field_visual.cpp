@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 struct ShownVisuals {
-    std::vector<FieldVisual*> inOrderShown;
+    std::vector<Handle<FieldVisual>> inOrderShown;
 };
 
 } // namespace
@@ -29,7 +29,8 @@ void FieldVisual::onEnable() {
 }
 
 void FieldVisual::onDisable() {
-    std::erase(world().system<ShownVisuals>().inOrderShown, this);
+    std::erase_if(world().system<ShownVisuals>().inOrderShown,
+                  [this](const Handle<FieldVisual>& visual) { return !visual || visual == this; });
 }
 
 double FieldVisual::clock() const {
@@ -64,8 +65,10 @@ void FieldVisual::submit(FieldView& view) {
 void drawField(DrawList& list) {
     if (const Camera* camera = Camera::main()) {
         FieldView view(*camera, list);
-        for (FieldVisual* visual : world().system<ShownVisuals>().inOrderShown) {
-            visual->submit(view);
+        for (const Handle<FieldVisual>& visual : world().system<ShownVisuals>().inOrderShown) {
+            if (visual) {
+                visual->submit(view);
+            }
         }
         view.drawAll();
     }

@@ -34,6 +34,23 @@ struct ListenerId {
     }
 };
 
+namespace detail {
+/// Counts its own copies.
+struct ListenerTally {
+    static inline int s_count = 0;
+
+    ListenerTally() { ++s_count; }
+    ListenerTally(const ListenerTally& /*other*/) noexcept { ++s_count; }
+    ListenerTally& operator=(const ListenerTally&) = default;
+    ~ListenerTally() { --s_count; }
+};
+} // namespace detail
+
+/// How many listeners are stored anywhere, with those whose owner is gone. It must not creep up over days of play.
+inline int listenerCount() {
+    return detail::ListenerTally::s_count;
+}
+
 template <class Signature>
 class Listener;
 
@@ -62,6 +79,7 @@ public:
 private:
     ListenerId m_id;
     std::function<Result(Args...)> m_call;
+    [[no_unique_address]] detail::ListenerTally m_tally;
 };
 
 /// Listeners called in the order they were added: `onClick.add(this, &Shop::buy)`.

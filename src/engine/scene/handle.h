@@ -64,8 +64,6 @@ public:
         return m_target;
     }
 
-    /// True when it once had a target that is now gone.
-    bool expired() const { return m_target != nullptr && !m_id.alive(); }
     void reset() { *this = {}; }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }

@@ -90,12 +90,6 @@ void Node::destroy() {
     world().doom(*this);
 }
 
-void Node::destroyChildren() {
-    for (Node* child : m_children) {
-        child->destroy();
-    }
-}
-
 // Roots hang under one hidden node, which is the only one without a parent.
 Node* Node::parent() const {
     return m_parent && m_parent->m_parent ? m_parent : nullptr;

@@ -43,7 +43,6 @@ public:
 
     /// Takes effect at the end of the frame. Until then searches skip the node, but it still counts as a child.
     void destroy();
-    void destroyChildren();
     bool isDoomed() const { return m_doomed; }
 
     // The tree

@@ -52,14 +52,20 @@ T& current(T* part) {
     return *part;
 }
 
+/// A listener that throws must not keep a later one from saving the game.
+template <class... Args>
+void tellEach(const Event<Args...>& event, std::string_view what, Args... args) {
+    for (const auto& listener : event.snapshot()) {
+        if (listener) {
+            guarded(nullptr, what, [&] { listener(args...); });
+        }
+    }
+}
+
 } // namespace
 
 World& world() {
     return current(g_world);
-}
-
-bool hasWorld() {
-    return g_world != nullptr;
 }
 
 Clock& time() {
@@ -281,11 +287,11 @@ int World::nodeCount() const {
 }
 
 void World::setFocused(bool focused) {
-    for (const auto& listener : focusChanged.snapshot()) {
-        if (listener) {
-            guarded(nullptr, "focus change", [&] { listener(focused); });
-        }
-    }
+    tellEach(focusChanged, "focus change", focused);
+}
+
+void World::announceQuit() {
+    tellEach(quitting, "quitting");
 }
 
 void World::loadScene(std::string name) {

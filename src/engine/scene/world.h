@@ -68,7 +68,8 @@ public:
     /// Asks whoever runs the world to end after this frame.
     void requestQuit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
-    /// Whoever runs the world raises this once before an orderly end.
+    /// Whoever runs the world calls this once before an orderly end.
+    void announceQuit();
     Event<> quitting;
 
     /// The world's one `T`, made at its first use and kept until the world ends.
@@ -109,7 +110,6 @@ private:
 
 /// Throws when there is no world.
 World& world();
-bool hasWorld();
 
 /// Runs `action`; what escapes it is logged with the node's path and counted as a fault.
 void guarded(const Node* node, std::string_view what, const std::function<void()>& action);

@@ -11,11 +11,10 @@ public:
     float now() const { return static_cast<float>(m_now); }
     /// The game time of this frame.
     float delta() const { return m_delta; }
-    float realNow() const { return static_cast<float>(m_realNow); }
     /// The real time since the last frame, an absence included.
     float realDelta() const { return m_realDelta; }
 
-    /// The same clocks without the rounding that a float suffers after days of play.
+    /// Without the rounding that a float suffers: after a week at double speed `now()` moves in eighths of a second.
     double preciseNow() const { return m_now; }
     double preciseRealNow() const { return m_realNow; }
 

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease { Linear, InQuad, OutQuad, OutBack };
 
 /// Maps progress from 0 to 1; the result starts at 0, ends at 1 and may overshoot between.
 float applyEase(Ease ease, float progress);

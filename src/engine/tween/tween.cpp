@@ -5,8 +5,6 @@
 #include "engine/time/clock.h"
 #include "engine/tween/tweener.h"
 
-#include <glm/ext/quaternion_common.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -30,16 +28,6 @@ Tween tweenProperty(Node& node, T to, float seconds, Get get, Set set) {
         }
         set(node, progress == 1 ? to : *from + (to - *from) * progress);
     });
-}
-
-Tween moveLocalAxisTo(Node& node, int axis, float to, float seconds) {
-    return tweenProperty(
-        node, to, seconds, [axis](Node& moved) { return moved.localPosition()[axis]; },
-        [axis](Node& moved, float value) {
-            glm::vec3 position = moved.localPosition();
-            position[axis] = value;
-            moved.setLocalPosition(position);
-        });
 }
 
 } // namespace
@@ -133,24 +121,17 @@ Tween moveLocalTo(Node& node, glm::vec3 localPosition, float seconds) {
                          std::mem_fn(&Node::setLocalPosition));
 }
 
-Tween moveLocalXTo(Node& node, float x, float seconds) {
-    return moveLocalAxisTo(node, 0, x, seconds);
-}
-
 Tween moveLocalYTo(Node& node, float y, float seconds) {
-    return moveLocalAxisTo(node, 1, y, seconds);
+    return tweenProperty(
+        node, y, seconds, [](Node& moved) { return moved.localPosition().y; },
+        [](Node& moved, float value) {
+            moved.setLocalPosition({moved.localPosition().x, value, moved.localPosition().z});
+        });
 }
 
 Tween scaleTo(Node& node, glm::vec3 scale, float seconds) {
     return tweenProperty(node, scale, seconds, std::mem_fn(&Node::localScale),
                          [](Node& scaled, glm::vec3 value) { scaled.setLocalScale(value); });
-}
-
-Tween rotateTo(Node& node, glm::quat localRotation, float seconds) {
-    return tween(node, seconds, [&node, localRotation, from = std::optional<glm::quat>()](float progress) mutable {
-        from = from.value_or(node.localRotation());
-        node.setLocalRotation(glm::slerp(*from, localRotation, progress));
-    });
 }
 
 Tween shakePosition(Node& node, float seconds, float strength, int vibrations, float randomnessDegrees) {

@@ -52,10 +52,8 @@ Tween tweenValue(const Object& owner, T from, T to, float seconds, Setter set) {
 /// The node owns these.
 Tween moveTo(Node& node, glm::vec3 worldPosition, float seconds);
 Tween moveLocalTo(Node& node, glm::vec3 localPosition, float seconds);
-Tween moveLocalXTo(Node& node, float x, float seconds);
 Tween moveLocalYTo(Node& node, float y, float seconds);
 Tween scaleTo(Node& node, glm::vec3 scale, float seconds);
-Tween rotateTo(Node& node, glm::quat localRotation, float seconds);
 /// Jolts the node about its place, ever more weakly, and puts it back. `vibrations` are per second.
 Tween shakePosition(Node& node, float seconds, float strength, int vibrations = 10, float randomnessDegrees = 90);
 

@@ -133,10 +133,6 @@ void ToggleGroup::configure(Attributes& attributes) {
     allowSwitchOff = attributes.flag("allowSwitchOff");
 }
 
-void ToggleGroup::switchAllOff() {
-    switchOffExcept(nullptr);
-}
-
 void ToggleGroup::switchOffExcept(const Toggle* kept) {
     for (const Handle<Toggle>& toggle : std::vector(m_toggles)) {
         if (toggle && toggle != kept) {

@@ -72,7 +72,6 @@ class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
 
-    void switchAllOff();
     void configure(Attributes& attributes) override;
 
 private:

@@ -23,7 +23,6 @@ struct PicturePainter {
     Placement placement;
     AtlasRegion region;
     Color color{1};
-    Blend blend = Blend::Alpha;
 
     /// `uv` has y down, so its `min` belongs to the top left corner.
     ConvexPolygon piece(const Box& box, const Box& uv) const {
@@ -37,7 +36,7 @@ struct PicturePainter {
         for (MeshVertex& corner : polygon.corners()) {
             corner.position = placement.toScreen(corner.position);
         }
-        list.drawPolygon(region, polygon.corners(), blend);
+        list.drawPolygon(region, polygon.corners(), Blend::Alpha);
     }
 
     /// The part of the polygon that a hand sweeps from twelve o'clock; `turn` is 1 for clockwise and -1 against.
@@ -137,8 +136,6 @@ void Image::configure(Attributes& attributes) {
                                    Fill::FromLeft);
     m_borderScale = attributes.number("borderScale", 1);
     m_stretch = attributes.flag("stretch");
-    m_grey = attributes.flag("grey");
-    m_additive = attributes.flag("additive");
 }
 
 void Image::setSprite(Sprite sprite) {
@@ -162,14 +159,14 @@ void Image::draw(DrawList& list, const WidgetContext& context) {
     box = snapToPixels(box, context.placement, list.pixelsPerPoint());
 
     PicturePainter painter{
-        list, context.placement, {}, context.shade(m_color), m_additive ? Blend::Additive : Blend::Alpha};
+        list, context.placement, {}, context.shade(m_color)};
     float borderScale = m_borderScale;
     if (m_sprite) {
         const glm::vec2 room = box.size() / glm::max(sliced ? m_sprite.border().total() : m_sprite.size(), 1.0F);
         borderScale = std::min({m_borderScale, room.x, room.y});
         const float scale = sliced ? borderScale : std::sqrt(room.x * room.y);
         const float width = sliced || m_stretch ? m_sprite.size().x * scale : box.size().x;
-        painter.region = regionFor(list, m_sprite, width, context.placement, m_grey || context.grey);
+        painter.region = regionFor(list, m_sprite, width, context.placement, context.grey);
     } else {
         painter.region = list.atlas().white();
     }

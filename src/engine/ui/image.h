@@ -44,7 +44,6 @@ public:
     float fill() const { return m_fill; }
     /// Clamped to 0..1; not a number gives 0.
     void setFill(float fill);
-    void setGrey(bool grey) { m_grey = grey; }
 
     void configure(Attributes& attributes) override;
     void draw(DrawList& list, const WidgetContext& context) override;
@@ -56,8 +55,6 @@ private:
     Fill m_fillFrom = Fill::FromLeft;
     float m_borderScale = 1;
     bool m_stretch = false;
-    bool m_grey = false;
-    bool m_additive = false;
 };
 
 /// A second picture on a node, such as the glyph on a button: ornament that needs no child node.

@@ -1,6 +1,5 @@
 #include "engine/ui/layout.h"
 
-#include "engine/ui/text.h"
 #include "engine/ui/widget_attributes.h"
 
 #include <algorithm>
@@ -30,7 +29,6 @@ Rect* rectToArrange(const Node& child) {
 REGISTER_COMPONENT(Row);
 REGISTER_COMPONENT(Column);
 REGISTER_COMPONENT(Grid);
-REGISTER_COMPONENT(FitText);
 
 void Layout::configure(Attributes& attributes) {
     m_spacing = attributes.vec2("spacing");
@@ -117,11 +115,6 @@ glm::vec2 Grid::distribute(std::vector<Item>& items, glm::vec2 room) {
         ++index;
     }
     return pitch * glm::vec2(glm::ivec2(columns, (index - 1) / columns + 1)) - m_spacing;
-}
-
-void FitText::onLateUpdate() {
-    Rect& rect = node().get<Rect>();
-    rect.setSize({rect.size().x, node().get<Text>().preferredHeight()});
 }
 
 } // namespace engine

@@ -71,10 +71,4 @@ private:
     int m_columns = 0;
 };
 
-/// Keeps a node's rectangle as high as its `Text` needs.
-class FitText : public Component {
-public:
-    void onLateUpdate() override;
-};
-
 } // namespace engine

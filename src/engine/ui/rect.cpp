@@ -130,25 +130,9 @@ void Rect::setSize(glm::vec2 size) {
     }
 }
 
-glm::vec2 Rect::anchoredPosition() {
-    settle(parentBox());
-    return m_at;
-}
-
 void Rect::setAnchoredPosition(glm::vec2 position) {
     m_at = position;
     place(parentBox());
-}
-
-void Rect::setAnchors(glm::vec2 min, glm::vec2 max) {
-    m_anchorMin = min;
-    m_anchorMax = max;
-    replace(parentBox());
-}
-
-void Rect::fillParent() {
-    m_at = m_extent = glm::vec2(0);
-    setAnchors(glm::vec2(0), glm::vec2(1));
 }
 
 void Rect::placeCornerAt(glm::vec2 corner, const Box& parent) {

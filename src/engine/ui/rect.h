@@ -16,12 +16,7 @@ public:
     Box box() const;
 
     /// The `at` of the template: from the anchor in the parent to the same point of this rectangle.
-    glm::vec2 anchoredPosition();
     void setAnchoredPosition(glm::vec2 position);
-    /// As fractions of the parent, from its bottom left. Where `min` and `max` differ the rectangle stretches.
-    void setAnchors(glm::vec2 min, glm::vec2 max);
-    /// Stretches over the parent.
-    void fillParent();
 
     /// Moves the node to where its anchors want it, unless it was moved by hand: then the anchors follow it.
     void settle(const Box& parent);

@@ -43,7 +43,6 @@ REGISTER_COMPONENT(ScrollView);
 void ScrollView::configure(Attributes& attributes) {
     m_axis = attributes.choice("direction", {{"horizontal", 0}, {"vertical", 1}}, 1);
     m_content = attributes.node("content");
-    m_ends = attributes.flag("elastic", true) ? ScrollEnds::Elastic : ScrollEnds::Clamped;
     if (!m_content && node().childCount() == 0) {
         attributes.fail("content", "a scroll view needs a child to scroll");
     }

@@ -20,7 +20,6 @@ constexpr float kOutlineDrop = 0.25F;
 /// spacing.
 constexpr float kFineGlyphsBelow = 40;
 constexpr float kLargestGlyphPixels = 400;
-constexpr float kEndlessHeight = 1e6F;
 
 struct WorldFonts {
     Fonts* fonts = nullptr;
@@ -73,14 +72,8 @@ void Text::setText(std::string_view text) {
     }
 }
 
-void Text::setFontSize(float size) {
-    m_format.size = size;
-    invalidate();
-}
-
 void Text::invalidate() {
     m_laidOutIn.reset();
-    m_measured.reset();
 }
 
 const TextLayout& Text::layOut(glm::vec2 room) {
@@ -89,14 +82,6 @@ const TextLayout& Text::layOut(glm::vec2 room) {
         m_laidOutIn = room;
     }
     return m_layout;
-}
-
-float Text::preferredHeight() {
-    const float width = m_margin.inset(localBox(node())).size().x;
-    if (!m_measured || m_measured->x != width) {
-        m_measured = {width, layOutText(shownText(), m_format, {width, kEndlessHeight}, worldFonts()).size.y};
-    }
-    return m_measured->y + m_margin.total().y;
 }
 
 bool Text::overflows() {

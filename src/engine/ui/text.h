@@ -20,11 +20,8 @@ public:
     std::string plainText() const { return stripMarks(shownText()); }
 
     float fontSize() const { return m_format.size; }
-    void setFontSize(float size);
     void setOutlineColor(Color color) { m_outlineColor = color; }
 
-    /// The height that the text needs at the rectangle's width, unshrunk, with its margins.
-    float preferredHeight();
     /// Where the bytes `begin` to `end` of `shownText()` lie in the node's coordinates: a box for each line.
     std::vector<Box> boxesOf(std::size_t begin, std::size_t end);
     /// Whether some of it lies outside the rectangle even at its smallest.
@@ -52,8 +49,6 @@ private:
     Color m_outlineColor{0};
     TextLayout m_layout;
     std::optional<glm::vec2> m_laidOutIn;
-    /// The width last measured for, and the height that it gave.
-    std::optional<glm::vec2> m_measured;
 };
 
 /// The current world measures text with `fonts`, which must outlive it.

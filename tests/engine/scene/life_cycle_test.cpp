@@ -150,6 +150,15 @@ TEST_F(LifeCycle, WhatEscapesIsAFaultWithThePathAndPlayGoesOn) {
     EXPECT_THAT(faults().first(), HasSubstr("Bad: oops"));
 }
 
+TEST_F(LifeCycle, AListenerThatThrowsKeepsNoOtherFromHearingOfTheQuit) {
+    Probe& saver = probe("Saver");
+    running.quitting.add(&saver, [] { throw std::runtime_error("oops"); });
+    running.quitting.add(&saver, [&] { saver.hear(1); });
+    running.announceQuit();
+    EXPECT_EQ(saver.heard, 1);
+    EXPECT_THAT(faults().first(), HasSubstr("oops"));
+}
+
 TEST_F(LifeCycle, ARoutineRunsAtOnceThenOnceAFrameUntilItsNodeIsHidden) {
     Probe& owner = probe("R");
     const TaskHandle task = owner.startRoutine(owner.tick(0.01F));

@@ -1,0 +1,90 @@
+#include "desktop/software_mesh.h"
+
+#include "engine/draw/packer.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+using Vertex = SoftwareMesh::Vertex;
+
+/// In pixels. SDL counts eight to a pixel of area; a ninth is the margin.
+constexpr int kLargestTriangle = INT_MAX / engine::Packer::kLongestSide / 9;
+
+glm::vec2 onWholePixel(glm::vec2 position) {
+    return glm::floor(position + 0.49F);
+}
+
+float areaOf(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const glm::vec2 u = b.position - a.position;
+    const glm::vec2 v = c.position - a.position;
+    return std::abs(u.x * v.y - u.y * v.x) / 2;
+}
+
+/// SDL copies an upright rectangle of one colour, which is safe and far quicker than drawing its triangles.
+bool areUprightRectangle(std::span<const Vertex> all, std::span<const int> six) {
+    if (six[3] != six[0] || six[4] != six[2])
+        return false;
+    const std::array corners{all[six[0]], all[six[1]], all[six[2]], all[six[5]]};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vertex& from = corners.at(i);
+        const Vertex& to = corners.at((i + 1) % corners.size());
+        const auto along = [&](int axis) {
+            return from.position[axis] == to.position[axis] && std::abs(from.uv[axis] - to.uv[axis]) < 1e-5F;
+        };
+        if (from.color != to.color || !(along(0) || along(1)))
+            return false;
+    }
+    return true;
+}
+
+Vertex halfway(const Vertex& a, const Vertex& b) {
+    Vertex middle{.position = onWholePixel((a.position + b.position) / 2.0F), .uv = (a.uv + b.uv) / 2.0F};
+    std::ranges::transform(a.color, b.color, middle.color.begin(),
+                           [](int one, int other) { return static_cast<std::uint8_t>((one + other) / 2); });
+    return middle;
+}
+
+} // namespace
+
+void SoftwareMesh::adapt(std::span<const Vertex> vertices, std::span<const int> indices) {
+    m_vertices.assign(vertices.begin(), vertices.end());
+    for (Vertex& vertex : m_vertices)
+        vertex.position = onWholePixel(vertex.position);
+
+    m_indices.clear();
+    while (indices.size() >= 3) {
+        if (indices.size() >= 6 && areUprightRectangle(m_vertices, indices)) {
+            m_indices.insert(m_indices.end(), indices.begin(), indices.begin() + 6);
+            indices = indices.subspan(6);
+        } else {
+            addInPieces(indices[0], indices[1], indices[2]);
+            indices = indices.subspan(3);
+        }
+    }
+}
+
+void SoftwareMesh::addInPieces(int a, int b, int c) {
+    if (areaOf(m_vertices[a], m_vertices[b], m_vertices[c]) <= kLargestTriangle) {
+        m_indices.insert(m_indices.end(), {a, b, c});
+        return;
+    }
+    const auto length = [this](int from, int to) {
+        return glm::distance(m_vertices[from].position, m_vertices[to].position);
+    };
+    if (length(a, b) < std::max(length(b, c), length(c, a))) {
+        addInPieces(b, c, a);
+        return;
+    }
+    const int middle = static_cast<int>(m_vertices.size());
+    m_vertices.push_back(halfway(m_vertices[a], m_vertices[b]));
+    addInPieces(a, middle, c);
+    addInPieces(middle, b, c);
+}
+
+} // namespace desktop
