@@ -12,7 +12,8 @@ void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const
     const engine::DrawList::Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
 }
 
 } // namespace

@@ -47,13 +47,11 @@ struct DrawnGame : LateGame {
             times.push_back(milliseconds([&] { drawnFrame(); }));
             drawCalls.push_back(static_cast<double>(list.batches().size()));
         }
-        state.counters = {{"median_ms", percentile(times, 50)},
-                          {"p99_ms", percentile(times, 99)},
-                          {"slowest_ms", percentile(times, 100)},
-                          {"median_calls", percentile(drawCalls, 50)},
-                          {"most_calls", percentile(drawCalls, 100)},
-                          {"atlas_MiB", static_cast<double>(atlas.bytes() >> 20)},
-                          {"stage", game::playerCache().m_iCurLevel}};
+        state.counters = {
+            {"median_ms", percentile(times, 50)},       {"p99_ms", percentile(times, 99)},
+            {"slowest_ms", percentile(times, 100)},     {"median_calls", percentile(drawCalls, 50)},
+            {"most_calls", percentile(drawCalls, 100)}, {"atlas_MiB", static_cast<double>(atlas.bytes() >> 20)},
+            {"stage", game::playerCache().m_iCurLevel}};
     }
 
     desktop::SdlFonts fonts;

@@ -31,8 +31,8 @@ playtest::Options lateOptions(int stage, int bagGems) {
     }
 
     nlohmann::ordered_json save = support::StateRig::document();
-    for (const char* passed : {"m_IActiceSkillGuide", "m_MainGuide", "m_Replace", "m_property", "m_Rein", "m_Rune",
-                               "m_Halidom", "m_Gem"}) {
+    for (const char* passed :
+         {"m_IActiceSkillGuide", "m_MainGuide", "m_Replace", "m_property", "m_Rein", "m_Rune", "m_Halidom", "m_Gem"}) {
         save["m_gameInfo"][passed] = 1;
     }
     save["m_gameInfo"]["m_ShopGuide"] = 2;

@@ -83,7 +83,8 @@ void firstShowingOfEachFighter(benchmark::State& state) {
                 const std::string xml =
                     "<Node scale='3.2'><Puppet art='" + art + "' skeleton='Tarn/Anim/Skeleton'/></Node>";
                 engine::Handle<engine::Node> fighter;
-                Slowest{state}.note(game.firstShowing([&] { fighter = engine::instantiate(engine::parseTemplate(xml)); }), art);
+                Slowest{state}.note(
+                    game.firstShowing([&] { fighter = engine::instantiate(engine::parseTemplate(xml)); }), art);
                 fighter->destroy();
             }
         }

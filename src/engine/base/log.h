@@ -48,7 +48,6 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
     logAt(LogLevel::Error, format, std::forward<Args>(args)...);
 }
 
-
 class Faults {
 public:
     /// Logs the message as an error and counts it.

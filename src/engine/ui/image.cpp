@@ -158,8 +158,7 @@ void Image::draw(DrawList& list, const WidgetContext& context) {
     }
     box = snapToPixels(box, context.placement, list.pixelsPerPoint());
 
-    PicturePainter painter{
-        list, context.placement, {}, context.shade(m_color)};
+    PicturePainter painter{list, context.placement, {}, context.shade(m_color)};
     float borderScale = m_borderScale;
     if (m_sprite) {
         const glm::vec2 room = box.size() / glm::max(sliced ? m_sprite.border().total() : m_sprite.size(), 1.0F);
