@@ -106,12 +106,19 @@ Node* findElement(std::string_view path) {
 }
 
 bool couldExist(std::string_view path) {
-    const std::vector<std::string_view> segments = engine::split(path, '/');
-    std::size_t found = 0;
-    while (found < segments.size() && findElement({path.begin(), segments[found].end()})) {
-        ++found;
+    if (findElement(path)) {
+        return true;
     }
-    return found == segments.size() || copyWouldHave(std::span(segments).subspan(found));
+    const std::vector<std::string_view> segments = engine::split(path, '/');
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (copyWouldHave(std::span(segments).subspan(i))) {
+            return true;
+        }
+        if (!findElement({path.begin(), segments[i].end()})) {
+            break;
+        }
+    }
+    return false;
 }
 
 Node& shownElement(std::string_view path) {
