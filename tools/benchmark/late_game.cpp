@@ -25,7 +25,7 @@ playtest::Options lateOptions(int stage, int bagGems) {
     state.m_iCurLevel = stage;
     for (const auto& hero : state.m_AllHeroList) {
         for (game::SkillCfgData& skill : hero->m_NewAllSkillList) {
-            skill.m_iLv = skill.m_iMaxLv;
+            skill.m_iLv = skill.m_CurLv = skill.m_iMaxLv;
             skill.m_bIsActive = true;
         }
     }

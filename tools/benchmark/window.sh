@@ -23,9 +23,9 @@ busy_nanoseconds() {
 "$bin/playtest" --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
 median=$(for _ in 1 2 3 4 5; do first_frame_ms; done | sort -n | sed -n 3p)
 
-start_game 2>/dev/null
+start_game
 xdotool windowunmap --sync "$window"
-sleep 1
+sleep 3
 before=$(busy_nanoseconds)
 sleep 10
 after=$(busy_nanoseconds)
