@@ -12,10 +12,12 @@
 namespace desktop {
 
 std::filesystem::path defaultDataFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') {
         return std::filesystem::path(dataHome) / "fivefold";
-    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+    }
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
         return std::filesystem::path(home) / ".local/share/fivefold";
+    }
     throw std::runtime_error("Neither XDG_DATA_HOME nor HOME is set; name a folder for the save with --data-dir");
 }
 
@@ -28,9 +30,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     // Locking the folder itself needs no write access, and leaves nothing behind after a crash.
     m_descriptor = error ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_descriptor < 0)
+    if (m_descriptor < 0) {
         throw std::system_error(error ? error : std::error_code(errno, std::generic_category()),
                                 "Cannot use the data folder " + folder.string());
+    }
     if (flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_descriptor);
         throw std::runtime_error("Fivefold Vigil is already running on " + folder.string());

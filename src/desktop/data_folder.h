@@ -1,4 +1,4 @@
-/// The folder that holds the save, and the lock that keeps a second copy of the game out of it.
+// The folder that holds the save, and the lock that keeps a second copy of the game out of it.
 #pragma once
 
 #include <filesystem>

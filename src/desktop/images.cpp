@@ -15,8 +15,9 @@ engine::Bitmap SdlSvgRasteriser::render(const std::string& document) {
 
 void writePng(engine::Bitmap bitmap, const std::string& file) {
     const SurfacePtr surface = viewAsSurface(bitmap);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw SdlError("Cannot write " + file);
+    }
 }
 
 } // namespace desktop

@@ -1,4 +1,4 @@
-/// Reading SVG and writing PNG.
+// Reading SVG and writing PNG.
 #pragma once
 
 #include "engine/draw/rasteriser.h"

@@ -15,7 +15,7 @@ constexpr float kLongestEffectSeconds = 15;
 constexpr int kResumeFadeMilliseconds = 600;
 
 int mixerVolume(float volume) {
-    return std::clamp(engine::toInt(volume * MIX_MAX_VOLUME + 0.5F), 0, MIX_MAX_VOLUME);
+    return std::clamp(engine::toInt(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
 }
 
 void reportUnplayable(const engine::AudioClip& clip) {

@@ -1,5 +1,5 @@
-/// Sound through SDL_mixer. Effects are decoded once and kept; music streams, one tune at a time:
-/// a long piece that plays once is heard in place of the looping music, which then goes on where it left off.
+// Sound through SDL_mixer. Effects are decoded once and kept; music streams, one tune at a time:
+// a long piece that plays once is heard in place of the looping music, which then goes on where it left off.
 #pragma once
 
 #include "desktop/sdl.h"

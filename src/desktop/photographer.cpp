@@ -20,12 +20,14 @@ engine::Bitmap photograph(Renderer& renderer, int width, const std::function<voi
     SDL_Renderer* sdl = renderer.sdl();
     const TexturePtr film(
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, picture.size.y));
-    if (!film || SDL_SetRenderTarget(sdl, film.get()) != 0)
+    if (!film || SDL_SetRenderTarget(sdl, film.get()) != 0) {
         throw SdlError("Cannot take a screenshot");
+    }
     paint(renderer.beginFrame({0, 0, width, picture.size.y}));
     renderer.endFrame();
-    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * 4) != 0)
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * 4) != 0) {
         throw SdlError("Cannot read the screenshot");
+    }
     SDL_SetRenderTarget(sdl, nullptr);
     return picture;
 }

@@ -1,4 +1,4 @@
-/// Takes screenshots through the game's own renderer, without a display.
+// Takes screenshots through the game's own renderer, without a display.
 #pragma once
 
 #include "desktop/renderer.h"

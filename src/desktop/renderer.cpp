@@ -19,8 +19,9 @@ void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, engine::Fonts& fonts) : m_renderer(renderer), m_atlas(m_svg, fonts, *this) {
-    if (!renderer)
+    if (!renderer) {
         throw SdlError("Cannot draw");
+    }
     SDL_RendererInfo info{};
     m_isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -54,8 +55,9 @@ void Renderer::endFrame() {
 
 int Renderer::create(glm::ivec2 size) {
     TexturePtr texture(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!texture)
+    if (!texture) {
         throw SdlError("Cannot make a texture");
+    }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     m_textures.emplace(++m_lastTexture, std::move(texture));
     return m_lastTexture;

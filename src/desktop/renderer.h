@@ -1,4 +1,4 @@
-/// Draws the engine's list of triangles with an SDL renderer, and keeps the textures that the list refers to.
+// Draws the engine's list of triangles with an SDL renderer, and keeps the textures that the list refers to.
 #pragma once
 
 #include "desktop/images.h"

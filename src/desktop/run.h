@@ -1,4 +1,4 @@
-/// Playing the game in a window, by the real clock.
+// Playing the game in a window, by the real clock.
 #pragma once
 
 #include <string>

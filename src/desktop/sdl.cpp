@@ -4,8 +4,9 @@ namespace desktop {
 
 engine::Bitmap toBitmap(SDL_Surface* surface) {
     const SurfacePtr owned(surface);
-    if (!surface)
+    if (!surface) {
         return {};
+    }
     engine::Bitmap bitmap({surface->w, surface->h});
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4);

@@ -1,4 +1,4 @@
-/// Ownership and errors for the SDL objects that this folder uses.
+// Ownership and errors for the SDL objects that this folder uses.
 #pragma once
 
 #include "engine/draw/rasteriser.h"

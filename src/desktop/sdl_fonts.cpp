@@ -13,10 +13,10 @@ namespace {
 /// Large, because advances come in whole pixels.
 constexpr int kMeasuringSize = 512;
 /// Wider than the font's own, which the outlines of two words would close.
-constexpr float kSpaceAdvance = 0.27F;
+constexpr float kSpaceAdvance = 0.27f;
 /// The Chinese face has one thin weight; growing it by these shares of its size brings it near to Dosis.
-constexpr float kRegularThickening = 0.014F;
-constexpr float kHeavyThickening = 0.019F;
+constexpr float kRegularThickening = 0.014f;
+constexpr float kHeavyThickening = 0.019f;
 
 engine::Bitmap inkOf(TTF_Font* font, char32_t code) {
     const engine::Bitmap whole = toBitmap(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
@@ -26,24 +26,27 @@ engine::Bitmap inkOf(TTF_Font* font, char32_t code) {
 
 void stampCentred(engine::Bitmap& target, const engine::Bitmap& shape, float strength) {
     const glm::ivec2 corner = (target.size - shape.size) / 2;
-    for (int y = 0; y < shape.size.y; ++y)
+    for (int y = 0; y < shape.size.y; ++y) {
         for (int x = 0; x < shape.size.x; ++x) {
             std::uint8_t& alpha = target.at(corner.x + x, corner.y + y).a;
             alpha = static_cast<std::uint8_t>(
-                std::min(255.0F, static_cast<float>(alpha) + static_cast<float>(shape.at(x, y).a) * strength));
+                std::min(255.0f, static_cast<float>(alpha) + static_cast<float>(shape.at(x, y).a) * strength));
         }
+    }
 }
 
 } // namespace
 
 SdlFonts::Library::Library() {
-    if (TTF_Init() != 0)
+    if (TTF_Init() != 0) {
         throw SdlError("Cannot start the font library");
+    }
 }
 
 SdlFonts::Face::Face(const char* file, const char* package) : m_font(TTF_OpenFont(file, kMeasuringSize)) {
-    if (!m_font)
+    if (!m_font) {
         throw SdlError(std::string("A font is missing; install the package ") + package);
+    }
     TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);
 }
 
@@ -52,10 +55,12 @@ bool SdlFonts::Face::provides(char32_t code) const {
 }
 
 TTF_Font* SdlFonts::Face::at(int size, int outline) {
-    if (std::exchange(m_size, size) != size)
+    if (std::exchange(m_size, size) != size) {
         TTF_SetFontSize(m_font.get(), size);
-    if (std::exchange(m_outline, outline) != outline)
+    }
+    if (std::exchange(m_outline, outline) != outline) {
         TTF_SetFontOutline(m_font.get(), outline);
+    }
     return m_font.get();
 }
 
@@ -94,14 +99,15 @@ engine::GlyphBitmap SdlFonts::render(const engine::GlyphShape& shape) {
     int top = 0;
     TTF_GlyphMetrics32(plain, shape.code, &left, nullptr, nullptr, &top, nullptr);
     const engine::Bitmap fill = inkOf(plain, shape.code);
-    if (fill.pixels.empty())
+    if (fill.pixels.empty()) {
         return {};
+    }
 
     const float thickening = shape.weight == engine::FontWeight::Heavy ? kHeavyThickening : kRegularThickening;
     const float growth = &face == &m_fallback ? static_cast<float>(shape.size) * thickening : 0;
     const int spread = shape.spread + (growth > 0 ? std::max(1, static_cast<int>(std::lround(growth))) : 0);
     // Outlines come in whole pixels, so a fraction of one is a paler band.
-    const float strength = shape.spread == 0 ? std::min(growth, 1.0F) : 1;
+    const float strength = shape.spread == 0 ? std::min(growth, 1.0f) : 1;
     // The library draws an outline as a band along the contour; band and fill together are the grown shape.
     const engine::Bitmap band = spread > 0 ? inkOf(face.at(shape.size, spread), shape.code) : engine::Bitmap();
     engine::Bitmap grown(glm::max(fill.size, band.size) + 2, {255, 255, 255, 0});

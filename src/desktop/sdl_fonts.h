@@ -1,4 +1,4 @@
-/// The game's typeface is Dosis; a character that it lacks comes from WenQuanYi Micro Hei. Both are system packages.
+// The game's typeface is Dosis; a character that it lacks comes from WenQuanYi Micro Hei. Both are system packages.
 #pragma once
 
 #include "desktop/sdl.h"

@@ -1,4 +1,4 @@
-/// Reading the build's settings, and the JSON files that a player names on the command line.
+// Reading the build's settings, and the JSON files that a player names on the command line.
 #pragma once
 
 #include <string>

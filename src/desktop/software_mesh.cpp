@@ -17,7 +17,7 @@ using Vertex = SoftwareMesh::Vertex;
 constexpr int kLargestTriangle = INT_MAX / engine::Packer::kLongestSide / 9;
 
 glm::vec2 onWholePixel(glm::vec2 position) {
-    return glm::floor(position + 0.49F);
+    return glm::floor(position + 0.49f);
 }
 
 float areaOf(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -28,23 +28,25 @@ float areaOf(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 /// SDL copies an upright rectangle of one colour, which is safe and far quicker than drawing its triangles.
 bool areUprightRectangle(std::span<const Vertex> all, std::span<const int> six) {
-    if (six[3] != six[0] || six[4] != six[2])
+    if (six[3] != six[0] || six[4] != six[2]) {
         return false;
+    }
     const std::array corners{all[six[0]], all[six[1]], all[six[2]], all[six[5]]};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vertex& from = corners.at(i);
         const Vertex& to = corners.at((i + 1) % corners.size());
         const auto along = [&](int axis) {
-            return from.position[axis] == to.position[axis] && std::abs(from.uv[axis] - to.uv[axis]) < 1e-5F;
+            return from.position[axis] == to.position[axis] && std::abs(from.uv[axis] - to.uv[axis]) < 1e-5f;
         };
-        if (from.color != to.color || !(along(0) || along(1)))
+        if (from.color != to.color || !(along(0) || along(1))) {
             return false;
+        }
     }
     return true;
 }
 
 Vertex halfway(const Vertex& a, const Vertex& b) {
-    Vertex middle{.position = onWholePixel((a.position + b.position) / 2.0F), .uv = (a.uv + b.uv) / 2.0F};
+    Vertex middle{.position = onWholePixel((a.position + b.position) / 2.0f), .uv = (a.uv + b.uv) / 2.0f};
     std::ranges::transform(a.color, b.color, middle.color.begin(),
                            [](int one, int other) { return static_cast<std::uint8_t>((one + other) / 2); });
     return middle;
@@ -54,8 +56,9 @@ Vertex halfway(const Vertex& a, const Vertex& b) {
 
 void SoftwareMesh::adapt(std::span<const Vertex> vertices, std::span<const int> indices) {
     m_vertices.assign(vertices.begin(), vertices.end());
-    for (Vertex& vertex : m_vertices)
+    for (Vertex& vertex : m_vertices) {
         vertex.position = onWholePixel(vertex.position);
+    }
 
     m_indices.clear();
     while (indices.size() >= 3) {

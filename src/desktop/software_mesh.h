@@ -1,6 +1,6 @@
-/// Triangles made fit for SDL's software renderer, which has two weaknesses.
-/// It cuts off fractions of places and of sizes apart, which opens seams between neighbours. And it multiplies a
-/// triangle's area by its place in the texture in 32 bits, so that a large one reads outside the texture and can crash.
+// Triangles made fit for SDL's software renderer, which has two weaknesses.
+// It cuts off fractions of places and of sizes apart, which opens seams between neighbours. And it multiplies a
+// triangle's area by its place in the texture in 32 bits, so that a large one reads outside the texture and can crash.
 #pragma once
 
 #include "engine/draw/draw_list.h"

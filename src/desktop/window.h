@@ -1,4 +1,4 @@
-/// The game's window: its renderer, and SDL's events put into the engine's terms.
+// The game's window: its renderer, and SDL's events put into the engine's terms.
 #pragma once
 
 #include "desktop/renderer.h"

@@ -1,4 +1,4 @@
-/// The engine's everyday headers in one include. Widgets are in engine/ui/.
+// The engine's everyday headers in one include. Widgets are in engine/ui/.
 #pragma once
 
 #include "engine/base/log.h"

@@ -19,7 +19,7 @@ constexpr int kFarStage = 2000;
 /// Far more than the gold of that stage buys.
 constexpr int kFarLevel = 2000;
 /// Gear, skills, items and sums over a party or a month multiply the tables' numbers, by much less than this.
-constexpr float kHeadroom = 1e9F;
+constexpr float kHeadroom = 1e9f;
 
 class Growth : public testing::Test, public support::StateRig {
 protected:

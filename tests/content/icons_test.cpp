@@ -25,18 +25,22 @@ void collectSprites(const engine::XmlElement& element, SpriteUses& uses) {
     for (const engine::XmlAttribute& attribute : element.attributes) {
         const bool isSprite = attribute.name == "sprite" || attribute.name.ends_with("Sprite") ||
                               (element.name == "Sprite" && attribute.name == "path");
-        if (isSprite && !attribute.value.empty())
+        if (isSprite && !attribute.value.empty()) {
             uses.push_back(attribute);
+        }
     }
-    for (const engine::XmlElement& child : element.children)
+    for (const engine::XmlElement& child : element.children) {
         collectSprites(child, uses);
+    }
 }
 
 void collectSprites(const engine::Template& node, SpriteUses& uses) {
-    for (const engine::Template::Part& part : node.components)
+    for (const engine::Template::Part& part : node.components) {
         collectSprites(part.element, uses);
-    for (const engine::Template& child : node.children)
+    }
+    for (const engine::Template& child : node.children) {
         collectSprites(child, uses);
+    }
 }
 
 class Icons : public support::GameTest {
@@ -48,8 +52,9 @@ protected:
         pugi::xml_document document;
         EXPECT_TRUE(document.load_string(engine::resources().read(resource, ".xml").value().c_str())) << resource;
         std::vector<std::string> values;
-        for (const pugi::xpath_node& found : document.select_nodes(query))
+        for (const pugi::xpath_node& found : document.select_nodes(query)) {
             values.emplace_back(found.attribute().value());
+        }
         return values;
     }
 };
@@ -75,18 +80,21 @@ TEST_F(Icons, EveryTableRowHasOne) {
     for (const Family& family : families) {
         const auto ids = valuesIn(family.table, family.ids);
         EXPECT_FALSE(ids.empty()) << family.table << " has no " << family.ids;
-        for (const std::string& id : ids)
+        for (const std::string& id : ids) {
             EXPECT_TRUE(Util::LoadAllTexture(family.sheet, family.prefix + id))
                 << family.sheet << " lacks " << family.prefix << id;
+        }
     }
 }
 
 TEST_F(Icons, EveryOfferAndRewardHasOne) {
     const StoreDataManager& store = StoreDataManager::Instance();
-    for (const HolyData& offer : store.m_listHolyData)
+    for (const HolyData& offer : store.m_listHolyData) {
         EXPECT_TRUE(holyOfferIcon(offer)) << "offer " << offer.id;
-    for (const auto& task : TaskManager::Instance().m_listTaskData)
+    }
+    for (const auto& task : TaskManager::Instance().m_listTaskData) {
         EXPECT_TRUE(TaskManager::Instance().rewardIcon(*task)) << "task " << task->id;
+    }
     EXPECT_GE(store.m_sprite.size(), store.m_listStorePopupData.size()) << "a chest has no picture";
     EXPECT_EQ(engine::faults().first(), "");
 }
@@ -103,12 +111,14 @@ TEST_F(Icons, EverySpriteThatATemplateNamesExists) {
     SpriteUses uses;
     for (const std::string& file : files) {
         const bool isTemplate = !valuesIn(file, "/Node | /Scene").empty();
-        if (isTemplate && !included.contains(file))
+        if (isTemplate && !included.contains(file)) {
             collectSprites(engine::expandTemplate(engine::resources().xml(file)), uses);
+        }
     }
     EXPECT_FALSE(uses.empty());
-    for (const engine::XmlAttribute& use : uses)
+    for (const engine::XmlAttribute& use : uses) {
         EXPECT_TRUE(engine::findSprite(use.value)) << *use.source.file << ':' << use.source.line << ": " << use.value;
+    }
 }
 
 } // namespace

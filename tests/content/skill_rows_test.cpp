@@ -1,6 +1,6 @@
 // Refuses, in the shipped skill tables, the mistakes that the loader and the interpreter would pass over in silence.
 #include "engine/base/parse.h"
-#include "game/config/cfg_language_text.h"
+#include "game/config/language/cfg_language_text.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_parser.h"
 #include "support/state_rig.h"

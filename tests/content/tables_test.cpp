@@ -2,11 +2,11 @@
 // the shipped tables, everything that would be swallowed that way.
 #include "engine/base/log.h"
 #include "engine/resources/resources.h"
-#include "game/config/cfg_language_text.h"
 #include "game/config/gear_tables.h"
 #include "game/config/gem_properties.h"
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
+#include "game/config/language/cfg_language_text.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/config/table_lookup.h"
 #include "game/config/table_reader.h"
@@ -39,9 +39,10 @@ protected:
     }
 
     static void expectSkill(SkillCarrier carrier, int id, int levels) {
-        for (int level = 1; level <= levels; ++level)
+        for (int level = 1; level <= levels; ++level) {
             EXPECT_EQ(CfgSkillDataCache::Instance().GetSkillDataBySkillIDandLV(carrier, id, level).m_iMaxLv, levels)
                 << "skill " << id << " level " << level;
+        }
         expectExplained(std::to_string(id));
     }
 
@@ -58,8 +59,9 @@ TEST_F(ShippedTables, NoColumnWordOrTextIsPassedOver) {
 
 TEST_F(ShippedTables, BothLanguagesHaveTheSameKeys) {
     const auto expectCovered = [](const auto& texts, const auto& others, const char* lacking) {
-        for (const auto& entry : texts)
+        for (const auto& entry : texts) {
             EXPECT_TRUE(others.contains(entry.first)) << lacking << " lacks " << entry.first;
+        }
     };
     const CfgLanguageText& files = CfgLanguageText::Instance();
     expectCovered(files.GetLanguageDict("English"), files.GetLanguageDict("Chinese"), "Chinese");
@@ -134,8 +136,9 @@ TEST_F(ShippedTables, EveryHeroHasSixItemsWithARowForEveryStar) {
                         testing::Contains(testing::Field(&SkillCfgData::m_iSkillID, item->m_iAddSkillID)));
         }
     }
-    for (const auto& hero : playerCache().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList) {
         EXPECT_EQ(itemsOfHero[hero->id()].size(), 6U) << hero->id();
+    }
 }
 
 TEST_F(ShippedTables, EveryGemHasItsLevelsAndThreeSuits) {
@@ -166,8 +169,9 @@ TEST_F(ShippedTables, EveryGemHasItsLevelsAndThreeSuits) {
             EXPECT_GT(property.m_HeroGeneraPer, 0) << known.label << " at level " << level;
         }
     }
-    for (const GemSuit& suit : CfgSuitCache::Instance().m_SuitDataList)
+    for (const GemSuit& suit : CfgSuitCache::Instance().m_SuitDataList) {
         expectSkill(SkillCarrier::Suit, suit.m_iSkillID, 1);
+    }
 }
 
 TEST_F(ShippedTables, RunesHalidomsArtifactsAndItemsResolve) {
@@ -237,8 +241,9 @@ TEST_F(ShippedTables, DataRowsHaveIdsOfTheirOwnAndGrantWhatExists) {
                                               {TaskType::legendEquip, isRune(id)},
                                               {TaskType::gem, isGem(id)}};
         EXPECT_TRUE(!exists.contains(task->type) || exists.at(task->type)) << "task " << task->id;
-        if (task->type == TaskType::hero)
+        if (task->type == TaskType::hero) {
             unlockStages[id] = task->site;
+        }
     }
     for (const auto& hero : playerCache().m_AllHeroList) {
         EXPECT_NE(hero->isUnlocked(), unlockStages.contains(hero->id())) << hero->id();

@@ -26,7 +26,7 @@ TEST(Mixer, OldVoicesTouchNothingAndAnAbsenceKeepsPausesAsTheyWere) {
 
     const auto first = mixer.play(clip, 1, false);
     mixer.stop(first);
-    mixer.play(clip, 0.5F, false);
+    mixer.play(clip, 0.5f, false);
     mixer.stop(first);
     mixer.setVolume(first, 0);
     EXPECT_EQ(Mix_Playing(-1), 1);
@@ -53,8 +53,8 @@ TEST(Mixer, ALongPieceTakesTheMusicsPlaceOnlyWhileItCanBeHeard) {
 
     const auto music = mixer.play(tune, 1, true);
     Mix_SetMusicPosition(5);
-    const auto piece = mixer.play(tune, 0.25F, false);
-    mixer.setVolume(music, 0.5F);
+    const auto piece = mixer.play(tune, 0.25f, false);
+    mixer.setVolume(music, 0.5f);
     EXPECT_EQ(heard(), MIX_MAX_VOLUME / 4);
     mixer.stop(piece);
     EXPECT_EQ(heard(), MIX_MAX_VOLUME / 2);
@@ -62,11 +62,11 @@ TEST(Mixer, ALongPieceTakesTheMusicsPlaceOnlyWhileItCanBeHeard) {
 
     mixer.play(tune, 0, false);
     EXPECT_EQ(heard(), MIX_MAX_VOLUME / 2);
-    mixer.setPaused(mixer.play(tune, 0.25F, false), true);
+    mixer.setPaused(mixer.play(tune, 0.25f, false), true);
     EXPECT_EQ(heard(), MIX_MAX_VOLUME / 2);
 
     mixer.setPaused(music, true);
-    mixer.stop(mixer.play(tune, 0.25F, false));
+    mixer.stop(mixer.play(tune, 0.25f, false));
     EXPECT_EQ(heard(), 0);
     EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
 }

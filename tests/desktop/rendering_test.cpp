@@ -175,14 +175,14 @@ TEST_F(RenderingTest, ZoomingRasterisesAFewSizesAndStalePicturesGiveTheirMemoryB
     CountingRasteriser counter;
     Atlas atlas(counter, m_fonts, counter);
     for (int width = 100; width < 400; ++width) {
-        atlas.beginFrame(0.5F);
+        atlas.beginFrame(0.5f);
         atlas.atLeast(dot, static_cast<float>(width), SpriteForm::Trimmed);
     }
     EXPECT_LE(counter.renders, 5);
 
     counter.renders = 0;
     for (int width = 1000; width < 1030; ++width) {
-        atlas.beginFrame(0.5F);
+        atlas.beginFrame(0.5f);
         EXPECT_LE(atlas.bytes(), 44U << 20);
         atlas.atLeast(dot, 200, SpriteForm::Trimmed);
         atlas.exact(dot, static_cast<float>(width), SpriteForm::Whole);
@@ -197,7 +197,7 @@ TEST_F(RenderingTest, AFullPageMakesRoomWithoutTouchingWhatIsShown) {
     Atlas atlas(counter, m_fonts, counter);
     // Together these fill the page several times over. Each stays on the screen for ten frames.
     for (int frame = 0; frame < 300; ++frame) {
-        atlas.beginFrame(0.5F);
+        atlas.beginFrame(0.5f);
         std::vector<AtlasRegion> shown{atlas.white()};
         for (int width = 100 + frame; width < 110 + frame; ++width) {
             const AtlasRegion region = atlas.exact(dot, static_cast<float>(width), SpriteForm::Whole);

@@ -29,9 +29,11 @@ Bytes operator+(Bytes first, const Bytes& second) {
 
 Bytes integers(std::initializer_list<std::int32_t> values) {
     Bytes bytes;
-    for (const std::int32_t value : values)
-        for (int shift = 0; shift < 32; shift += 8)
+    for (const std::int32_t value : values) {
+        for (int shift = 0; shift < 32; shift += 8) {
             bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    }
     return bytes;
 }
 
@@ -87,10 +89,12 @@ protected:
         std::vector<std::int64_t> times;
         while (times.empty() || times.back() != last) {
             const std::vector<SERV_REP_TIME> replies = m_client.takeReplies(kPatience);
-            if (replies.empty())
+            if (replies.empty()) {
                 break;
-            for (const SERV_REP_TIME& reply : replies)
+            }
+            for (const SERV_REP_TIME& reply : replies) {
                 times.push_back(reply.timenow);
+            }
         }
         return times;
     }

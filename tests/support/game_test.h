@@ -1,12 +1,12 @@
-/// A fixture that plays the whole game, with its real content and without a display.
-///
-///     TEST_F(ShopTest, SellsAChest) {
-///         start({.statePatch = R"([{"op": "replace", "path": "/m_playerStatue/m_iCurDiamond", "value": 500}])"});
-///         play("tap GamePanel/Ctr/MenuBtn\n wait 1");
-///         EXPECT_EQ(game::playerCache().m_iCurDiamond, 500);
-///     }
-///
-/// A fault in the game fails the test, unless the options allow faults.
+// A fixture that plays the whole game, with its real content and without a display.
+//
+//     TEST_F(ShopTest, SellsAChest) {
+//         start({.statePatch = R"([{"op": "replace", "path": "/m_playerStatue/m_iCurDiamond", "value": 500}])"});
+//         play("tap GamePanel/Ctr/MenuBtn\n wait 1");
+//         EXPECT_EQ(game::playerCache().m_iCurDiamond, 500);
+//     }
+//
+// A fault in the game fails the test, unless the options allow faults.
 #pragma once
 
 #include "engine/base/log.h"

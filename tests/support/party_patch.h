@@ -1,4 +1,4 @@
-/// A save for tests of the fight: the first guides are over and a party is on the field.
+// A save for tests of the fight: the first guides are over and a party is on the field.
 #pragma once
 
 #include <nlohmann/json.hpp>

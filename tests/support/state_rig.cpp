@@ -3,15 +3,15 @@
 #include "engine/app/device.h"
 #include "engine/resources/resources.h"
 #include "game/config/gear_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/economy/missions/task_manager.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
 #include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
+#include "game/state/time/free_chets_cool_down.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -77,8 +77,9 @@ void StateRig::start() {
 }
 
 void StateRig::startFrom(const nlohmann::ordered_json& save) {
-    if (!m_world)
+    if (!m_world) {
         start();
+    }
     game::JsonSaver::writeDocument(game::GameDateManager::savePath(), save.dump());
     start();
 }
@@ -91,8 +92,9 @@ void StateRig::playToLateGame(int bagGems) {
     using namespace game;
     GameDateManager& manager = GameDateManager::Instance();
     PlayerCache& state = manager.m_playerCache;
-    for (const auto& hero : state.m_AllHeroList)
+    for (const auto& hero : state.m_AllHeroList) {
         growToLateGame(*hero, 300 + hero->id());
+    }
     manager.InitHeroInfo();
     for (int slot = 0; slot < kPartySize; ++slot) {
         const auto hero = state.findHero(110 - 2 * slot);
@@ -100,12 +102,15 @@ void StateRig::playToLateGame(int bagGems) {
         hero->m_HeroData.m_iIndexCount = slot;
         state.m_FightHeroIndexList.push_back(hero->id());
     }
-    for (int gem = 0; gem < bagGems; ++gem)
+    for (int gem = 0; gem < bagGems; ++gem) {
         manager.RandGem();
-    for (const auto& rune : CfgRuneData::Instance().m_RundList)
+    }
+    for (const auto& rune : CfgRuneData::Instance().m_RundList) {
         manager.AddRune(rune->m_RuneID, RuneSort::Common);
-    for (const auto& halidom : state.m_halidomDataList)
+    }
+    for (const auto& halidom : state.m_halidomDataList) {
         manager.AddHalidomdebris(halidom->m_HalidomID, 2);
+    }
     manager.AddTimeHalidom(50002);
     for (const auto& artifact : CfgArtifact::Instance().m_ArtifactEntryList) {
         artifact->m_deblocking = true;
@@ -117,7 +122,7 @@ void StateRig::playToLateGame(int bagGems) {
     }
     state.m_iCurLevel = state.m_HistoryLevel = 640;
     state.m_GameStart = state.m_iIsFighting = 1;
-    manager.AddGold(1.2345678e20F);
+    manager.AddGold(1.2345678e20f);
 }
 
 } // namespace support

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(MonkeyTest, NoticesABadBalance) {
-    for (const float bad : {-1.0F, std::numeric_limits<float>::quiet_NaN()}) {
+    for (const float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
         game::playerCache().m_fCurPurDiamon = bad;
         expectComplaint("the balance of purple diamonds");
     }

@@ -1,7 +1,7 @@
 // Five heroes fighting with nothing drawn: how much faster than real time it runs, and whether nodes pile up.
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
-#include "game/frame/pool_manager.h"
+#include "game/frame/assets/pool_manager.h"
 #include "playtest/driver.h"
 #include "support/party_patch.h"
 

@@ -6,7 +6,7 @@
 #include "desktop/sdl_fonts.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ struct DrawnGame : LateGame {
 
     void drawnFrame() {
         frame();
-        list.begin(0.5F);
+        list.begin(0.5f);
         driver.application().draw(list);
     }
 

@@ -1,6 +1,6 @@
 #include "late_game.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 #include "playtest/autoplay/player.h"
 #include "support/state_rig.h"

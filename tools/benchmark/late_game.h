@@ -1,7 +1,7 @@
-/// The late game that the benchmarks play: five heroes with every skill and full gear, long past the guides.
+// The late game that the benchmarks play: five heroes with every skill and full gear, long past the guides.
 #pragma once
 
-#include "game/frame/ui_panel_id.h"
+#include "game/frame/panels/ui_panel_id.h"
 #include "playtest/driver.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-/// Stopwatch, percentiles and memory readings for the benchmarks.
+// Stopwatch, percentiles and memory readings for the benchmarks.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
 // How many times faster than real time a party fights when it has every skill and a full set of gear.
 #include "engine/base/log.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 #include "playtest/driver.h"

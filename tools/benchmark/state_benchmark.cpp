@@ -16,16 +16,18 @@ struct LateGame : support::StateRig {
 
 void loadTablesAndLateSave(benchmark::State& state) {
     LateGame late;
-    while (state.KeepRunning())
+    while (state.KeepRunning()) {
         late.start();
+    }
 }
 BENCHMARK(loadTablesAndLateSave)->Unit(benchmark::kMillisecond);
 
 /// Its processor time leaves out the wait for the disk.
 void saveLateGame(benchmark::State& state) {
     const LateGame late;
-    while (state.KeepRunning())
+    while (state.KeepRunning()) {
         game::GameDateManager::Instance().Save();
+    }
 }
 BENCHMARK(saveLateGame)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 #include "desktop/mixer.h"
 #include "desktop/sdl_fonts.h"
 #include "desktop/window.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 
 #include <benchmark/benchmark.h>
 

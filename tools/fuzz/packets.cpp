@@ -23,11 +23,13 @@ Reading readInPieces(ByteView stream, std::size_t pieceSize) {
     try {
         for (std::size_t at = 0; at < stream.size(); at += pieceSize) {
             received.WriteBytes(stream.subspan(at, std::min(pieceSize, stream.size() - at)));
-            while (const auto packet = takePacket(received, kKey))
+            while (const auto packet = takePacket(received, kKey)) {
                 reading.packets.emplace_back(packet->OpCode, packet->Overlay);
+            }
             // A peer must not be able to make the buffer grow without end.
-            if (received.GetWriterLength() >= MAXSINGLEPACKETSIZE)
+            if (received.GetWriterLength() >= MAXSINGLEPACKETSIZE) {
                 std::abort();
+            }
         }
     } catch (const std::runtime_error&) {
         reading.broke = true;
@@ -39,20 +41,23 @@ template <class Record>
 void readAndWriteBack(ByteView payload) {
     if (const auto record = Bytes2Struct<Record>(payload)) {
         const Bytes written = Struct2Bytes(*record);
-        if (!std::equal(written.begin(), written.end(), payload.begin()))
+        if (!std::equal(written.begin(), written.end(), payload.begin())) {
             std::abort();
+        }
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2)
+    if (size < 2) {
         return 0;
+    }
     const ByteView stream(data + 1, size - 1);
     const Reading whole = readInPieces(stream, stream.size());
-    if (whole != readInPieces(stream, data[0] + 1U))
+    if (whole != readInPieces(stream, data[0] + 1U)) {
         std::abort();
+    }
 
     for (const auto& [opcode, payload] : whole.packets) {
         readAndWriteBack<CLIENT_WORK_TOUCH>(payload);
@@ -62,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The cipher pads a payload to whole blocks.
         const auto& [echoedOpcode, padded] = echo.packets.at(0);
         if (echoedOpcode != opcode || padded.size() < payload.size() ||
-            !std::equal(payload.begin(), payload.end(), padded.begin()))
+            !std::equal(payload.begin(), payload.end(), padded.begin())) {
             std::abort();
+        }
     }
     return 0;
 }

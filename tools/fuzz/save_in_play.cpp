@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::JsonSaver::CreateFile(folder.path() + '/' + game::GameDateManager::m_DataFileName,
                                 game::JsonSaver::RijndaelEncrypt(std::string(data, data + size), saveSamples().key));
     playtest::Driver driver({.dataFolder = folder.path(), .allowFaults = true});
-    if (engine::Node* fight = playtest::findElement("MainPanel/FightBtn"); fight && playtest::canTap(*fight))
+    if (engine::Node* fight = playtest::findElement("MainPanel/FightBtn"); fight && playtest::canTap(*fight)) {
         driver.tap(*fight);
+    }
     driver.wait(2);
     driver.away(100);
     playtest::checkBalances();

@@ -19,9 +19,11 @@ constexpr std::size_t kMostChanges = 24;
 
 void gatherValues(Json& value, std::vector<Json*>& values) {
     values.push_back(&value);
-    if (value.is_structured())
-        for (Json& inner : value)
+    if (value.is_structured()) {
+        for (Json& inner : value) {
             gatherValues(inner, values);
+        }
+    }
 }
 
 /// Half the time by a walk from the root, which favours the few values near it over the many in the long lists.
@@ -32,8 +34,9 @@ Json& pickValue(Json& save, engine::Random& chance) {
         return *values[chance.index(values.size())];
     }
     Json* value = &save;
-    while (value->is_structured() && !value->empty() && (value == &save || chance.index(8) != 0))
+    while (value->is_structured() && !value->empty() && (value == &save || chance.index(8) != 0)) {
         value = &*std::next(value->begin(), static_cast<std::ptrdiff_t>(chance.index(value->size())));
+    }
     return *value;
 }
 
@@ -83,18 +86,22 @@ const SaveSamples& saveSamples() {
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
     engine::Random chance(seed);
-    if (chance.index(8) == 0)
+    if (chance.index(8) == 0) {
         return LLVMFuzzerMutate(data, size, room);
+    }
 
     Json save = Json::parse(data, data + size, nullptr, false);
-    if (!save.is_object() || chance.index(4) == 0)
+    if (!save.is_object() || chance.index(4) == 0) {
         save = Json::parse(saveSamples().documents[chance.index(saveSamples().documents.size())]);
-    for (std::size_t left = 1 + chance.index(1 + chance.index(kMostChanges)); left > 0; --left)
+    }
+    for (std::size_t left = 1 + chance.index(1 + chance.index(kMostChanges)); left > 0; --left) {
         changeValue(save, chance);
+    }
 
     std::string text = save.dump();
-    if (chance.index(16) == 0)
+    if (chance.index(16) == 0) {
         text = game::JsonSaver::RijndaelEncrypt(text, saveSamples().key);
+    }
     const std::size_t written = std::min(text.size(), room);
     std::memcpy(data, text.data(), written);
     return written;

@@ -1,4 +1,4 @@
-/// Good saves for the fuzzers to start from.
+// Good saves for the fuzzers to start from.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-/// Pages of captioned pictures, taken through the game's renderer and written as NAME-1.png, NAME-2.png and so on.
+// Pages of captioned pictures, taken through the game's renderer and written as NAME-1.png, NAME-2.png and so on.
 #pragma once
 
 #include "desktop/sdl_fonts.h"

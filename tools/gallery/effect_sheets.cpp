@@ -26,17 +26,17 @@ constexpr int kDud = -1;
 
 /// The second at which each skill is worth the closest look; for most, when it lands.
 const std::map<int, float> kClimaxes{
-    {10101, 1.55F}, {10103, 1},    {10201, 1.55F}, {10202, 1.3F},  {10301, 2.3F}, {10401, 1.5F},
-    {10402, 1},     {10403, 1.5F}, {10501, 3.2F},  {10503, 2.2F},  {10701, 2.2F}, {kDud, 2.2F},
-    {10801, 2.9F},  {10803, 1.8F}, {10902, 2},     {108031, 1.5F}, {10702, 0.9F}, {10603, 0.2F},
+    {10101, 1.55f}, {10103, 1},    {10201, 1.55f}, {10202, 1.3f},  {10301, 2.3f}, {10401, 1.5f},
+    {10402, 1},     {10403, 1.5f}, {10501, 3.2f},  {10503, 2.2f},  {10701, 2.2f}, {kDud, 2.2f},
+    {10801, 2.9f},  {10803, 1.8f}, {10902, 2},     {108031, 1.5f}, {10702, 0.9f}, {10603, 0.2f},
 };
 
 Moments momentsAround(float climax) {
-    return {climax * 0.4F, climax * 0.68F, climax * 0.92F, climax + 0.05F, climax + 0.2F, climax + 0.5F};
+    return {climax * 0.4f, climax * 0.68f, climax * 0.92f, climax + 0.05f, climax + 0.2f, climax + 0.5f};
 }
 
 Moments momentsOfSkill(int id) {
-    return momentsAround(kClimaxes.contains(id) ? kClimaxes.at(id) : 0.7F);
+    return momentsAround(kClimaxes.contains(id) ? kClimaxes.at(id) : 0.7f);
 }
 
 class EffectSheets {
@@ -52,7 +52,7 @@ public:
             hero.m_Animator->play(clip);
             effect.setActive(true);
             game::ParticleManager::AttackBaoDian(effect, hero.m_TargetMonster->node());
-            film(fmt::format("{} {}", id, clip), {0.19F, 0.26F, 0.34F, 0.46F, 0.56F, 0.86F});
+            film(fmt::format("{} {}", id, clip), {0.19f, 0.26f, 0.34f, 0.46f, 0.56f, 0.86f});
             effect.setActive(false);
         }
         for (const game::EffectRow& row : game::heroEffects(id)) {
@@ -71,7 +71,7 @@ public:
         engine::Node& effect = engine::instantiate(engine::loadTemplate(path), wearer);
         const engine::Handle<engine::Node> shown = effect;
         effect.setLocalPosition({0, lift, 0});
-        film(path.substr(kEffectFolder.size()), {0.06F, 0.22F, 0.34F, 0.46F, 0.75F, 1.3F});
+        film(path.substr(kEffectFolder.size()), {0.06f, 0.22f, 0.34f, 0.46f, 0.75f, 1.3f});
         if (shown) {
             shown->destroy();
         }
@@ -79,7 +79,7 @@ public:
 
     void addTheRest() {
         const std::map<std::string, float> lifts{
-            {"Buff/State_Taunt", 1.2F}, {"BOSS/9011", 0.5F}, {"BOSS/9014", 1}, {"UI/BOSS", 0.5F}};
+            {"Buff/State_Taunt", 1.2f}, {"BOSS/9011", 0.5f}, {"BOSS/9014", 1}, {"UI/BOSS", 0.5f}};
         engine::Node& hero = m_stage.lead(Stage::kFirstHero).node();
         engine::Node& monster = m_stage.lead(Stage::kFirstHero).m_TargetMonster->node();
         addOn(hero, kEffectFolder + "101/101@101031_effect");

@@ -17,7 +17,7 @@ namespace gallery {
 namespace {
 
 /// Shares of a clip's length; the third is where a blow lands.
-constexpr std::array kPoses{0.12F, 0.28F, 0.46F, 0.62F, 0.8F, 0.98F};
+constexpr std::array kPoses{0.12f, 0.28f, 0.46f, 0.62f, 0.8f, 0.98f};
 
 void addClip(Stage& stage, ContactSheet& sheet, engine::Node& fighter, const std::string& clip) {
     const engine::Camera& camera = *engine::Camera::main();
@@ -32,7 +32,7 @@ void addClip(Stage& stage, ContactSheet& sheet, engine::Node& fighter, const std
         const std::string caption = fmt::format("{} {} {:.2f}", name, clip, pose * animator.stateLength());
         sheet.add(caption, frame, [&](engine::DrawList& list) {
             list.fillQuad({glm::vec2(frame.min.x, frame.max.y), frame.max, {frame.max.x, frame.min.y}, frame.min},
-                          {0.6F, 0.75F, 0.5F, 1});
+                          {0.6f, 0.75f, 0.5f, 1});
             engine::FieldView view(camera, list);
             fighter.findInChildren<engine::Puppet>()->submit(view);
             view.drawAll();

@@ -9,8 +9,8 @@ namespace gallery {
 namespace {
 
 engine::Quad cornersOf(glm::vec2 centre, glm::vec2 size) {
-    const glm::vec2 low = centre - size / 2.0F;
-    const glm::vec2 high = centre + size / 2.0F;
+    const glm::vec2 low = centre - size / 2.0f;
+    const glm::vec2 high = centre + size / 2.0f;
     return {glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y), low};
 }
 
@@ -32,7 +32,7 @@ std::vector<engine::Sprite> allIcons() {
 void drawIcons(const Request& request) {
     constexpr float kIconSide = 400;
     const engine::Box frame{{0, 0}, {520, 600}};
-    const engine::Color card(1, 0.95F, 0.84F, 1);
+    const engine::Color card(1, 0.95f, 0.84f, 1);
 
     playtest::Driver driver;
     ContactSheet sheet(driver, request.name, {.cellWidth = 140, .columns = 12, .rows = 8});

@@ -11,8 +11,8 @@ namespace gallery {
 namespace {
 
 /// In screen points, less a little for rounding.
-constexpr float kSmallestText = 29.5F;
-constexpr float kSmallestTarget = 95.5F;
+constexpr float kSmallestText = 29.5f;
+constexpr float kSmallestTarget = 95.5f;
 
 /// A key such as "HudStage", a mark that was not filled in, or a number that went wrong.
 bool looksRaw(const std::string& text) {

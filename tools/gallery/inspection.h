@@ -1,4 +1,4 @@
-/// The rules of docs/ui.md that a machine can check on whatever the screen shows.
+// The rules of docs/ui.md that a machine can check on whatever the screen shows.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "gallery/inspection.h"
 #include "gallery/sheets.h"
 #include "game/frame/define.h"
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/shell/ui_new_hint_panel.h"
 #include "playtest/script.h"
 

@@ -4,7 +4,7 @@
 #include "gallery/contact_sheet.h"
 #include "gallery/sheets.h"
 #include "gallery/stage.h"
-#include "game/frame/touch_move.h"
+#include "game/frame/scene/touch_move.h"
 
 #include <fmt/format.h>
 

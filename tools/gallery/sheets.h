@@ -1,4 +1,4 @@
-/// The gallery's sheets. Each starts a game of its own and writes its pages as NAME-1.png, NAME-2.png and so on.
+// The gallery's sheets. Each starts a game of its own and writes its pages as NAME-1.png, NAME-2.png and so on.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-/// A battle that stands still: the fighters breathe and play what they are told to, but nobody attacks.
+// A battle that stands still: the fighters breathe and play what they are told to, but nobody attacks.
 #pragma once
 
 #include "playtest/driver.h"

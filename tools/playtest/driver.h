@@ -1,5 +1,5 @@
-/// Plays the real game without a display, on a virtual clock, through the same input that a player has.
-/// Scripts and tests both go through it. What does not hold throws a `Failure`, and so does a fault in the game.
+// Plays the real game without a display, on a virtual clock, through the same input that a player has.
+// Scripts and tests both go through it. What does not hold throws a `Failure`, and so does a fault in the game.
 #pragma once
 
 #include "engine/app/application.h"

@@ -4,7 +4,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/template_tree.h"
 #include "engine/ui/ui.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <fmt/core.h>
 

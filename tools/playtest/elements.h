@@ -1,6 +1,6 @@
-/// Looking at the widgets as a player would: what is there, what it says, and whether a finger reaches it.
-/// A path starts at a panel's name, as in "GamePanel/Ctr/MenuBtn". "(Clone)" may be left out, and "Name[2]" is the
-/// third child of that name.
+// Looking at the widgets as a player would: what is there, what it says, and whether a finger reaches it.
+// A path starts at a panel's name, as in "GamePanel/Ctr/MenuBtn". "(Clone)" may be left out, and "Name[2]" is the
+// third child of that name.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -20,12 +20,14 @@ int followGuide(Driver& driver, int mostTaps) {
     const auto awaited = [] { return game::GuideManager::Instance().awaitedTap(); };
     int taps = 0;
     while (running() && taps < mostTaps) {
-        if (!driver.waitFor([&] { return awaited() || !running(); }))
+        if (!driver.waitFor([&] { return awaited() || !running(); })) {
             throw Failure("the guide points at nothing");
+        }
         driver.wait(kGlanceSeconds);
         if (engine::Node* target = awaited()) {
-            if (++taps > kEndlessGuide)
+            if (++taps > kEndlessGuide) {
                 throw Failure(fmt::format("the guide does not get past {}", pathOf(*target)));
+            }
             driver.pressAt(engine::screenBox(*target).centre());
         }
     }

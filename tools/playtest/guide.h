@@ -1,4 +1,4 @@
-/// Follows the tutorial as a new player would: reads each text, and taps where the hand points.
+// Follows the tutorial as a new player would: reads each text, and taps where the hand points.
 #pragma once
 
 #include "playtest/driver.h"

@@ -1,4 +1,4 @@
-/// Scripts: one command a line; a line that begins with '#' is a comment. docs/testing.md lists the commands.
+// Scripts: one command a line; a line that begins with '#' is a comment. docs/testing.md lists the commands.
 #pragma once
 
 #include "playtest/driver.h"

@@ -1,4 +1,4 @@
-/// A fresh folder that is removed with all that it holds.
+// A fresh folder that is removed with all that it holds.
 #pragma once
 
 #include <string>

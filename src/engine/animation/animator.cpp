@@ -83,7 +83,7 @@ void Animator::onLateUpdate() {
     }
     // A fresh state also fires the events at its very start.
     const double from = std::exchange(m_fresh, false) ? -1e-6 : m_time;
-    m_time += std::max(0.0F, step);
+    m_time += std::max(0.0f, step);
     poseNodes();
 
     const unsigned playCount = m_playCount;

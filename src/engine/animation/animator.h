@@ -1,5 +1,5 @@
-/// Plays clips by name, one at a time. A state is a clip of the same name.
-/// Its normalised time keeps growing past 1 after the clip ends, and an event fires even when a frame jumps over it.
+// Plays clips by name, one at a time. A state is a clip of the same name.
+// Its normalised time keeps growing past 1 after the clip ends, and an event fires even when a frame jumps over it.
 #pragma once
 
 #include "engine/animation/clip.h"

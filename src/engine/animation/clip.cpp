@@ -78,7 +78,7 @@ ClipSet readClipSet(Attributes& attributes, int depth) {
 TrackSample TrackSample::blend(const TrackSample& from, const TrackSample& to, float share) {
     const auto mix = [&](float TrackSample::*value) { return from.*value + (to.*value - from.*value) * share; };
     // A bone that has spun round takes the short way on.
-    const float angle = to.angle + std::remainder(from.angle - to.angle, 360.0F) * (1 - share);
+    const float angle = to.angle + std::remainder(from.angle - to.angle, 360.0f) * (1 - share);
     return {mix(&TrackSample::x),      mix(&TrackSample::y),      angle,
             mix(&TrackSample::scaleX), mix(&TrackSample::scaleY), mix(&TrackSample::alpha),
             mix(&TrackSample::reveal)};

@@ -1,5 +1,5 @@
-/// An animation clip: curves for named targets, and events at fixed times.
-/// Every instance of a template shares its clips, so an event added to one is heard by all of them.
+// An animation clip: curves for named targets, and events at fixed times.
+// Every instance of a template shares its clips, so an event added to one is heard by all of them.
 #pragma once
 
 #include "engine/animation/curve.h"

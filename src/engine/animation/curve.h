@@ -1,6 +1,6 @@
-/// A number that changes over time, written as keys: "0:0 0.2:1.3 0.3:1" (time:value), or as one constant.
-/// Keys are joined smoothly. A letter after a value picks the way to that key instead: `l` linear, `i` speeding up,
-/// `o` slowing down, `s` a sudden step.
+// A number that changes over time, written as keys: "0:0 0.2:1.3 0.3:1" (time:value), or as one constant.
+// Keys are joined smoothly. A letter after a value picks the way to that key instead: `l` linear, `i` speeding up,
+// `o` slowing down, `s` a sudden step.
 #pragma once
 
 #include <string_view>

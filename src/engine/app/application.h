@@ -1,5 +1,5 @@
-/// One run of a game on the engine: a world with its device, fonts and sound, and the order of a frame.
-/// The desktop program drives it by the real clock and the playtest by a virtual one.
+// One run of a game on the engine: a world with its device, fonts and sound, and the order of a frame.
+// The desktop program drives it by the real clock and the playtest by a virtual one.
 #pragma once
 
 #include "engine/app/device.h"

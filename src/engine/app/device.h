@@ -1,4 +1,4 @@
-/// What the game may know of the machine and of how it was started.
+// What the game may know of the machine and of how it was started.
 #pragma once
 
 #include <cstdint>

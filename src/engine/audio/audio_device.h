@@ -1,4 +1,4 @@
-/// What the engine needs of a machine's sound output.
+// What the engine needs of a machine's sound output.
 #pragma once
 
 #include <memory>

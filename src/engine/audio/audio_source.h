@@ -1,4 +1,4 @@
-/// Plays one clip at a time, in real time whatever the time scale. Hiding its node stops it.
+// Plays one clip at a time, in real time whatever the time scale. Hiding its node stops it.
 #pragma once
 
 #include "engine/audio/audio_device.h"

@@ -1,6 +1,6 @@
-/// The log, and the count of faults.
-/// A log line is information for developers, even an error line. A fault is something that must never happen in a
-/// sound build (an escaped exception, a missing resource): play goes on, but tests and `playtest` fail on it.
+// The log, and the count of faults.
+// A log line is information for developers, even an error line. A fault is something that must never happen in a
+// sound build (an escaped exception, a missing resource): play goes on, but tests and `playtest` fail on it.
 #pragma once
 
 #include <fmt/core.h>

@@ -1,5 +1,5 @@
-/// Vectors, rotations and the few conversions that must never be undefined.
-/// The world is left-handed with y up: x runs right and z runs forward. Angles are degrees.
+// Vectors, rotations and the few conversions that must never be undefined.
+// The world is left-handed with y up: x runs right and z runs forward. Angles are degrees.
 #pragma once
 
 #include <glm/common.hpp>
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-inline constexpr float kPi = 3.14159265358979F;
+inline constexpr float kPi = 3.14159265358979f;
 inline constexpr glm::quat kNoRotation{1, 0, 0, 0};
 
 constexpr float toRadians(float degrees) {

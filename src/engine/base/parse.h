@@ -1,4 +1,4 @@
-/// Text to numbers and words, whatever the locale.
+// Text to numbers and words, whatever the locale.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-/// A small seeded random stream that gives the same numbers on every machine.
+// A small seeded random stream that gives the same numbers on every machine.
 #pragma once
 
 #include <cstddef>

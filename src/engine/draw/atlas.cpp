@@ -18,10 +18,10 @@ constexpr int kPageAreaOverLargestPicture = 24;
 constexpr int kLongestSpriteSide = 2046;
 constexpr int kSmallestBucket = 16;
 /// What moves lies between pixels, and stays sharp only when it is made finer than it is shown.
-constexpr float kOversampling = 1.3F;
+constexpr float kOversampling = 1.3f;
 constexpr float kWidestOversampled = 512;
 /// A copy may be this many times wider than is wanted before a smaller one is made; beyond that it would shimmer.
-constexpr float kMostOversize = 1.8F;
+constexpr float kMostOversize = 1.8f;
 constexpr float kScreensOfOwnTextures = 4;
 
 std::size_t bytesOf(glm::ivec2 size) {
@@ -31,7 +31,7 @@ std::size_t bytesOf(glm::ivec2 size) {
 int fittingWidth(Sprite sprite, float width) {
     const glm::vec2 size = sprite.size();
     const float widest =
-        std::max(1.0F, std::min(sprite.widest(), kLongestSpriteSide * std::min(1.0F, size.x / size.y)));
+        std::max(1.0f, std::min(sprite.widest(), kLongestSpriteSide * std::min(1.0f, size.x / size.y)));
     return width >= 1 ? static_cast<int>(std::min(std::round(width), widest)) : 1;
 }
 
@@ -41,8 +41,9 @@ float bucketWidth(float width) {
 }
 
 void removeColour(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels)
+    for (Pixel& pixel : bitmap.pixels) {
         pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+    }
 }
 
 } // namespace
@@ -50,8 +51,9 @@ void removeColour(Bitmap& bitmap) {
 template <class Test>
 void Atlas::dropWhere(Test test) {
     const auto dropped = [&](const Entry& entry) {
-        if (!test(entry))
+        if (!test(entry)) {
             return false;
+        }
         if (entry.home == Home::Page) {
             m_packer.giveBack(entry.corner, entry.size);
         } else if (entry.home == Home::OwnTexture) {
@@ -60,25 +62,31 @@ void Atlas::dropWhere(Test test) {
         }
         return true;
     };
-    for (auto& copies : m_sprites)
+    for (auto& copies : m_sprites) {
         std::erase_if(copies, dropped);
+    }
     std::erase_if(m_glyphs, [&](const auto& glyph) { return dropped(glyph.second); });
-    if (dropped(m_white))
+    if (dropped(m_white)) {
         m_white = {};
+    }
 }
 
 bool Atlas::dropStalest(Home home) {
     std::uint64_t oldest = m_frame;
     const auto note = [&](const Entry& entry) {
-        if (entry.home == home)
+        if (entry.home == home) {
             oldest = std::min(oldest, entry.lastUsed);
+        }
     };
-    for (const auto& copies : m_sprites)
+    for (const auto& copies : m_sprites) {
         std::ranges::for_each(copies, note);
-    for (const auto& glyph : m_glyphs)
+    }
+    for (const auto& glyph : m_glyphs) {
         note(glyph.second);
-    if (oldest + 1 >= m_frame)
+    }
+    if (oldest + 1 >= m_frame) {
         return false;
+    }
     // A fair share at a time, as finding them costs a walk over all.
     const std::uint64_t last = oldest + (m_frame - oldest) / 8;
     dropWhere([&](const Entry& entry) { return entry.home == home && entry.lastUsed <= last; });
@@ -86,8 +94,9 @@ bool Atlas::dropStalest(Home home) {
 }
 
 void Atlas::beginFrame(float pixelsPerPoint) {
-    if (pixelsPerPoint != m_pixelsPerPoint)
+    if (pixelsPerPoint != m_pixelsPerPoint) {
         clear();
+    }
     m_pixelsPerPoint = pixelsPerPoint;
     ++m_frame;
     const auto budget = static_cast<std::size_t>(kScreensOfOwnTextures * bytesOf(kScreenSize * pixelsPerPoint));
@@ -97,8 +106,9 @@ void Atlas::beginFrame(float pixelsPerPoint) {
 
 void Atlas::clear() {
     dropWhere([](const Entry&) { return true; });
-    if (m_page != 0)
+    if (m_page != 0) {
         m_textures.destroy(std::exchange(m_page, 0));
+    }
 }
 
 std::size_t Atlas::bytes() const {
@@ -112,21 +122,25 @@ AtlasRegion Atlas::exact(Sprite sprite, float width, SpriteForm form) {
 
 AtlasRegion Atlas::atLeast(Sprite sprite, float width, SpriteForm form) {
     width = std::max(width, std::min(width * kOversampling, kWidestOversampled));
-    const int least = fittingWidth(sprite, width * 0.95F);
+    const int least = fittingWidth(sprite, width * 0.95f);
     const int most = std::max(static_cast<int>(static_cast<float>(least) * kMostOversize), 2 * kSmallestBucket);
     return findOrRender(sprite, form, least, most, fittingWidth(sprite, bucketWidth(width)));
 }
 
 AtlasRegion Atlas::findOrRender(Sprite sprite, SpriteForm form, int least, int most, int widthIfNew) {
     const auto id = static_cast<std::size_t>(sprite.id());
-    if (id >= m_sprites.size())
+    if (id >= m_sprites.size()) {
         m_sprites.resize(id + 1);
+    }
     SpriteEntry* best = nullptr;
-    for (SpriteEntry& copy : m_sprites[id])
-        if (copy.form == form && copy.width >= least && copy.width <= most && (!best || copy.width < best->width))
+    for (SpriteEntry& copy : m_sprites[id]) {
+        if (copy.form == form && copy.width >= least && copy.width <= most && (!best || copy.width < best->width)) {
             best = &copy;
-    if (!best)
+        }
+    }
+    if (!best) {
         best = &m_sprites[id].emplace_back(SpriteEntry{render(sprite, widthIfNew, form), widthIfNew, form});
+    }
     return use(*best);
 }
 
@@ -137,14 +151,17 @@ Atlas::Entry Atlas::render(Sprite sprite, int width, SpriteForm form) {
         faults().report("The picture \"" + sprite.name() + "\" cannot be drawn");
         return {};
     }
-    if (form == SpriteForm::Grey)
+    if (form == SpriteForm::Grey) {
         removeColour(bitmap);
-    if (form != SpriteForm::Trimmed)
+    }
+    if (form != SpriteForm::Trimmed) {
         return store(bitmap, {.size = bitmap.size});
+    }
 
     const Bitmap::Ink ink = bitmap.ink();
-    if (ink.size.x == 0)
+    if (ink.size.x == 0) {
         return {};
+    }
     // One transparent pixel stays around the ink, so that edges remain smooth when the picture turns.
     const glm::ivec2 from = glm::max(ink.from - 1, 0);
     const glm::ivec2 to = glm::min(ink.from + ink.size + 1, bitmap.size);
@@ -169,8 +186,9 @@ AtlasRegion Atlas::glyph(const GlyphShape& shape) {
 }
 
 AtlasRegion Atlas::white() {
-    if (m_white.home == Home::None)
+    if (m_white.home == Home::None) {
         m_white = store(Bitmap({4, 4}, {255, 255, 255, 255}), {.size = {4, 4}});
+    }
     return use(m_white);
 }
 
@@ -185,11 +203,13 @@ std::optional<glm::ivec2> Atlas::placeOnPage(glm::ivec2 size) {
         m_page = m_textures.create(glm::ivec2(m_pageSide));
         m_packer = Packer(m_pageSide);
     }
-    if (size.x * size.y > m_pageSide * m_pageSide / kPageAreaOverLargestPicture)
+    if (size.x * size.y > m_pageSide * m_pageSide / kPageAreaOverLargestPicture) {
         return std::nullopt;
+    }
     std::optional<glm::ivec2> place = m_packer.take(size);
-    while (!place && dropStalest(Home::Page))
+    while (!place && dropStalest(Home::Page)) {
         place = m_packer.take(size);
+    }
     return place;
 }
 
@@ -202,7 +222,7 @@ Atlas::Entry Atlas::store(const Bitmap& bitmap, Bitmap::Ink part) {
 
     const glm::ivec2 corner = place.value_or(glm::ivec2(0));
     m_textures.write(texture, corner, padded);
-    const glm::vec2 texel = 1.0F / glm::vec2(place ? glm::ivec2(m_pageSide) : padded.size);
+    const glm::vec2 texel = 1.0f / glm::vec2(place ? glm::ivec2(m_pageSide) : padded.size);
     const Box uv{glm::vec2(corner + 1) * texel, glm::vec2(corner + 1 + part.size) * texel};
     return {.region = {.texture = texture, .uv = uv},
             .home = place ? Home::Page : Home::OwnTexture,

@@ -1,6 +1,6 @@
-/// Rasterises sprites and glyphs on first use and packs them into one large texture, so that a frame needs few draw
-/// calls. When that page is full, what was shown longest ago makes room. Very large pictures get textures of their own,
-/// within a budget that follows the window's size.
+// Rasterises sprites and glyphs on first use and packs them into one large texture, so that a frame needs few draw
+// calls. When that page is full, what was shown longest ago makes room. Very large pictures get textures of their own,
+// within a budget that follows the window's size.
 #pragma once
 
 #include "engine/draw/box.h"
@@ -22,7 +22,7 @@ struct AtlasRegion {
     int texture = 0;
     Box uv;
     /// What the pixels cover. A sprite: fractions of its view box, y down. A glyph: pixels from the pen, y up.
-    Box extent{{0.0F, 0.0F}, {1.0F, 1.0F}};
+    Box extent{{0.0f, 0.0f}, {1.0f, 1.0f}};
 };
 
 enum class SpriteForm {

@@ -1,4 +1,4 @@
-/// Rectangles, and the size of the screen.
+// Rectangles, and the size of the screen.
 #pragma once
 
 #include <glm/common.hpp>
@@ -7,15 +7,15 @@
 namespace engine {
 
 /// The screen as the game sees it, whatever the window's size: 1080×1920 points, origin bottom left, y up.
-inline constexpr glm::vec2 kScreenSize{1080.0F, 1920.0F};
+inline constexpr glm::vec2 kScreenSize{1080.0f, 1920.0f};
 
 /// An axis-aligned rectangle.
 struct Box {
-    glm::vec2 min{0.0F};
-    glm::vec2 max{0.0F};
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
 
     glm::vec2 size() const { return max - min; }
-    glm::vec2 centre() const { return (min + max) * 0.5F; }
+    glm::vec2 centre() const { return (min + max) * 0.5f; }
     bool empty() const { return !(min.x < max.x && min.y < max.y); }
     bool contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool contains(const Box& other) const { return contains(other.min) && contains(other.max); }
@@ -26,7 +26,7 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
-inline constexpr Box kScreenBox{{0.0F, 0.0F}, kScreenSize};
+inline constexpr Box kScreenBox{{0.0f, 0.0f}, kScreenSize};
 
 /// Distances from the four sides of a rectangle.
 struct Edges {

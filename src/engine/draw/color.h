@@ -1,4 +1,4 @@
-/// Colours.
+// Colours.
 #pragma once
 
 #include <glm/vec4.hpp>

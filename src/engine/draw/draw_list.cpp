@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 std::uint8_t colorByte(float value) {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0F) * 255 + 0.5F) : 0;
+    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
 }
 
 glm::vec2 pointOnQuad(const Quad& quad, float x, float y) {
@@ -35,8 +35,9 @@ void DrawList::begin(float pixelsPerPoint) {
 }
 
 void DrawList::drawSprite(Sprite sprite, const Quad& corners, Color color, Blend blend) {
-    if (!sprite || color.a <= 0 || boundsOf(corners).intersection(m_clip).empty())
+    if (!sprite || color.a <= 0 || boundsOf(corners).intersection(m_clip).empty()) {
         return;
+    }
     const glm::vec2 size = sprite.size();
     const float across = glm::distance(corners[0], corners[1]);
     const float down = glm::distance(corners[0], corners[3]) * size.x / size.y;
@@ -110,7 +111,7 @@ void DrawList::append(const AtlasRegion& region, std::span<const MeshVertex> cor
     for (const auto& [position, uv, color] : corners) {
         m_vertices.push_back({glm::vec2(position.x, kScreenSize.y - position.y) * m_pixelsPerPoint,
                               {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
-                              region.uv.at(glm::clamp(uv, 0.0F, 1.0F))});
+                              region.uv.at(glm::clamp(uv, 0.0f, 1.0f))});
     }
     Batch& batch = m_batches.back();
     const int first = batch.vertexCount;

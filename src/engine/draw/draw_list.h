@@ -1,5 +1,5 @@
-/// One frame's picture as textured triangles, in drawing order. Callers give screen points (see `kScreenSize`); the
-/// list holds pixels, y down, ready for the renderer. Clipping happens here, so that it never splits a batch.
+// One frame's picture as textured triangles, in drawing order. Callers give screen points (see `kScreenSize`); the
+// list holds pixels, y down, ready for the renderer. Clipping happens here, so that it never splits a batch.
 #pragma once
 
 #include "engine/draw/box.h"

@@ -1,4 +1,4 @@
-/// Hands out rectangles of a square and takes them back in any order. It keeps a bit for each cell of a coarse grid.
+// Hands out rectangles of a square and takes them back in any order. It keeps a bit for each cell of a coarse grid.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -1,4 +1,4 @@
-/// Convex polygons of textured vertices, and cutting them along a line.
+// Convex polygons of textured vertices, and cutting them along a line.
 #pragma once
 
 #include "engine/draw/color.h"
@@ -11,9 +11,9 @@
 namespace engine {
 
 struct MeshVertex {
-    glm::vec2 position{0.0F};
+    glm::vec2 position{0.0f};
     /// A place in the sprite's view box, from (0, 0) at the top left to (1, 1).
-    glm::vec2 uv{0.0F};
+    glm::vec2 uv{0.0f};
     Color color{1, 1, 1, 1};
 };
 

@@ -9,8 +9,9 @@ Bitmap Bitmap::cut(glm::ivec2 from, glm::ivec2 extent) const {
     for (int y = 0; y < extent.y; ++y) {
         const Pixel* source = &at(0, std::clamp(from.y + y, 0, size.y - 1));
         Pixel* target = &piece.at(0, y);
-        for (int x = 0; x < extent.x; ++x)
+        for (int x = 0; x < extent.x; ++x) {
             target[x] = source[std::clamp(from.x + x, 0, size.x - 1)];
+        }
     }
     return piece;
 }
@@ -21,13 +22,16 @@ Bitmap::Ink Bitmap::ink() const {
     for (int y = 0; y < size.y; ++y) {
         const Pixel* row = &at(0, y);
         int left = 0;
-        while (left < size.x && row[left].a == 0)
+        while (left < size.x && row[left].a == 0) {
             ++left;
-        if (left == size.x)
+        }
+        if (left == size.x) {
             continue;
+        }
         int right = size.x - 1;
-        while (row[right].a == 0)
+        while (row[right].a == 0) {
             --right;
+        }
         first = {std::min(first.x, left), std::min(first.y, y)};
         last = {std::max(last.x, right), y};
     }

@@ -1,4 +1,4 @@
-/// What drawing needs from the machine: turning SVG and glyphs into pixels, and keeping pixels in textures.
+// What drawing needs from the machine: turning SVG and glyphs into pixels, and keeping pixels in textures.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -53,7 +53,7 @@ struct GlyphBitmap {
     /// White, with a transparent rim.
     Bitmap bitmap;
     /// From the pen on the baseline to the bitmap's top left corner, y up.
-    glm::vec2 offset{0.0F};
+    glm::vec2 offset{0.0f};
 };
 
 class Fonts {

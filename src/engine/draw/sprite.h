@@ -1,10 +1,10 @@
-/// Pictures are SVG files. A sprite is a whole file, or one of its outermost `<g id="…">` groups, which keeps the
-/// file's view box so that the parts of a fighter line up. Nothing is rasterised until a sprite is drawn.
-///
-/// Three attributes of our own may stand on `<svg>` or on such a group: `data-border="left top right bottom"` makes the
-/// picture nine-sliced, and `data-box="x y width height"` gives a group a view box of its own.
-/// `data-widest="256"` marks a soft picture that gains nothing from more pixels across than that.
-/// A group with `display="none"` is left out of the whole picture, but still shows as a sprite of its own.
+// Pictures are SVG files. A sprite is a whole file, or one of its outermost `<g id="…">` groups, which keeps the
+// file's view box so that the parts of a fighter line up. Nothing is rasterised until a sprite is drawn.
+//
+// Three attributes of our own may stand on `<svg>` or on such a group: `data-border="left top right bottom"` makes the
+// picture nine-sliced, and `data-box="x y width height"` gives a group a view box of its own.
+// `data-widest="256"` marks a soft picture that gains nothing from more pixels across than that.
+// A group with `display="none"` is left out of the whole picture, but still shows as a sprite of its own.
 #pragma once
 
 #include "engine/draw/box.h"
@@ -35,7 +35,7 @@ public:
     const Edges& border() const;
     /// In pixels; infinite for a picture that should be sharp at any size.
     float widest() const;
-    bool isSliced() const { return border().total() != glm::vec2(0.0F); }
+    bool isSliced() const { return border().total() != glm::vec2(0.0f); }
 
     /// The same picture with colours exchanged, each pair being "#rrggbb" as the file writes it and its replacement.
     Sprite recoloured(const std::vector<std::pair<std::string, std::string>>& swaps) const;

@@ -25,7 +25,7 @@ Camera* Camera::main() {
 }
 
 void Camera::configure(Attributes& attributes) {
-    m_fieldOfView = std::clamp(attributes.number("fieldOfView", m_fieldOfView), 1.0F, 170.0F);
+    m_fieldOfView = std::clamp(attributes.number("fieldOfView", m_fieldOfView), 1.0f, 170.0f);
     m_centre = attributes.vec2("centre", m_centre);
 }
 
@@ -44,7 +44,7 @@ float Camera::focalLength() const {
 }
 
 glm::vec3 Camera::toScreen(glm::vec3 worldPoint) const {
-    constexpr float kNearest = 0.01F;
+    constexpr float kNearest = 0.01f;
     const Pose pose = node().worldPose();
     const glm::vec3 seen = glm::conjugate(pose.rotation) * (worldPoint - pose.position);
     return {centre() + glm::vec2(seen) * (focalLength() / std::max(seen.z, kNearest)), seen.z};

@@ -1,4 +1,4 @@
-/// The eye on the 3D field. It looks along its node's forward axis.
+// The eye on the 3D field. It looks along its node's forward axis.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -130,7 +130,7 @@ void Cutouts::draw(const FieldView& view, int index) {
     const TrackSample sample = piece.track.at(time);
     const float scale = node().worldPose().scale.y;
     const glm::vec3 place = placeOf(piece, time);
-    const Color color = piece.color * Color(1, 1, 1, std::clamp(sample.alpha, 0.0F, 1.0F));
+    const Color color = piece.color * Color(1, 1, 1, std::clamp(sample.alpha, 0.0f, 1.0f));
     Billboard board = piece.board;
     board.size *= glm::vec2(sample.scaleX, sample.scaleY) * scale;
     if (piece.stance == Piece::Stance::Flat) {
@@ -145,9 +145,9 @@ void Cutouts::draw(const FieldView& view, int index) {
         board.size.x *= facing;
     } else if (piece.stance == Piece::Stance::Stretched) {
         board = {
-            {glm::distance(start, spot.screen) / spot.scale, board.size.y}, {1, 0.5F}, degreesOf(spot.screen - start)};
+            {glm::distance(start, spot.screen) / spot.scale, board.size.y}, {1, 0.5f}, degreesOf(spot.screen - start)};
     } else {
-        constexpr float kGlance = 0.02F;
+        constexpr float kGlance = 0.02f;
         const glm::vec2 course =
             view.project(placeOf(piece, time + kGlance)).screen - view.project(placeOf(piece, time - kGlance)).screen;
         board.angle = degreesOf(course == glm::vec2(0) ? spot.screen - start : course);

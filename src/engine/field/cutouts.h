@@ -1,5 +1,5 @@
-/// Flat pictures that stand or lie in the field and play their own curves from the moment they are shown.
-/// Effects, auras and single props are made of these; docs/engine.md lists the attributes.
+// Flat pictures that stand or lie in the field and play their own curves from the moment they are shown.
+// Effects, auras and single props are made of these; docs/engine.md lists the attributes.
 #pragma once
 
 #include "engine/field/field_visual.h"

@@ -17,7 +17,7 @@ void fillCapsule(DrawList& list, Box box, Color color) {
     std::array<int, 3 * (outline.size() - 2)> fan{};
     for (int i = 0; i <= kEndSteps; ++i) {
         const glm::vec2 spoke =
-            turned({0, 1}, 180.0F * static_cast<float>(i) / kEndSteps) * glm::vec2(radius, box.size().y / 2);
+            turned({0, 1}, 180.0f * static_cast<float>(i) / kEndSteps) * glm::vec2(radius, box.size().y / 2);
         outline.at(i) = {.position = glm::vec2(box.min.x + radius, box.centre().y) + spoke, .color = color};
         outline.at(i + kEndSteps + 1) = {.position = glm::vec2(box.max.x - radius, box.centre().y) - spoke,
                                          .color = color};
@@ -42,14 +42,14 @@ void FieldBar::configure(Attributes& attributes) {
 }
 
 void FieldBar::setFill(float fill) {
-    m_fill = fill > 0 ? std::min(fill, 1.0F) : 0;
+    m_fill = fill > 0 ? std::min(fill, 1.0f) : 0;
 }
 
 void FieldBar::draw(const FieldView& view, int /*piece*/) {
-    constexpr Color kFrameColor{0.165F, 0.118F, 0.227F, 1};
-    constexpr Color kShine{1, 1, 1, 0.35F};
-    constexpr float kFrameShare = 0.22F;
-    constexpr float kHeightShare = 0.94F;
+    constexpr Color kFrameColor{0.165f, 0.118f, 0.227f, 1};
+    constexpr Color kShine{1, 1, 1, 0.35f};
+    constexpr float kFrameShare = 0.22f;
+    constexpr float kHeightShare = 0.94f;
 
     const Pose pose = node().worldPose();
     Spot spot = view.project({pose.position.x, 0, pose.position.z});
@@ -68,7 +68,7 @@ void FieldBar::draw(const FieldView& view, int /*piece*/) {
         Box gauge{spot.screen - inner, spot.screen + inner};
         gauge.max.x = gauge.at({m_fill, 0}).x;
         fillCapsule(view.list(), gauge, m_color);
-        fillCapsule(view.list(), {gauge.at({0.04F, 0.55F}), gauge.at({0.96F, 0.9F})}, kShine);
+        fillCapsule(view.list(), {gauge.at({0.04f, 0.55f}), gauge.at({0.96f, 0.9f})}, kShine);
     }
 }
 

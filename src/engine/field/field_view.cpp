@@ -40,7 +40,7 @@ FieldView::FieldView(const Camera& camera, DrawList& list)
 Spot FieldView::project(glm::vec3 point) const {
     const glm::vec3 ray = point - m_eye;
     const float depth = glm::dot(ray, m_forward);
-    const float scale = m_focalLength / std::max(depth, 0.1F);
+    const float scale = m_focalLength / std::max(depth, 0.1f);
     return {m_centre + glm::vec2(glm::dot(ray, m_right), glm::dot(ray, m_up)) * scale, depth, scale};
 }
 
@@ -79,7 +79,7 @@ void FieldView::drawFlat(Sprite sprite, glm::vec3 centre, glm::vec2 size, float 
     for (int row = 0; row <= cells; ++row) {
         for (int column = 0; column <= cells; ++column) {
             const glm::vec2 uv = glm::vec2(column, row) / static_cast<float>(cells);
-            const glm::vec2 offset = turned(glm::vec2(uv.x - 0.5F, 0.5F - uv.y) * size, angle);
+            const glm::vec2 offset = turned(glm::vec2(uv.x - 0.5f, 0.5f - uv.y) * size, angle);
             points.push_back(centre + glm::vec3(offset.x, 0, offset.y));
             vertices.push_back({.uv = uv, .color = color});
         }

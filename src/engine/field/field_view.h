@@ -1,4 +1,4 @@
-/// The field as the camera sees it in one frame: projects points, and draws the visuals from far to near.
+// The field as the camera sees it in one frame: projects points, and draws the visuals from far to near.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -17,7 +17,7 @@ struct Spot {
     /// Screen points per world unit there.
     float scale;
 
-    bool inFront() const { return depth > 0.3F; }
+    bool inFront() const { return depth > 0.3f; }
 };
 
 /// A picture that stands at a spot and faces the camera.
@@ -25,7 +25,7 @@ struct Billboard {
     /// In world units; a negative width mirrors it.
     glm::vec2 size{1};
     /// The point of the picture that lies on the spot, from (0, 0) at its bottom left to (1, 1).
-    glm::vec2 pivot{0.5F};
+    glm::vec2 pivot{0.5f};
     /// Degrees, anticlockwise.
     float angle = 0;
 };
@@ -37,7 +37,7 @@ public:
     Spot project(glm::vec3 point) const;
     glm::vec3 eye() const { return m_eye; }
     /// 1 when the heading runs to the right on the screen, else -1. Pictures are drawn facing right.
-    float facing(glm::vec3 heading) const { return glm::dot(heading, m_right) < 0 ? -1.0F : 1.0F; }
+    float facing(glm::vec3 heading) const { return glm::dot(heading, m_right) < 0 ? -1.0f : 1.0f; }
 
     void add(FieldVisual& visual, FieldLayer layer, float depth, int piece = 0);
     void drawAll();

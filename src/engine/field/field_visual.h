@@ -1,5 +1,5 @@
-/// What everything that is drawn in the 3D field has in common.
-/// Visuals do no work per frame: each works out its looks from its age when it is drawn.
+// What everything that is drawn in the 3D field has in common.
+// Visuals do no work per frame: each works out its looks from its age when it is drawn.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -90,7 +90,7 @@ Rig readRig(Attributes& attributes) {
     rig.feet = skeleton.vec2("feet") * kFlipY;
     rig.unit = attributes.number("scale", 1) / skeleton.number("unit", 100);
     rig.shadow = loadSprite(skeleton.requiredText("shadow"));
-    rig.shadowWidth = attributes.number("shadow", 0.75F);
+    rig.shadowWidth = attributes.number("shadow", 0.75f);
     for (Attributes* source : {&skeleton, &attributes}) {
         source->forEach("Bone", [&](Attributes& bone) { readBone(bone, rig); });
     }
@@ -181,7 +181,7 @@ void Puppet::draw(const FieldView& view, int piece) {
         const auto corner = [&](float x, float y) { return bone.at(m_skin[i].viewBox().at({x, y}) * kFlipY); };
         if (bone.alpha > 0) {
             view.list().drawSprite(m_skin[i], {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
-                                   {1, 1, 1, std::min(bone.alpha, 1.0F)});
+                                   {1, 1, 1, std::min(bone.alpha, 1.0f)});
         }
     }
 }

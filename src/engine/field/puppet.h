@@ -1,5 +1,5 @@
-/// A fighter's body: a flat figure cut into parts that hang on bones and move with the node's `Animator`.
-/// It faces the camera, flips with its node's heading and casts a soft shadow. `setEnabled(false)` hides it.
+// A fighter's body: a flat figure cut into parts that hang on bones and move with the node's `Animator`.
+// It faces the camera, flips with its node's heading and casts a soft shadow. `setEnabled(false)` hides it.
 #pragma once
 
 #include "engine/draw/sprite.h"

@@ -73,7 +73,7 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     constexpr int kColumns = 8;
     constexpr int kRows = 2;
     // Keeps the filter from reading past the picture's edge, which would show as a seam.
-    constexpr float kInset = 0.002F;
+    constexpr float kInset = 0.002f;
     if (!m_sprite) {
         return;
     }
@@ -86,7 +86,7 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
 
     for (int repeat = 0; repeat < m_repeats; ++repeat) {
         const float middle = arc * static_cast<float>(repeat) + static_cast<float>(std::fmod(m_drift * age(), 360));
-        if (std::abs(std::remainder(middle - farSide, 360.0F)) > 60 + arc / 2) {
+        if (std::abs(std::remainder(middle - farSide, 360.0f)) > 60 + arc / 2) {
             continue;
         }
         std::vector<glm::vec3> points;
@@ -94,7 +94,7 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
         for (int row = 0; row <= kRows; ++row) {
             for (int column = 0; column <= kColumns; ++column) {
                 const glm::vec2 uv = glm::vec2(column, row) / glm::vec2(kColumns, kRows);
-                points.push_back(node().toWorld(onRing(m_radius, middle + (0.5F - uv.x) * arc, (1 - uv.y) * height)));
+                points.push_back(node().toWorld(onRing(m_radius, middle + (0.5f - uv.x) * arc, (1 - uv.y) * height)));
                 vertices.push_back({.uv = glm::clamp(uv, kInset, 1 - kInset)});
             }
         }
@@ -104,7 +104,7 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
 
 void Ground::configure(Attributes& attributes) {
     // Rings are kept narrow, so that one which reaches behind the camera can be left out unseen.
-    constexpr float kWidestRing = 1.5F;
+    constexpr float kWidestRing = 1.5f;
     m_layer = FieldLayer::Ground;
     const std::vector<ColorStop> stops = readStops(attributes);
     for (std::size_t i = 1; i < stops.size(); ++i) {
@@ -165,7 +165,7 @@ void Scatter::submit(FieldView& view) {
 }
 
 void Scatter::draw(const FieldView& view, int piece) {
-    constexpr glm::vec2 kFoot{0.5F, 0.04F};
+    constexpr glm::vec2 kFoot{0.5f, 0.04f};
     const Prop& prop = m_props.at(static_cast<std::size_t>(piece));
     if (prop.flat) {
         view.drawFlat(prop.sprite, prop.position, prop.size, prop.phase, Color(1));
@@ -173,7 +173,7 @@ void Scatter::draw(const FieldView& view, int piece) {
     }
     const Spot spot = view.project(prop.position);
     const float behindCentre = spot.depth - view.project(node().position()).depth;
-    const float alpha = prop.tall ? std::clamp(behindCentre + 1.5F, 0.0F, 1.0F) : 1;
+    const float alpha = prop.tall ? std::clamp(behindCentre + 1.5f, 0.0f, 1.0f) : 1;
     const auto lean = static_cast<float>(prop.sway * std::sin(age() * 0.8 + prop.phase));
     view.draw(prop.sprite, spot, {prop.size, kFoot, lean}, {1, 1, 1, alpha});
 }

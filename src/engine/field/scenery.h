@@ -1,5 +1,5 @@
-/// The parts of a landscape that surrounds the field, so that it holds up from every angle of the camera.
-/// All of them are centred on their node; docs/engine.md lists their attributes.
+// The parts of a landscape that surrounds the field, so that it holds up from every angle of the camera.
+// All of them are centred on their node; docs/engine.md lists their attributes.
 #pragma once
 
 #include "engine/draw/color.h"

@@ -57,8 +57,8 @@ ParticleSystem::Emitter readEmitter(Attributes& attributes) {
             .delay = attributes.number("delay"),
             .duration = attributes.number("duration"),
             .loop = attributes.flag("loop"),
-            .life = glm::max(attributes.vec2("life", glm::vec2(1)), 0.01F),
-            .size = attributes.vec2("size", glm::vec2(0.2F)),
+            .life = glm::max(attributes.vec2("life", glm::vec2(1)), 0.01f),
+            .size = attributes.vec2("size", glm::vec2(0.2f)),
             .speed = attributes.vec2("speed"),
             .spin = attributes.vec2("spin"),
             .at = attributes.vec3("at"),
@@ -144,9 +144,9 @@ std::vector<ParticleSystem::Particle> ParticleSystem::living() const {
                           .size = roll(emitter.size) * emitter.scale.at(share) * space.scale.y,
                           .angle = roll(emitter.spin) * (seconds + 1),
                           .color = glm::mix(emitter.color, emitter.otherColor, dice.real())};
-        particle.color.a *= std::clamp(emitter.alpha.at(share), 0.0F, 1.0F);
+        particle.color.a *= std::clamp(emitter.alpha.at(share), 0.0f, 1.0f);
         if (emitter.aimed) {
-            particle.next = toWorld(emitter.flight(start, launch, seconds + 0.02F));
+            particle.next = toWorld(emitter.flight(start, launch, seconds + 0.02f));
         }
         particles.push_back(particle);
     }

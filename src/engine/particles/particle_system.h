@@ -1,5 +1,5 @@
-/// A stream or burst of small sprites in the field. It plays from the start whenever it is shown.
-/// No particle is stored: each one's place follows from its number and the system's age.
+// A stream or burst of small sprites in the field. It plays from the start whenever it is shown.
+// No particle is stored: each one's place follows from its number and the system's age.
 #pragma once
 
 #include "engine/field/field_visual.h"

@@ -18,7 +18,7 @@ bool parseColor(std::string_view text, glm::vec4& color) {
         return false;
     }
     bits = text.size() == 7 ? bits << 8 | 0xff : bits;
-    color = glm::vec4(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.0F;
+    color = glm::vec4(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.0f;
     return true;
 }
 

@@ -1,10 +1,10 @@
-/// Typed access to the attributes of one element of a content file.
-/// A value of the wrong form, and an attribute or child element that nobody asked for, are content errors.
-///
-///     void Spinner::configure(engine::Attributes& attributes) {
-///         m_speed = attributes.number("speed", m_speed);
-///         m_target = attributes.node("target");
-///     }
+// Typed access to the attributes of one element of a content file.
+// A value of the wrong form, and an attribute or child element that nobody asked for, are content errors.
+//
+//     void Spinner::configure(engine::Attributes& attributes) {
+//         m_speed = attributes.number("speed", m_speed);
+//         m_target = attributes.node("target");
+//     }
 #pragma once
 
 #include "engine/base/math.h"

@@ -1,4 +1,4 @@
-/// A mistake in a content file, with the place where it stands.
+// A mistake in a content file, with the place where it stands.
 #pragma once
 
 #include <stdexcept>

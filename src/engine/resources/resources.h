@@ -1,6 +1,6 @@
-/// The packaged files under the content folder.
-/// The game names a resource by its path without an extension. No path leaves the folder: absolute paths and ".."
-/// name nothing.
+// The packaged files under the content folder.
+// The game names a resource by its path without an extension. No path leaves the folder: absolute paths and ".."
+// name nothing.
 #pragma once
 
 #include "engine/resources/xml.h"

@@ -1,4 +1,4 @@
-/// What is read once from a template's element and then shared by all copies of that template.
+// What is read once from a template's element and then shared by all copies of that template.
 #pragma once
 
 #include "engine/resources/attributes.h"

@@ -1,4 +1,4 @@
-/// Templates: trees of nodes and components, written in XML (see docs/engine.md) and copied into the scene.
+// Templates: trees of nodes and components, written in XML (see docs/engine.md) and copied into the scene.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-/// A template with its includes, styles, parameters and overrides worked out: what a copy is made from.
+// A template with its includes, styles, parameters and overrides worked out: what a copy is made from.
 #pragma once
 
 #include "engine/resources/template.h"

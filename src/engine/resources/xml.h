@@ -1,4 +1,4 @@
-/// A parsed XML element that remembers where it was written, so that every content error can name file and line.
+// A parsed XML element that remembers where it was written, so that every content error can name file and line.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-/// A piece of behaviour or looks on a node.
-/// Override the life-cycle steps you need; the engine catches what escapes them, counts a fault and goes on.
-/// `REGISTER_COMPONENT(Type);` in the source file lets templates name the type.
+// A piece of behaviour or looks on a node.
+// Override the life-cycle steps you need; the engine catches what escapes them, counts a fault and goes on.
+// `REGISTER_COMPONENT(Type);` in the source file lets templates name the type.
 #pragma once
 
 #include "engine/scene/handle.h"

@@ -1,6 +1,6 @@
-/// Listeners and lists of listeners.
-/// A listener is identified by its owner and method, so that it can be compared and removed, and it ends with its
-/// owner. Dispatch is synchronous, re-entrant and over a snapshot, and swallows nothing.
+// Listeners and lists of listeners.
+// A listener is identified by its owner and method, so that it can be compared and removed, and it ends with its
+// owner. Dispatch is synchronous, re-entrant and over a snapshot, and swallows nothing.
 #pragma once
 
 #include "engine/scene/handle.h"

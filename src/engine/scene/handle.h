@@ -1,6 +1,6 @@
-/// Safe references to things that can go away.
-/// Whatever outlives a call refers to a node or component through a `Handle`: it tests false once the target is gone
-/// and throws when it is used empty. Handles are plain values and work on forward-declared types. Main thread only.
+// Safe references to things that can go away.
+// Whatever outlives a call refers to a node or component through a `Handle`: it tests false once the target is gone
+// and throws when it is used empty. Handles are plain values and work on forward-declared types. Main thread only.
 #pragma once
 
 #include <concepts>

@@ -1,5 +1,5 @@
-/// One object of the scene: a name, a tag, a pose, ordered children and components.
-/// The world owns every node; keep a `Handle<Node>`. Functions named `find…` may return null, the others throw.
+// One object of the scene: a name, a tag, a pose, ordered children and components.
+// The world owns every node; keep a `Handle<Node>`. Functions named `find…` may return null, the others throw.
 #pragma once
 
 #include "engine/base/math.h"

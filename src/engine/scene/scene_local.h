@@ -1,8 +1,8 @@
-/// A static that starts afresh with every scene, so that nothing of one game leaks into the next.
-///
-///     static inline engine::SceneLocal<bool> m_bIsRest;
-///     static inline engine::SceneLocal<float> m_iFightVolume{0.4F};
-///     *m_bIsRest = true;
+// A static that starts afresh with every scene, so that nothing of one game leaks into the next.
+//
+//     static inline engine::SceneLocal<bool> m_bIsRest;
+//     static inline engine::SceneLocal<float> m_iFightVolume{0.4F};
+//     *m_bIsRest = true;
 #pragma once
 
 #include <functional>

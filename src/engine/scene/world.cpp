@@ -36,7 +36,7 @@ struct World::State {
 
 namespace {
 
-constexpr float kHeldBackProgress = 0.9F;
+constexpr float kHeldBackProgress = 0.9f;
 
 World* g_world = nullptr;
 Clock* g_clock = nullptr;

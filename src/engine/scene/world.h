@@ -1,8 +1,8 @@
-/// The running scene and everything that steps it.
-/// One world exists at a time, and `world()`, `time()`, `random()` and `resources()` reach it from anywhere.
-///
-/// A frame: a pending scene load, `onStart`, `onUpdate`, routines and delayed calls, tweens, `onLateUpdate` (where
-/// animators advance), and last whatever was marked for destruction.
+// The running scene and everything that steps it.
+// One world exists at a time, and `world()`, `time()`, `random()` and `resources()` reach it from anywhere.
+//
+// A frame: a pending scene load, `onStart`, `onUpdate`, routines and delayed calls, tweens, `onLateUpdate` (where
+// animators advance), and last whatever was marked for destruction.
 #pragma once
 
 #include "engine/scene/event.h"

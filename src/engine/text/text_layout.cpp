@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr float kShrinkStep = 0.05F;
+constexpr float kShrinkStep = 0.05f;
 /// Rounding must not wrap a text in a box that was made to its measure.
-constexpr float kFitTolerance = 0.01F;
+constexpr float kFitTolerance = 0.01f;
 
 bool isIdeographic(char32_t code) {
     return code >= 0x2E80;
@@ -19,17 +19,20 @@ bool isIdeographic(char32_t code) {
 bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst = U" ,.!?:;%)]，。！？：；、）》」』】％…”’";
     constexpr std::u32string_view kNeverLast = U"([（《「『【“‘+";
-    if (kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos)
+    if (kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos) {
         return false;
+    }
     return before == ' ' || (before == '-' && after > '9') || isIdeographic(before) || isIdeographic(after);
 }
 
 float advanceOf(const TextGlyph& glyph, Fonts* fonts) {
-    if (glyph.code == '\n')
+    if (glyph.code == '\n') {
         return 0;
-    if (glyph.code == kGapCode)
+    }
+    if (glyph.code == kGapCode) {
         return glyph.size;
-    return glyph.size * (fonts ? fonts->advance(glyph.code, glyph.weight) : isIdeographic(glyph.code) ? 1.0F : 0.5F);
+    }
+    return glyph.size * (fonts ? fonts->advance(glyph.code, glyph.weight) : isIdeographic(glyph.code) ? 1.0f : 0.5f);
 }
 
 struct TextLine {
@@ -41,7 +44,7 @@ struct TextLine {
 
 struct BrokenText {
     std::vector<TextLine> lines;
-    glm::vec2 size{0.0F};
+    glm::vec2 size{0.0f};
     bool splitsAWord = false;
 
     void addLine(const std::vector<TextGlyph>& glyphs, std::size_t begin, std::size_t end, float lineHeight) {
@@ -50,8 +53,9 @@ struct BrokenText {
         for (std::size_t i = begin; i < end; ++i) {
             pen += glyphs[i].advance;
             line.fontSize = std::max(line.fontSize, glyphs[i].size);
-            if (glyphs[i].code != ' ' && glyphs[i].code != '\n')
+            if (glyphs[i].code != ' ' && glyphs[i].code != '\n') {
                 line.width = pen;
+            }
         }
         size = {std::max(size.x, line.width), size.y + line.fontSize * lineHeight};
         lines.push_back(line);
@@ -65,8 +69,9 @@ BrokenText breakIntoLines(const std::vector<TextGlyph>& glyphs, float width, flo
         std::size_t lastChance = begin;
         for (float pen = 0; end < glyphs.size();) {
             const TextGlyph& glyph = glyphs[end];
-            if (end > begin && mayBreakBetween(glyphs[end - 1].code, glyph.code))
+            if (end > begin && mayBreakBetween(glyphs[end - 1].code, glyph.code)) {
                 lastChance = end;
+            }
             pen += glyph.advance;
             if (pen > width + kFitTolerance && end > begin && glyph.code != ' ' && glyph.code != '\n') {
                 text.splitsAWord |= lastChance == begin;
@@ -74,8 +79,9 @@ BrokenText breakIntoLines(const std::vector<TextGlyph>& glyphs, float width, flo
                 break;
             }
             ++end;
-            if (glyph.code == '\n')
+            if (glyph.code == '\n') {
                 break;
+            }
         }
         text.addLine(glyphs, begin, end, lineHeight);
         begin = end;
@@ -93,8 +99,9 @@ bool fitsIn(const BrokenText& text, glm::vec2 room) {
 
 TextLayout layOutText(std::string_view markup, const TextFormat& format, glm::vec2 box, Fonts* fonts) {
     TextLayout layout{.glyphs = readMarkedText(markup, format)};
-    for (TextGlyph& glyph : layout.glyphs)
+    for (TextGlyph& glyph : layout.glyphs) {
         glyph.advance = advanceOf(glyph, fonts);
+    }
 
     // Smaller text in the box breaks as the full-sized text does in a larger box.
     const auto breakAt = [&](float scale) {

@@ -1,8 +1,8 @@
-/// Turns marked-up text into placed glyphs.
-///
-/// The marks are <b>, <i>, <color=#rrggbb[aa]> or <color=name>, <size=N> and <material=N> (ignored), each with its
-/// closing mark, and <quad … size=N …/>, which leaves a square gap for a picture. Anything else in angle brackets is
-/// plain text. Lines break at spaces, after hyphens and between Chinese characters, but not before closing punctuation.
+// Turns marked-up text into placed glyphs.
+//
+// The marks are <b>, <i>, <color=#rrggbb[aa]> or <color=name>, <size=N> and <material=N> (ignored), each with its
+// closing mark, and <quad … size=N …/>, which leaves a square gap for a picture. Anything else in angle brackets is
+// plain text. Lines break at spaces, after hyphens and between Chinese characters, but not before closing punctuation.
 #pragma once
 
 #include "engine/draw/box.h"
@@ -20,7 +20,7 @@ namespace engine {
 inline constexpr char32_t kGapCode = 0xFFFC;
 
 /// How far the middle of capitals and of Chinese characters lies above the baseline, as a share of the size.
-inline constexpr float kMiddleAboveBaseline = 0.36F;
+inline constexpr float kMiddleAboveBaseline = 0.36f;
 
 struct TextGlyph {
     char32_t code = 0;
@@ -32,7 +32,7 @@ struct TextGlyph {
     /// Set by a colour mark.
     std::optional<Color> color;
     /// On the baseline, measured from the top left corner of the text's box, y up.
-    glm::vec2 pen{0.0F};
+    glm::vec2 pen{0.0f};
     float advance = 0;
 };
 
@@ -40,17 +40,17 @@ struct TextFormat {
     float size = 40;
     FontWeight weight = FontWeight::Regular;
     /// (0, 0) puts the text at the bottom left of its box, (1, 1) at the top right.
-    glm::vec2 align{0.5F};
+    glm::vec2 align{0.5f};
     /// A line's height as a multiple of the font's size.
-    float lineHeight = 1.2F;
+    float lineHeight = 1.2f;
     bool wrap = true;
     /// The smallest share of its size to which the text may shrink in order to fit; 1 forbids shrinking.
-    float leastScale = 0.55F;
+    float leastScale = 0.55f;
 };
 
 struct TextLayout {
     std::vector<TextGlyph> glyphs;
-    glm::vec2 size{0.0F};
+    glm::vec2 size{0.0f};
     /// By how much the text has shrunk.
     float scale = 1;
     int lines = 0;

@@ -23,17 +23,21 @@ constexpr std::array kMarkColors{
 };
 
 std::optional<Color> readMarkColor(std::string_view text) {
-    if (const auto* named = std::ranges::find(kMarkColors, text, &MarkColor::name); named != kMarkColors.end())
+    if (const auto* named = std::ranges::find(kMarkColors, text, &MarkColor::name); named != kMarkColors.end()) {
         text = named->code;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+    }
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) {
         return std::nullopt;
+    }
     std::uint32_t bits = 0;
     const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
         return std::nullopt;
-    if (text.size() == 7)
+    }
+    if (text.size() == 7) {
         bits = bits << 8 | 0xff;
-    return Color(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.0F;
+    }
+    return Color(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.0f;
 }
 
 std::optional<float> readMarkSize(std::string_view text) {
@@ -45,15 +49,18 @@ std::optional<float> readMarkSize(std::string_view text) {
 /// The UTF-8 character at `at`, which moves past it.
 char32_t readCharacter(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80)
+    if (lead < 0x80) {
         return lead;
-    if (lead < 0xC0)
+    }
+    if (lead < 0xC0) {
         return kReplacementCode;
+    }
     const int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
     char32_t code = lead & (0x3F >> following);
     for (int i = 0; i < following; ++i) {
-        if (at == text.size() || (text[at] & 0xC0) != 0x80)
+        if (at == text.size() || (text[at] & 0xC0) != 0x80) {
             return kReplacementCode;
+        }
         code = code << 6 | (text[at++] & 0x3F);
     }
     return code;
@@ -68,10 +75,11 @@ public:
         for (std::size_t at = 0; at < markup.size();) {
             m_source = at;
             const std::size_t close = markup[at] == '<' ? markup.find('>', at) : std::string_view::npos;
-            if (close != std::string_view::npos && applyMark(markup.substr(at + 1, close - at - 1)))
+            if (close != std::string_view::npos && applyMark(markup.substr(at + 1, close - at - 1))) {
                 at = close + 1;
-            else if (const char32_t code = readCharacter(markup, at); code != '\r')
+            } else if (const char32_t code = readCharacter(markup, at); code != '\r') {
                 add(code, m_sizes.empty() ? m_format.size : m_sizes.back());
+            }
         }
         return std::move(m_glyphs);
     }
@@ -89,10 +97,11 @@ private:
     /// Opens a mark with a value, if the value is sound, or closes one.
     template <class T>
     static bool stack(std::vector<T>& open, bool closing, const std::optional<T>& value) {
-        if (closing && !open.empty())
+        if (closing && !open.empty()) {
             open.pop_back();
-        else if (!closing && value)
+        } else if (!closing && value) {
             open.push_back(*value);
+        }
         return closing || value;
     }
 
@@ -110,10 +119,12 @@ private:
         mark.remove_prefix(closing ? 1 : 0);
         const std::string_view name = mark.substr(0, mark.find('='));
         const std::string_view value = mark.substr(std::min(mark.size(), name.size() + 1));
-        if (name == "color")
+        if (name == "color") {
             return stack(m_colors, closing, readMarkColor(value));
-        if (name == "size")
+        }
+        if (name == "size") {
             return stack(m_sizes, closing, readMarkSize(value));
+        }
         if (mark == "b" || mark == "i") {
             (mark == "b" ? m_bold : m_italic) += closing ? -1 : 1;
             return true;
@@ -139,8 +150,9 @@ std::vector<TextGlyph> readMarkedText(std::string_view markup, const TextFormat&
 std::string stripMarks(std::string_view markup) {
     std::string plain;
     for (const TextGlyph& glyph : readMarkedText(markup, {})) {
-        if (glyph.code == kGapCode)
+        if (glyph.code == kGapCode) {
             continue;
+        }
         std::size_t end = glyph.source;
         readCharacter(markup, end);
         plain += markup.substr(glyph.source, end - glyph.source);

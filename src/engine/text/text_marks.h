@@ -1,4 +1,4 @@
-/// Reads the marks of rich text.
+// Reads the marks of rich text.
 #pragma once
 
 #include "engine/text/text_layout.h"

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Clock::setScale(float scale) {
-    m_scale = std::max(0.0F, scale);
+    m_scale = std::max(0.0f, scale);
 }
 
 void Clock::beginFrame(double realSeconds) {

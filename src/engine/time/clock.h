@@ -1,5 +1,5 @@
-/// Game time and real time, in seconds since the world began.
-/// Game time follows the time scale and stands still while the game is out of sight; real time always runs on.
+// Game time and real time, in seconds since the world began.
+// Game time follows the time scale and stands still while the game is out of sight; real time always runs on.
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,13 @@
-/// Routines: procedures that wait.
-///
-///     engine::Routine Hero::strike(float damage) {     // parameters by value
-///         co_await engine::seconds(0.3F);
-///         co_await recover();                          // another routine, to its end
-///     }
-///     startRoutine(strike(5));
-///
-/// A routine runs at once up to its first wait, resumes at most once a frame, and ends when its owner's node is
-/// deactivated or its owner destroyed. Never write one as a lambda with captures: they die before it does.
+// Routines: procedures that wait.
+//
+//     engine::Routine Hero::strike(float damage) {     // parameters by value
+//         co_await engine::seconds(0.3F);
+//         co_await recover();                          // another routine, to its end
+//     }
+//     startRoutine(strike(5));
+//
+// A routine runs at once up to its first wait, resumes at most once a frame, and ends when its owner's node is
+// deactivated or its owner destroyed. Never write one as a lambda with captures: they die before it does.
 #pragma once
 
 #include <coroutine>

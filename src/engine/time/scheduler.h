@@ -1,4 +1,4 @@
-/// Resumes routines and makes delayed calls when their time has come, in the order they were started.
+// Resumes routines and makes delayed calls when their time has come, in the order they were started.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -3,7 +3,7 @@
 namespace engine {
 
 float applyEase(Ease ease, float progress) {
-    constexpr float kOvershoot = 1.70158F;
+    constexpr float kOvershoot = 1.70158f;
     if (progress <= 0 || progress >= 1) {
         return progress <= 0 ? 0 : 1;
     }

@@ -1,4 +1,4 @@
-/// The shapes that a change can take over time.
+// The shapes that a change can take over time.
 #pragma once
 
 namespace engine {

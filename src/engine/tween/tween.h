@@ -1,10 +1,10 @@
-/// Values that change smoothly by themselves.
-///
-///     engine::scaleTo(icon, glm::vec3(1.2F), 0.2F).realTime().onComplete(*this, [this] { pay(); });
-///
-/// A tween starts with the next tween pass, reads its start value when its delay is over, goes on while its node is
-/// hidden, and ends with its owner. By default it runs on game time and eases out. Chain tweens with `delay` or
-/// `onComplete`.
+// Values that change smoothly by themselves.
+//
+//     engine::scaleTo(icon, glm::vec3(1.2F), 0.2F).realTime().onComplete(*this, [this] { pay(); });
+//
+// A tween starts with the next tween pass, reads its start value when its delay is over, goes on while its node is
+// hidden, and ends with its owner. By default it runs on game time and eases out. Chain tweens with `delay` or
+// `onComplete`.
 #pragma once
 
 #include "engine/scene/node.h"

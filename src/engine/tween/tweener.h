@@ -1,4 +1,4 @@
-/// Holds the running tweens and advances them once a frame.
+// Holds the running tweens and advances them once a frame.
 #pragma once
 
 #include "engine/tween/tween.h"

@@ -12,7 +12,7 @@ namespace {
 /// A pressed control moves down and draws in its sides by these many points.
 constexpr float kSinkDepth = 5;
 constexpr float kSinkInset = 3;
-constexpr Color kPressedTint{0.9F, 0.9F, 0.9F, 1};
+constexpr Color kPressedTint{0.9f, 0.9f, 0.9f, 1};
 
 } // namespace
 
@@ -40,7 +40,7 @@ void Control::adjust(WidgetContext& context, WidgetPass pass) {
     context.grey = context.grey || (m_greys && !m_interactable);
     if (pass == WidgetPass::Draw && m_pressed && m_sinks) {
         const glm::vec2 size = context.box.size();
-        const float scale = 1 - 2 * kSinkInset / std::max({size.x, size.y, 60.0F});
+        const float scale = 1 - 2 * kSinkInset / std::max({size.x, size.y, 60.0f});
         const glm::vec2 shift = context.box.centre() * (1 - scale) - glm::vec2(0, kSinkDepth);
         context.placement = context.placement.child({.position = {shift, 0}, .scale = glm::vec3(scale)});
         context.tint *= kPressedTint;

@@ -1,4 +1,4 @@
-/// Buttons, toggles and groups of toggles. They need an `Image` on their node or below it to be hit.
+// Buttons, toggles and groups of toggles. They need an `Image` on their node or below it to be hit.
 #pragma once
 
 #include "engine/draw/sprite.h"

@@ -133,7 +133,7 @@ void CanvasGroup::configure(Attributes& attributes) {
 }
 
 void CanvasGroup::setAlpha(float alpha) {
-    m_alpha = alpha > 0 ? std::min(alpha, 1.0F) : 0;
+    m_alpha = alpha > 0 ? std::min(alpha, 1.0f) : 0;
 }
 
 void CanvasGroup::adjust(WidgetContext& context, WidgetPass /*pass*/) {

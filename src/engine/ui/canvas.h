@@ -1,4 +1,4 @@
-/// The root of a tree of widgets. It covers the screen, and draws and is hit in the order of its nodes.
+// The root of a tree of widgets. It covers the screen, and draws and is hit in the order of its nodes.
 #pragma once
 
 #include "engine/animation/animator.h"

@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-constexpr float kIconShare = 0.66F;
+constexpr float kIconShare = 0.66f;
 /// Between these scales a widget keeps the pixels made for its resting size, so that a pop rasterises nothing.
-constexpr float kLeastRestingScale = 0.6F;
-constexpr float kMostRestingScale = 1.25F;
+constexpr float kLeastRestingScale = 0.6f;
+constexpr float kMostRestingScale = 1.25f;
 constexpr int kSpotlightSegments = 48;
 constexpr float kSpotlightSoftness = 28;
 
@@ -44,8 +44,8 @@ struct PicturePainter {
         const float angle = share * 2 * kPi;
         const glm::vec2 behindHand(-std::cos(angle) * turn, std::sin(angle));
         const ConvexPolygon firstHalf = polygon.cut(centre, {turn, 0});
-        draw(share < 0.5F ? firstHalf.cut(centre, behindHand) : firstHalf);
-        if (share > 0.5F) {
+        draw(share < 0.5f ? firstHalf.cut(centre, behindHand) : firstHalf);
+        if (share > 0.5f) {
             draw(polygon.cut(centre, {-turn, 0}).cut(centre, behindHand));
         }
     }
@@ -55,7 +55,7 @@ constexpr Box kWholePicture{{0, 0}, {1, 1}};
 
 Box fitInside(const Box& box, glm::vec2 shape) {
     const glm::vec2 room = box.size() / shape;
-    const glm::vec2 half = shape * std::min(room.x, room.y) * 0.5F;
+    const glm::vec2 half = shape * std::min(room.x, room.y) * 0.5f;
     return {box.centre() - half, box.centre() + half};
 }
 
@@ -65,7 +65,7 @@ Box snapToPixels(const Box& box, const Placement& placement, float pixelsPerPoin
         return box;
     }
     const glm::vec2 min = glm::round((placement.origin + box.min) * pixelsPerPoint) / pixelsPerPoint - placement.origin;
-    return {min, min + glm::max(glm::round(box.size() * pixelsPerPoint), 1.0F) / pixelsPerPoint};
+    return {min, min + glm::max(glm::round(box.size() * pixelsPerPoint), 1.0f) / pixelsPerPoint};
 }
 
 AtlasRegion regionFor(DrawList& list, Sprite sprite, float width, const Placement& placement, bool grey) {
@@ -90,12 +90,12 @@ Box filledPart(Box box, Fill from, float fill) {
 template <class Visit>
 void forEachSlice(Sprite sprite, const Box& box, float borderScale, Visit visit) {
     const Edges& border = sprite.border();
-    const glm::vec2 scale = glm::min(glm::vec2(borderScale), box.size() / glm::max(border.total(), 1.0F));
+    const glm::vec2 scale = glm::min(glm::vec2(borderScale), box.size() / glm::max(border.total(), 1.0f));
     const glm::vec2 size = sprite.size();
     const std::array x{box.min.x, box.min.x + border.left * scale.x, box.max.x - border.right * scale.x, box.max.x};
     const std::array y{box.max.y, box.max.y - border.top * scale.y, box.min.y + border.bottom * scale.y, box.min.y};
-    const std::array u{0.0F, border.left / size.x, 1 - border.right / size.x, 1.0F};
-    const std::array v{0.0F, border.top / size.y, 1 - border.bottom / size.y, 1.0F};
+    const std::array u{0.0f, border.left / size.x, 1 - border.right / size.x, 1.0f};
+    const std::array v{0.0f, border.top / size.y, 1 - border.bottom / size.y, 1.0f};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             if (const Box piece{{x[column], y[row + 1]}, {x[column + 1], y[row]}}; !piece.empty()) {
@@ -144,7 +144,7 @@ void Image::setSprite(Sprite sprite) {
 }
 
 void Image::setFill(float fill) {
-    m_fill = fill > 0 ? std::min(fill, 1.0F) : 0;
+    m_fill = fill > 0 ? std::min(fill, 1.0f) : 0;
 }
 
 void Image::draw(DrawList& list, const WidgetContext& context) {
@@ -161,7 +161,7 @@ void Image::draw(DrawList& list, const WidgetContext& context) {
     PicturePainter painter{list, context.placement, {}, context.shade(m_color)};
     float borderScale = m_borderScale;
     if (m_sprite) {
-        const glm::vec2 room = box.size() / glm::max(sliced ? m_sprite.border().total() : m_sprite.size(), 1.0F);
+        const glm::vec2 room = box.size() / glm::max(sliced ? m_sprite.border().total() : m_sprite.size(), 1.0f);
         borderScale = std::min({m_borderScale, room.x, room.y});
         const float scale = sliced ? borderScale : std::sqrt(room.x * room.y);
         const float width = sliced || m_stretch ? m_sprite.size().x * scale : box.size().x;
@@ -217,7 +217,7 @@ void Spotlight::configure(Attributes& attributes) {
 void Spotlight::draw(DrawList& list, const WidgetContext& context) {
     const Color solid = m_color * context.tint;
     const Color clear(glm::vec3(solid), m_radius > 0 ? 0 : solid.a);
-    const float inner = std::max(m_radius, 0.0F);
+    const float inner = std::max(m_radius, 0.0f);
     const float soft = inner + kSpotlightSoftness;
     const float outer = soft + glm::distance(m_centre, kScreenBox.centre()) + glm::length(kScreenSize);
     const auto corner = [&](int segment, float radius, Color color) {

@@ -1,4 +1,4 @@
-/// Pictures and plain colour in a widget's rectangle.
+// Pictures and plain colour in a widget's rectangle.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -67,7 +67,7 @@ public:
 
 private:
     Sprite m_sprite;
-    glm::vec2 m_anchor{0.5F};
+    glm::vec2 m_anchor{0.5f};
     glm::vec2 m_at{0};
     glm::vec2 m_size{0};
     Color m_color{1};

@@ -12,7 +12,7 @@ namespace {
 
 /// Points that a finger may wander before it drags.
 constexpr float kDragThreshold = 20;
-constexpr float kAxisPerPoint = 0.05F;
+constexpr float kAxisPerPoint = 0.05f;
 constexpr float kPointsPerNotch = 140;
 
 /// Calls `method` on every handler of the node: all that were there when the event came, a control's own last.

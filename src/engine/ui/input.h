@@ -1,5 +1,5 @@
-/// Fingers, keys and the wheel. Whoever runs the world feeds them in; at the start of the next frame they reach the
-/// widgets, and for that frame the game can read them here. The mouse is a finger.
+// Fingers, keys and the wheel. Whoever runs the world feeds them in; at the start of the next frame they reach the
+// widgets, and for that frame the game can read them here. The mouse is a finger.
 #pragma once
 
 #include "engine/ui/pointer.h"

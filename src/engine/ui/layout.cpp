@@ -76,16 +76,16 @@ glm::vec2 Layout::lineUp(std::vector<Item>& items, int axis) const {
 }
 
 Row::Row() {
-    m_align = {0, 0.5F};
+    m_align = {0, 0.5f};
     m_growth = 0;
 }
 
 Column::Column() {
-    m_align = {0.5F, 0};
+    m_align = {0.5f, 0};
 }
 
 Grid::Grid() {
-    m_align = {0.5F, 0};
+    m_align = {0.5f, 0};
 }
 
 void Grid::configure(Attributes& attributes) {
@@ -111,7 +111,7 @@ glm::vec2 Grid::distribute(std::vector<Item>& items, glm::vec2 room) {
     const int columns = m_columns > 0 ? m_columns : std::max(1, toInt((room.x + m_spacing.x) / pitch.x));
     int index = 0;
     for (Item& item : items) {
-        item.offset = pitch * glm::vec2(glm::ivec2(index % columns, index / columns)) + (cell - item.size) * 0.5F;
+        item.offset = pitch * glm::vec2(glm::ivec2(index % columns, index / columns)) + (cell - item.size) * 0.5f;
         ++index;
     }
     return pitch * glm::vec2(glm::ivec2(columns, (index - 1) / columns + 1)) - m_spacing;

@@ -1,5 +1,5 @@
-/// Layouts place a node's active children, late in each frame. Children keep their own sizes, except in a grid with a
-/// cell size; those without a `Rect`, or whose `Rect` says so, are left alone.
+// Layouts place a node's active children, late in each frame. Children keep their own sizes, except in a grid with a
+// cell size; those without a `Rect`, or whose `Rect` says so, are left alone.
 #pragma once
 
 #include "engine/ui/rect.h"
@@ -31,7 +31,7 @@ protected:
 
     glm::vec2 m_spacing{0};
     /// y down: (0, 0) is the top left.
-    glm::vec2 m_align{0.5F};
+    glm::vec2 m_align{0.5f};
     /// The axis along which the rectangle takes its children's size, if it fits itself to them.
     int m_growth = 1;
 

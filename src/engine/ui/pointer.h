@@ -1,6 +1,6 @@
-/// How components hear of fingers and the mouse: derive from `Component` and from the handlers that you need.
-/// An event goes to the nearest node, from the one that was hit upwards, that has a handler for its kind. All of that
-/// node's handlers are gathered first and all run, a button's or toggle's own last.
+// How components hear of fingers and the mouse: derive from `Component` and from the handlers that you need.
+// An event goes to the nearest node, from the one that was hit upwards, that has a handler for its kind. All of that
+// node's handlers are gathered first and all run, a button's or toggle's own last.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -16,8 +16,8 @@ struct StretchingAnchor {
 
 constexpr std::array kStretchingAnchors{
     StretchingAnchor{"fill", {{0, 0}, {1, 1}}},         StretchingAnchor{"fill-top", {{0, 1}, {1, 1}}},
-    StretchingAnchor{"fill-x", {{0, 0.5F}, {1, 0.5F}}}, StretchingAnchor{"fill-bottom", {{0, 0}, {1, 0}}},
-    StretchingAnchor{"fill-left", {{0, 0}, {0, 1}}},    StretchingAnchor{"fill-y", {{0.5F, 0}, {0.5F, 1}}},
+    StretchingAnchor{"fill-x", {{0, 0.5f}, {1, 0.5f}}}, StretchingAnchor{"fill-bottom", {{0, 0}, {1, 0}}},
+    StretchingAnchor{"fill-left", {{0, 0}, {0, 1}}},    StretchingAnchor{"fill-y", {{0.5f, 0}, {0.5f, 1}}},
     StretchingAnchor{"fill-right", {{1, 0}, {1, 1}}},
 };
 
@@ -79,12 +79,12 @@ Box Rect::parentBox() const {
 }
 
 glm::vec2 Rect::sizeIn(const Box& parent) const {
-    return glm::max(parent.size() * (m_anchorMax - m_anchorMin) + m_extent, 0.0F);
+    return glm::max(parent.size() * (m_anchorMax - m_anchorMin) + m_extent, 0.0f);
 }
 
 Box Rect::boxIn(const Box& parent) const {
     const glm::vec2 size = sizeIn(parent);
-    return {-size * m_pivot, size * (1.0F - m_pivot)};
+    return {-size * m_pivot, size * (1.0f - m_pivot)};
 }
 
 Box Rect::box() const {
@@ -96,7 +96,7 @@ glm::vec2 Rect::size() const {
 }
 
 glm::vec2 Rect::homeIn(const Box& parent) const {
-    const glm::vec2 anchor = (m_anchorMin + m_anchorMax) * 0.5F;
+    const glm::vec2 anchor = (m_anchorMin + m_anchorMax) * 0.5f;
     return parent.at(anchor) + sizeIn(parent) * (m_pivot - anchor);
 }
 

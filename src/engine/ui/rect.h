@@ -1,7 +1,7 @@
-/// A widget's rectangle, anchored in its parent's.
-/// The node's local position is the place of the pivot (the centre, unless set), measured from the parent's pivot with
-/// y up, and its world position is a screen point. So moving, scaling or tweening the node moves the widget.
-/// A node without a `Rect` has its parent's rectangle.
+// A widget's rectangle, anchored in its parent's.
+// The node's local position is the place of the pivot (the centre, unless set), measured from the parent's pivot with
+// y up, and its world position is a screen point. So moving, scaling or tweening the node moves the widget.
+// A node without a `Rect` has its parent's rectangle.
 #pragma once
 
 #include "engine/ui/widget.h"
@@ -39,9 +39,9 @@ private:
     void replace(const Box& parent);
     Box parentBox() const;
 
-    glm::vec2 m_anchorMin{0.5F};
-    glm::vec2 m_anchorMax{0.5F};
-    glm::vec2 m_pivot{0.5F};
+    glm::vec2 m_anchorMin{0.5f};
+    glm::vec2 m_anchorMax{0.5f};
+    glm::vec2 m_pivot{0.5f};
     glm::vec2 m_at{0};
     /// Added to the span between the anchors.
     glm::vec2 m_extent{100};

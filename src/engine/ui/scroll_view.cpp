@@ -14,14 +14,14 @@ namespace {
 /// The content never gives more than this many points past an end.
 constexpr float kMostGive = 220;
 /// Rates of decay, per second.
-constexpr float kFriction = 2.5F;
+constexpr float kFriction = 2.5f;
 constexpr float kBrakingPastEnd = 40;
 constexpr float kSpringBack = 12;
 constexpr float kSpeedSmoothing = 20;
 /// Points a second.
 constexpr float kRestingSpeed = 10;
 constexpr float kTopSpeed = 9000;
-constexpr float kLongestScrollStep = 0.05F;
+constexpr float kLongestScrollStep = 0.05f;
 
 /// Scrolling on moves the content up, or to the left.
 constexpr glm::vec2 kOnward{-1, 1};
@@ -56,7 +56,7 @@ ScrollView::Extent ScrollView::measure() const {
     const Box view = localBox(node());
     const Box whole = boxWithin(content(), node());
     return {isVertical() ? whole.max.y - view.max.y : view.min.x - whole.min.x,
-            std::max(0.0F, (whole.size() - view.size())[m_axis])};
+            std::max(0.0f, (whole.size() - view.size())[m_axis])};
 }
 
 void ScrollView::moveTo(float offset) {
@@ -78,14 +78,14 @@ void ScrollView::scrollBy(float distance) {
     const auto [offset, range] = measure();
     m_velocity = 0;
     m_stretched = false;
-    moveTo(std::clamp(offset + distance, 0.0F, range));
+    moveTo(std::clamp(offset + distance, 0.0f, range));
 }
 
 void ScrollView::reveal(Node& target) {
     const Box view = localBox(node());
     const Box box = boxWithin(target, node());
-    const float beyondMax = std::max(0.0F, (box.max - view.max)[m_axis]);
-    const float beyondMin = std::max(0.0F, (view.min - box.min)[m_axis]);
+    const float beyondMax = std::max(0.0f, (box.max - view.max)[m_axis]);
+    const float beyondMin = std::max(0.0f, (view.min - box.min)[m_axis]);
     scrollBy((beyondMin - beyondMax) * kOnward[m_axis]);
 }
 
@@ -112,7 +112,7 @@ void ScrollView::onBeginDrag(const PointerEvent& /*event*/) {
 
 void ScrollView::onDrag(const PointerEvent& event) {
     m_dragOffset += event.delta[m_axis] * kOnward[m_axis];
-    const float inRange = std::clamp(m_dragOffset, 0.0F, measure().range);
+    const float inRange = std::clamp(m_dragOffset, 0.0f, measure().range);
     const float pull = m_ends == ScrollEnds::Elastic ? m_dragOffset - inRange : 0;
     moveTo(inRange + pull * kMostGive / (std::abs(pull) + 2 * kMostGive));
 }
@@ -138,13 +138,13 @@ void ScrollView::coast(float seconds) {
     const auto [before, range] = measure();
     const bool moving = std::abs(m_velocity) > kRestingSpeed;
     const float offset = before + (moving ? m_velocity * seconds : 0);
-    const float inRange = std::clamp(offset, 0.0F, range);
+    const float inRange = std::clamp(offset, 0.0f, range);
     float excess = std::clamp(offset - inRange, -kMostGive, kMostGive);
 
-    m_stretched = m_ends == ScrollEnds::Elastic && (moving || m_stretched) && std::abs(excess) > 0.5F;
+    m_stretched = m_ends == ScrollEnds::Elastic && (moving || m_stretched) && std::abs(excess) > 0.5f;
     m_velocity = moving ? m_velocity * std::exp(-(excess != 0 ? kBrakingPastEnd : kFriction) * seconds) : 0;
     excess = m_stretched ? excess * std::exp(-kSpringBack * seconds) : 0;
-    if (std::abs(inRange + excess - before) > 0.01F) {
+    if (std::abs(inRange + excess - before) > 0.01f) {
         moveTo(inRange + excess);
     }
 }

@@ -1,5 +1,5 @@
-/// A clipped window onto a larger content node, moved by dragging, with inertia, and by the wheel. It runs on real
-/// time. Content that code moves out of range is put back to the nearest place in range.
+// A clipped window onto a larger content node, moved by dragging, with inertia, and by the wheel. It runs on real
+// time. Content that code moves out of range is put back to the nearest place in range.
 #pragma once
 
 #include "engine/ui/pointer.h"

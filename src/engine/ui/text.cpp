@@ -12,10 +12,10 @@
 namespace engine {
 namespace {
 
-constexpr Color kDefaultOutlineColor{0x2a / 255.0F, 0x1e / 255.0F, 0x3a / 255.0F, 1};
-constexpr float kItalicSlant = 0.2F;
+constexpr Color kDefaultOutlineColor{0x2a / 255.0f, 0x1e / 255.0f, 0x3a / 255.0f, 1};
+constexpr float kItalicSlant = 0.2f;
 /// The outline sits this share of its width lower, which reads as a small shadow.
-constexpr float kOutlineDrop = 0.25F;
+constexpr float kOutlineDrop = 0.25f;
 /// Below this many pixels a glyph is made twice as fine, so that letters can stand on half pixels and keep their
 /// spacing.
 constexpr float kFineGlyphsBelow = 40;
@@ -38,7 +38,7 @@ std::string withLineBreaks(std::string text) {
 
 /// Scaled text borrows the glyphs of a few sizes only, or a pop would rasterise in every frame.
 float glyphScaleStep(float scale) {
-    return std::clamp(std::exp2(std::round(std::log2(scale))), 1.0F, 4.0F);
+    return std::clamp(std::exp2(std::round(std::log2(scale))), 1.0f, 4.0f);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void Text::configure(Attributes& attributes) {
     m_format.align = readPlace(attributes, "align", m_format.align);
     m_format.lineHeight = attributes.number("lineHeight", m_format.lineHeight);
     m_format.wrap = attributes.flag("wrap", true);
-    m_format.leastScale = std::max(attributes.number("shrink", m_format.leastScale), 0.1F);
+    m_format.leastScale = std::max(attributes.number("shrink", m_format.leastScale), 0.1f);
     m_outline = attributes.number("outline");
     m_outlineColor = attributes.color("outlineColor", kDefaultOutlineColor);
     m_text = withLineBreaks(attributes.text("text"));
@@ -102,7 +102,7 @@ std::vector<Box> Text::boxesOf(std::size_t begin, std::size_t end) {
         if (glyph.source < begin || glyph.source >= end) {
             continue;
         }
-        const glm::vec2 corner = room.at({0, 1}) + glyph.pen + glm::vec2(0, glyph.size * (kMiddleAboveBaseline - 0.5F));
+        const glm::vec2 corner = room.at({0, 1}) + glyph.pen + glm::vec2(0, glyph.size * (kMiddleAboveBaseline - 0.5f));
         const Box box{corner, corner + glm::vec2(glyph.advance, glyph.size)};
         if (baseline == glyph.pen.y) {
             boxes.back() = {glm::min(boxes.back().min, box.min), glm::max(boxes.back().max, box.max)};
@@ -120,7 +120,7 @@ void Text::draw(DrawList& list, const WidgetContext& context) {
     }
     const Box room = m_margin.inset(context.box);
     const TextLayout& layout = layOut(room.size());
-    const glm::vec2 overhang = glm::max(layout.size - room.size(), 0.0F) + m_format.size;
+    const glm::vec2 overhang = glm::max(layout.size - room.size(), 0.0f) + m_format.size;
     if (context.placement.toScreen(Box{room.min - overhang, room.max + overhang}).intersection(context.clip).empty()) {
         return;
     }
@@ -142,19 +142,19 @@ void Text::drawGlyphs(DrawList& list, const WidgetContext& context, bool outline
         }
         const float fineness = glyph.size * pixelsPerPoint < kFineGlyphsBelow ? 2 : 1;
         const float texelsPerPoint = std::min(pixelsPerPoint * fineness, kLargestGlyphPixels / glyph.size);
-        const float spread = outline ? std::max(1.0F, m_outline * glyph.size / m_format.size * texelsPerPoint) : 0;
+        const float spread = outline ? std::max(1.0f, m_outline * glyph.size / m_format.size * texelsPerPoint) : 0;
         const AtlasRegion region = list.atlas().glyph(
-            {glyph.code, glyph.weight, std::max(1, static_cast<int>(glyph.size * texelsPerPoint + 0.5F)),
-             static_cast<int>(spread + 0.5F)});
+            {glyph.code, glyph.weight, std::max(1, static_cast<int>(glyph.size * texelsPerPoint + 0.5f)),
+             static_cast<int>(spread + 0.5f)});
 
         glm::vec2 pen = placement.toScreen(topLeft + glyph.pen);
         if (plain) {
             const glm::vec2 grid(texelsPerPoint, pixelsPerPoint);
-            pen = glm::floor(pen * grid + 0.5F) / grid;
+            pen = glm::floor(pen * grid + 0.5f) / grid;
         }
         const glm::vec2 right = placement.xAxis / texelsPerPoint;
         const glm::vec2 up = placement.yAxis / texelsPerPoint + right * (glyph.italic ? kItalicSlant : 0);
-        pen -= up * std::floor(spread * kOutlineDrop + 0.5F);
+        pen -= up * std::floor(spread * kOutlineDrop + 0.5f);
         const auto [low, high] = region.extent;
 
         Color color = glyph.color.value_or(Color(glm::vec3(m_color), 1));

@@ -1,5 +1,5 @@
-/// Rich text in a widget's rectangle (the marks are listed in text_layout.h).
-/// It wraps, shrinks when it would not fit, and is laid out again only when it or its rectangle changes.
+// Rich text in a widget's rectangle (the marks are listed in text_layout.h).
+// It wraps, shrinks when it would not fit, and is laid out again only when it or its rectangle changes.
 #pragma once
 
 #include "engine/text/text_layout.h"

@@ -1,4 +1,4 @@
-/// The widgets in one include; docs/ui.md lists their attributes and the styles.
+// The widgets in one include; docs/ui.md lists their attributes and the styles.
 #pragma once
 
 #include "engine/ui/button.h"

@@ -5,13 +5,13 @@
 namespace engine {
 namespace {
 
-constexpr float kGreyedBrightness = 0.85F;
+constexpr float kGreyedBrightness = 0.85f;
 
 } // namespace
 
 Box Placement::toScreen(const Box& local) const {
     const glm::vec2 centre = toScreen(local.centre());
-    const glm::vec2 reach = (glm::abs(xAxis) * local.size().x + glm::abs(yAxis) * local.size().y) * 0.5F;
+    const glm::vec2 reach = (glm::abs(xAxis) * local.size().x + glm::abs(yAxis) * local.size().y) * 0.5f;
     return {centre - reach, centre + reach};
 }
 
@@ -33,7 +33,7 @@ Placement Placement::child(const Pose& pose) const {
 
 Color WidgetContext::shade(Color color) const {
     if (grey) {
-        color = Color(glm::vec3(glm::dot(glm::vec3(color), {0.3F, 0.59F, 0.11F}) * kGreyedBrightness), color.a);
+        color = Color(glm::vec3(glm::dot(glm::vec3(color), {0.3f, 0.59f, 0.11f}) * kGreyedBrightness), color.a);
     }
     return color * tint;
 }

@@ -1,4 +1,4 @@
-/// The base of every component that the canvas consults when it draws a node or looks for what a pointer hits.
+// The base of every component that the canvas consults when it draws a node or looks for what a pointer hits.
 #pragma once
 
 #include "engine/draw/box.h"

@@ -12,9 +12,9 @@ struct NamedPlace {
 };
 
 constexpr std::array kPlaces{
-    NamedPlace{"top-left", {0, 1}},    NamedPlace{"top", {0.5F, 1}},       NamedPlace{"top-right", {1, 1}},
-    NamedPlace{"left", {0, 0.5F}},     NamedPlace{"center", {0.5F, 0.5F}}, NamedPlace{"right", {1, 0.5F}},
-    NamedPlace{"bottom-left", {0, 0}}, NamedPlace{"bottom", {0.5F, 0}},    NamedPlace{"bottom-right", {1, 0}},
+    NamedPlace{"top-left", {0, 1}},    NamedPlace{"top", {0.5f, 1}},       NamedPlace{"top-right", {1, 1}},
+    NamedPlace{"left", {0, 0.5f}},     NamedPlace{"center", {0.5f, 0.5f}}, NamedPlace{"right", {1, 0.5f}},
+    NamedPlace{"bottom-left", {0, 0}}, NamedPlace{"bottom", {0.5f, 0}},    NamedPlace{"bottom-right", {1, 0}},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-/// The kinds of attribute that several widgets read.
+// The kinds of attribute that several widgets read.
 #pragma once
 
 #include "engine/draw/sprite.h"

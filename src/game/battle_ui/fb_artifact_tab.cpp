@@ -1,10 +1,10 @@
 #include "game/battle_ui/fb_artifact_tab.h"
 
 #include "game/config/gear_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/missions/task_manager.h"
-#include "game/frame/rich_text.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/rich_text.h"
 #include "game/progression/progression_ui.h"
 #include "game/shell/guide_manager.h"
 #include "game/state/game_date_manager.h"
@@ -28,8 +28,9 @@ bool IsListContainsSkill(const std::vector<SkillCfgData>& list, const SkillCfgDa
 }
 
 std::string artifactPriceText(const SkillCfgData& row) {
-    if (row.m_iLv >= row.m_iMaxLv)
+    if (row.m_iLv >= row.m_iMaxLv) {
         return RichText::Create("MAX", {RichText::Red});
+    }
     const bool tooDear = row.m_fNextLvCost > playerCache().m_fCurPurDiamon;
     return RichText::Create(Util::StringSimple(row.m_fNextLvCost), {tooDear ? RichText::Red : RichText::Black});
 }
@@ -54,20 +55,23 @@ void FB_ArtifactTab::onStart() {
 void FB_ArtifactTab::bindSlots() {
     const auto slots = node().at("AlchemySc").childHandles();
     for (const auto& task : TaskManager::Instance().m_listTaskData) {
-        if (task->type != TaskType::artifact || m_tfAlcUnit.size() == slots.size())
+        if (task->type != TaskType::artifact || m_tfAlcUnit.size() == slots.size()) {
             continue;
+        }
         const auto& artifacts = CfgArtifact::Instance().m_ArtifactEntryList;
         const auto artifact = std::find_if(artifacts.begin(), artifacts.end(),
                                            [&](const auto& row) { return std::to_string(row->m_iID) == task->itemID; });
-        if (artifact == artifacts.end())
+        if (artifact == artifacts.end()) {
             continue;
+        }
         const Slot slot{slots[m_tfAlcUnit.size()], *artifact, task->site};
         slot.node->get<engine::Button>("BuyBtn").onClick.add(this, [this, slot] { upgrade(slot); });
         slot.node->get<engine::Button>("DressBtn").onClick.add(this, [this, slot] { toggleEquipped(*slot.artifact); });
         m_tfAlcUnit.push_back(slot);
     }
-    for (std::size_t i = m_tfAlcUnit.size(); i < slots.size(); ++i)
+    for (std::size_t i = m_tfAlcUnit.size(); i < slots.size(); ++i) {
         slots[i]->setActive(false);
+    }
 }
 
 void FB_ArtifactTab::GetArtCount() {
@@ -80,8 +84,9 @@ void FB_ArtifactTab::AlchemyUI() {
     for (const Slot& slot : m_tfAlcUnit) {
         drawSlot(slot);
         // This is also what starts the skills of the artifacts that a save left equipped.
-        if (slot.artifact->m_deblocking && slot.artifact->m_bIsActive)
+        if (slot.artifact->m_deblocking && slot.artifact->m_bIsActive) {
             startSkill(artifactRow(*slot.artifact));
+        }
     }
 }
 
@@ -107,15 +112,17 @@ void FB_ArtifactTab::AddArtSkill(int sta) {
 }
 
 void FB_ArtifactTab::startSkill(const SkillCfgData& row) {
-    if (row.m_iSkillID == 0 || IsListContainsSkill(*m_listSkillCfgData, row))
+    if (row.m_iSkillID == 0 || IsListContainsSkill(*m_listSkillCfgData, row)) {
         return;
+    }
     m_listSkillCfgData->push_back(row);
     AddArtSkill(0);
 }
 
 bool FB_ArtifactTab::stopSkill(const SkillCfgData& row) {
-    if (std::erase_if(*m_listSkillCfgData, isArtifactRow(row)) == 0)
+    if (std::erase_if(*m_listSkillCfgData, isArtifactRow(row)) == 0) {
         return false;
+    }
     AddArtSkill(1);
     return true;
 }
@@ -123,8 +130,9 @@ bool FB_ArtifactTab::stopSkill(const SkillCfgData& row) {
 void FB_ArtifactTab::upgrade(const Slot& slot) {
     ArtifactEntry& artifact = *slot.artifact;
     const SkillCfgData row = artifactRow(artifact);
-    if (artifact.m_iLv >= row.m_iMaxLv)
+    if (artifact.m_iLv >= row.m_iMaxLv) {
         return;
+    }
     if (!progression::affordOrTell(progression::Gemstone::Purple, row.m_fNextLvCost)) {
         engine::logDebug("神石不足以升级！");
         return;
@@ -137,17 +145,19 @@ void FB_ArtifactTab::upgrade(const Slot& slot) {
     ++playerCache().m_achievementRecord.iArtifact;
     UIEventMessage::BroadcastEvent(UIEvent::UI_Achievement, false);
 
-    if (stopSkill(row))
+    if (stopSkill(row)) {
         startSkill(artifactRow(artifact));
-    else
+    } else {
         engine::logDebug("升级了没有装备上的神器");
+    }
     AlchemyUI();
 }
 
 void FB_ArtifactTab::toggleEquipped(ArtifactEntry& artifact) {
     const SkillCfgData row = artifactRow(artifact);
-    if (row.m_iSkillID == 0)
+    if (row.m_iSkillID == 0) {
         return;
+    }
     playUiSound("UI/item_equip");
     if (artifact.m_bIsActive) {
         artifact.m_bIsActive = false;
@@ -167,8 +177,9 @@ void FB_ArtifactTab::toggleEquipped(ArtifactEntry& artifact) {
 
 void FB_ArtifactTab::UnlockArtifact(int id) {
     const auto artifact = CfgArtifact::Instance().find(id);
-    if (!artifact || artifact->m_deblocking)
+    if (!artifact || artifact->m_deblocking) {
         return;
+    }
     artifact->m_deblocking = true;
     setShown(node(), "../Ctr/AlcTog", true);
     AlchemyUI();

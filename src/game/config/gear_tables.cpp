@@ -57,10 +57,12 @@ void EquiUpDataCache::LoadEuqiUpDataConfigDataOnXml(const std::string& filePath)
 
 std::shared_ptr<LvUpData> EquiUpDataCache::GetEquiLvUpData(int heroId, int star) const {
     for (const EquiLvUpData& group : m_EquiLvUpDataList) {
-        if (group.m_iHeroID != heroId)
+        if (group.m_iHeroID != heroId) {
             continue;
-        if (auto row = findById(group.m_DataList, &LvUpData::m_iStartLv, star))
+        }
+        if (auto row = findById(group.m_DataList, &LvUpData::m_iStartLv, star)) {
             return row;
+        }
     }
     return std::make_shared<LvUpData>();
 }

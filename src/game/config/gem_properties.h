@@ -35,9 +35,11 @@ inline constexpr auto kGemProperties = std::to_array<GemProperty>({
 
 /// Null for a property that gems cannot carry.
 constexpr const GemProperty* findGemProperty(int id) {
-    for (const GemProperty& property : kGemProperties)
-        if (static_cast<int>(property.id) == id)
+    for (const GemProperty& property : kGemProperties) {
+        if (static_cast<int>(property.id) == id) {
             return &property;
+        }
+    }
     return nullptr;
 }
 

@@ -87,11 +87,14 @@ float GemUpDataCache::GetLvCost(int level) const {
 
 void GemUpDataCache::GetLvValue(int level, HeroGeneraProp& property) const {
     const GemProperty* known = findGemProperty(property.m_HeroPropID);
-    if (!known)
+    if (!known) {
         return;
-    for (const GemUpEntry& row : m_GemUpDataList)
-        if (row.m_iLevel == level)
+    }
+    for (const GemUpEntry& row : m_GemUpDataList) {
+        if (row.m_iLevel == level) {
             property.m_HeroGeneraPer = row.*known->valueAtLevel;
+        }
+    }
 }
 
 void CfgSuitCache::LoadSuitEntrybyXml(const std::string& filePath) {
@@ -100,8 +103,9 @@ void CfgSuitCache::LoadSuitEntrybyXml(const std::string& filePath) {
         GemSuit suit;
         const auto colour = [&](const TableNode& cell) {
             using enum GemType;
-            if (cell.ValueIsNon())
+            if (cell.ValueIsNon()) {
                 return;
+            }
             suit.m_iGemType = static_cast<int>(cell.asWord({{"red", Red},
                                                             {"orange", Orange},
                                                             {"palegreen", PaleGreen},

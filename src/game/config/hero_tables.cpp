@@ -113,8 +113,9 @@ constexpr StatPointWord kStatPointWords[] = {
 
 void CfgHeroDataCache::LoadHeroDatabyXml(const std::string& filePath) {
     const TableFile table(filePath, "HeroMoreData", TableSource::DownloadIfAny);
-    for (const TableNode& row : table.rows())
+    for (const TableNode& row : table.rows()) {
         appendUnlessRepeated(m_HeroDataList, readHeroRow(row));
+    }
 }
 
 HeroMoreData CfgHeroDataCache::GetDataByHeroID(int id) const {
@@ -123,8 +124,9 @@ HeroMoreData CfgHeroDataCache::GetDataByHeroID(int id) const {
 
 void CfgLvUpHero::LoadLvUpHerobyXml(const std::string& filePath) {
     const TableFile table(filePath, "LvUpData", TableSource::DownloadIfAny);
-    for (const TableNode& row : table.rows())
+    for (const TableNode& row : table.rows()) {
         appendUnlessRepeated(m_LvUpHeroList, readHeroBand(row));
+    }
 }
 
 LvUpHero CfgLvUpHero::GetHeroUpData(int heroId, HeroLvType type, int highLevel, int /*lowLevel*/) const {
@@ -139,8 +141,9 @@ void CfgHeroAddSP::LoadAddSPDatabyXml(const std::string& filePath) {
     std::optional<std::string> property; // It carries over from row to row.
     const auto name = [&](const TableNode& cell) { property = cell.lowerText(); };
     const auto worth = [&](const TableNode& cell) {
-        if (!property)
+        if (!property) {
             cell.fail("comes before any m_strProperty");
+        }
         const float value = cell.asFloat();
         for (const StatPointWord& known : kStatPointWords) {
             if (known.word == *property && known.column == cell.name()) {
@@ -151,8 +154,9 @@ void CfgHeroAddSP::LoadAddSPDatabyXml(const std::string& filePath) {
         cell.noteIgnored("value for \"" + *property + "\"");
     };
     const TableFile table(filePath, "AddSP", TableSource::DownloadIfAny);
-    for (const TableNode& row : table.rows())
+    for (const TableNode& row : table.rows()) {
         readColumns(row, {{"m_strProperty", name}, {"m_fPercent", worth}, {"m_fValue", worth}});
+    }
     m_HeroAddSPRatio = ratios;
 }
 

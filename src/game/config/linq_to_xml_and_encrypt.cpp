@@ -2,7 +2,7 @@
 
 #include "engine/base/parse.h"
 #include "game/config/gear_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/config/table_reader.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/economy/missions/task_manager.h"
@@ -35,8 +35,9 @@ struct DataRow {
 void forEachDataRow(const std::string& xmlName, std::string_view root,
                     const std::function<void(const DataRow&)>& read) {
     const TableFile table = LinqToXMLAndEncrypt::LoadXml(fmt::format(LinqToXMLAndEncrypt::m_xmlPath, xmlName), root);
-    for (const TableNode& row : table.rows())
+    for (const TableNode& row : table.rows()) {
         read(DataRow{row});
+    }
 }
 
 std::vector<std::string> splitRowText(std::string_view text) {
@@ -197,8 +198,9 @@ const LinqToXMLAndEncrypt::RowTexts* LinqToXMLAndEncrypt::GetLanguageDic() const
 const std::string& LinqToXMLAndEncrypt::rowText(int id, int part) const {
     if (const RowTexts* texts = GetLanguageDic()) {
         const auto row = texts->find(id);
-        if (row != texts->end() && part >= 0 && part < std::ssize(row->second))
+        if (row != texts->end() && part >= 0 && part < std::ssize(row->second)) {
             return row->second[static_cast<std::size_t>(part)];
+        }
     }
     throw std::out_of_range(fmt::format("data row {} has no text part {}", id, part));
 }

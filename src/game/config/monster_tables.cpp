@@ -35,8 +35,9 @@ LvUpMonster readMonsterBand(const TableNode& row) {
             cell.asWord({{"stage", MonsterLvType::Stage}, {"wave", MonsterLvType::Wave}}, MonsterLvType::Stage);
     };
     const auto end = [&](const TableNode& cell) {
-        if (!cell.ValueIsNon())
+        if (!cell.ValueIsNon()) {
             band.m_iMaxStageID = bandEnd(cell.asInt());
+        }
     };
     readColumns(row, {
                          {"m_iID", band.m_iID},
@@ -65,14 +66,17 @@ LvUpMonster readMonsterBand(const TableNode& row) {
 
 void CfgMonsterDataCache::LoadMonsterDataByXml(const std::string& filePath) {
     const TableFile table(filePath, "MonsterMoreData", TableSource::DownloadIfAny);
-    for (const TableNode& row : table.rows())
+    for (const TableNode& row : table.rows()) {
         appendUnlessRepeated(m_MonsterDataList, readMonsterRow(row));
+    }
 }
 
 MonsterMoreData CfgMonsterDataCache::GetDataByMonsterID(int id) const {
-    for (const MonsterMoreData& monster : m_MonsterDataList)
-        if (monster.m_BaseData.m_iID == id)
+    for (const MonsterMoreData& monster : m_MonsterDataList) {
+        if (monster.m_BaseData.m_iID == id) {
             return monster;
+        }
+    }
     return GetCommMonsterData();
 }
 
@@ -83,8 +87,9 @@ MonsterMoreData CfgMonsterDataCache::GetCommMonsterData() const {
 
 void CfgLvUpMonster::LoadLvUpMonsterbyXml(const std::string& filePath) {
     const TableFile table(filePath, "LvUpData", TableSource::DownloadIfAny);
-    for (const TableNode& row : table.rows())
+    for (const TableNode& row : table.rows()) {
         appendUnlessRepeated(m_LvUpMonsterList, readMonsterBand(row));
+    }
 }
 
 LvUpMonster CfgLvUpMonster::GetMonsterUpDataByStage(int /*monsterId*/, int stage, MonsterLvType type) const {

@@ -1,9 +1,9 @@
 #include "game/config/table_load.h"
 
-#include "game/config/cfg_language_text.h"
 #include "game/config/gear_tables.h"
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
+#include "game/config/language/cfg_language_text.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/config/monster_tables.h"
 #include "game/frame/define.h"
@@ -63,8 +63,9 @@ std::string tablePath(const std::string& pattern, int id) {
 }
 
 void loadSkillFiles(SkillCarrier carrier, const std::string& pattern, int first, int last) {
-    for (int id = first; id <= last; ++id)
+    for (int id = first; id <= last; ++id) {
         CfgSkillDataCache::Instance().LoadSkillDatabyXml(tablePath(pattern, id), carrier);
+    }
 }
 
 void loadAllTables() {

@@ -18,22 +18,27 @@ namespace {
 
 std::string toLowerAscii(std::string_view text) {
     std::string lower(text);
-    for (char& letter : lower)
-        if (letter >= 'A' && letter <= 'Z')
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') {
             letter = static_cast<char>(letter - 'A' + 'a');
+        }
+    }
     return lower;
 }
 
 std::optional<std::string> readDownloadedTable(const std::string& path) {
     const TableDownloads& downloads = TableDownloads::Instance();
-    if (!downloads.m_bHttpGetXml)
+    if (!downloads.m_bHttpGetXml) {
         return std::nullopt;
+    }
     const auto entry = downloads.m_DictLoadName.find(path.substr(path.find_last_of('/') + 1) + ".xml");
-    if (entry == downloads.m_DictLoadName.end())
+    if (entry == downloads.m_DictLoadName.end()) {
         return std::nullopt;
+    }
     const std::ifstream file(entry->second, std::ios::binary);
-    if (!file)
+    if (!file) {
         return std::nullopt;
+    }
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -68,11 +73,13 @@ TableFile::TableFile(const std::string& path, std::string_view root, TableSource
     const pugi::xml_parse_result parsed = document.xml.load_buffer(
         document.text.data(), document.text.size(),
         pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
-    if (!parsed)
+    if (!parsed) {
         throw document.errorAt(parsed.offset, parsed.description());
+    }
     const pugi::xml_node top = document.xml.document_element();
-    if (top.name() != root)
+    if (top.name() != root) {
         throw document.errorAt(top.offset_debug(), fmt::format("the root element must be <{}>", root));
+    }
 }
 
 TableFile::~TableFile() = default;
@@ -91,22 +98,25 @@ std::string TableNode::lowerText() const {
 
 int TableNode::asInt() const {
     const std::optional<int> value = engine::parseInt(m_text);
-    if (!value)
+    if (!value) {
         fail(fmt::format("\"{}\" is not a whole number", m_text));
+    }
     return *value;
 }
 
 float TableNode::asFloat() const {
     const std::optional<float> value = engine::parseFloat(m_text);
-    if (!value)
+    if (!value) {
         fail(fmt::format("\"{}\" is not a number", m_text));
+    }
     return *value;
 }
 
 bool TableNode::asFlag() const {
     const std::string word = toLowerAscii(engine::trim(m_text));
-    if (word != "true" && word != "false")
+    if (word != "true" && word != "false") {
         fail(fmt::format("\"{}\" is neither True nor False", m_text));
+    }
     return word == "true";
 }
 
@@ -116,11 +126,13 @@ bool TableNode::ValueIsNon() const {
 
 int TableNode::asMember(std::initializer_list<std::string_view> names) const {
     const auto* found = std::find(names.begin(), names.end(), m_text);
-    if (found != names.end())
+    if (found != names.end()) {
         return static_cast<int>(found - names.begin());
+    }
     const std::optional<int> value = engine::parseInt(m_text);
-    if (!value)
+    if (!value) {
         fail(fmt::format("\"{}\" is not one of the known kinds", m_text));
+    }
     return *value;
 }
 
@@ -143,8 +155,9 @@ bool TableNode::hasAttribute(const char* name) const {
 
 TableNode TableNode::attribute(const char* name) const {
     const pugi::xml_attribute found = pugi::xml_node(m_element).attribute(name);
-    if (!found)
+    if (!found) {
         fail(fmt::format("the attribute {} is missing", name));
+    }
     TableNode cell = *this;
     cell.m_name = found.name();
     cell.m_text = found.value();
@@ -187,15 +200,17 @@ Column::Column(std::string_view name, std::string& field)
 
 Column::Reader nullable(int& field) {
     return [&field](const TableNode& cell) {
-        if (!cell.ValueIsNon())
+        if (!cell.ValueIsNon()) {
             field = cell.asInt();
+        }
     };
 }
 
 Column::Reader nullable(float& field) {
     return [&field](const TableNode& cell) {
-        if (!cell.ValueIsNon())
+        if (!cell.ValueIsNon()) {
             field = cell.asFloat();
+        }
     };
 }
 

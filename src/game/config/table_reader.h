@@ -46,11 +46,14 @@ public:
     template <class Code>
     Code asWord(std::initializer_list<std::pair<std::string_view, Code>> words, Code otherwise) const {
         const std::string word = lowerText();
-        for (const auto& [known, code] : words)
-            if (known == word)
+        for (const auto& [known, code] : words) {
+            if (known == word) {
                 return code;
-        if (!ValueIsNon())
+            }
+        }
+        if (!ValueIsNon()) {
             noteIgnored("unknown word");
+        }
         return otherwise;
     }
 
@@ -134,8 +137,9 @@ void readColumns(const TableNode& row, std::initializer_list<Column> columns);
 /// Value rows drop exact repeats.
 template <class Row>
 void appendUnlessRepeated(std::vector<Row>& rows, Row row) {
-    if (std::find(rows.begin(), rows.end(), row) == rows.end())
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) {
         rows.push_back(std::move(row));
+    }
 }
 
 } // namespace game

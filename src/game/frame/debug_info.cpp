@@ -15,8 +15,9 @@ namespace {
 std::string lengthPrefix(std::size_t length) {
     constexpr std::size_t kMore = 0x80;
     std::string bytes;
-    for (; length >= kMore; length /= kMore)
+    for (; length >= kMore; length /= kMore) {
         bytes += static_cast<char>(length % kMore + kMore);
+    }
     return bytes + static_cast<char>(length);
 }
 

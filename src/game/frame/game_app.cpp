@@ -1,7 +1,7 @@
 #include "game/frame/game_app.h"
 
 #include "engine/ui/input.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/heroes/hero_manager.h"
 #include "game/shell/guide_manager.h"
 #include "game/shell/ui_off_line_panel.h"
@@ -56,8 +56,9 @@ void GameApp::UIInit() {
     }
 
     const bool fighting = state.m_playerCache.m_iIsFighting == 1;
-    if (fighting && GuideManager::Exists())
+    if (fighting && GuideManager::Exists()) {
         GuideManager::Instance().isReturn = false;
+    }
     showPanel(fighting ? UIPanelID::ID_GamePanel : UIPanelID::ID_MainPanel);
     state.OffLineAward();
     playMusic("BGM/Main");
@@ -69,18 +70,21 @@ void GameApp::UIInit() {
 
 void GameApp::GameSaveInit() {
     const PlayerCache& player = playerCache();
-    if (player.m_iIsFighting != 1)
+    if (player.m_iIsFighting != 1) {
         return;
+    }
     for (const int id : player.m_FightHeroIndexList) {
-        if (const auto hero = player.findHero(id); hero && hero->m_HeroData.m_iHeroFight == 1)
+        if (const auto hero = player.findHero(id); hero && hero->m_HeroData.m_iHeroFight == 1) {
             HeroManager::Instance().BuyHero(hero);
+        }
     }
 }
 
 void GameApp::onUpdate() {
     const engine::Input& input = engine::input();
-    if (input.keyWentDown(engine::Key::Back) && !GameDateManager::Instance().IsGuideAction)
+    if (input.keyWentDown(engine::Key::Back) && !GameDateManager::Instance().IsGuideAction) {
         showPanel(UIPanelID::ID_ExitPanel);
+    }
     saveIf(input.keyWentDown(engine::Key::Home), "KeyCode.Home 1");
     saveIf(input.keyWentDown(engine::Key::Menu), "KeyCode.Menu 1");
     saveIf(input.keyHeld(engine::Key::Home), "KeyCode.Home 2");

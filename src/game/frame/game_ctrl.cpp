@@ -2,7 +2,7 @@
 
 #include "game/economy/adverts/ads.h"
 #include "game/economy/billing/billing_bridge.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/heroes/hero_manager.h"
 #include "game/monsters/monster_manager.h"
 #include "game/shell/online/analytics_api.h"
@@ -67,14 +67,16 @@ void GameCtrl::autosave() {
 
 void GameCtrl::CheckUpdateVersion() {
     const double now = engine::time().preciseRealNow();
-    if (m_iCheckVersionCount != 0 || now - m_fCheckVersionTime <= kVersionCheckSeconds)
+    if (m_iCheckVersionCount != 0 || now - m_fCheckVersionTime <= kVersionCheckSeconds) {
         return;
+    }
 
     const auto& listed = *BillingBridge::m_PlayStoreVer;
     const auto& installed = *BillingBridge::m_CurVer;
     if (listed && installed) {
-        if (isSameVersion(*listed, BillingBridge::m_strTestVersionName))
+        if (isSameVersion(*listed, BillingBridge::m_strTestVersionName)) {
             return;
+        }
         if (!isSameVersion(*listed, *installed)) {
             engine::logInfo("需要更新游戏版本...");
             *BillingBridge::m_bNeedUpdate = true;
@@ -87,8 +89,9 @@ void GameCtrl::CheckUpdateVersion() {
 }
 
 void GameCtrl::CheckVersion() {
-    if (*BillingBridge::m_bNeedUpdate)
+    if (*BillingBridge::m_bNeedUpdate) {
         showPanel(UIPanelID::ID_VersionPanel);
+    }
 }
 
 void GameCtrl::ResetFight() {

@@ -10,8 +10,9 @@ namespace game {
 REGISTER_COMPONENT(LevelManager);
 
 void LevelManager::configure(engine::Attributes& attributes) {
-    if (const engine::Node* bar = attributes.node("bar"))
+    if (const engine::Node* bar = attributes.node("bar")) {
         m_slider = bar->get<engine::Image>();
+    }
 }
 
 void LevelManager::onCreate() {
@@ -19,14 +20,16 @@ void LevelManager::onCreate() {
 }
 
 void LevelManager::SceneManager_sceneLoaded(const std::string& /*scene*/) {
-    if (OnSceneLoaded)
+    if (OnSceneLoaded) {
         OnSceneLoaded();
+    }
 }
 
 void LevelManager::onStart() {
     const std::string& scene = engine::world().sceneName();
-    if (scene == kLoaderScene || scene == kQuickLoaderScene)
+    if (scene == kLoaderScene || scene == kQuickLoaderScene) {
         Load(kBattleScene);
+    }
 }
 
 void LevelManager::LoadLevel(const std::string& name, std::function<void()> action) {
@@ -42,8 +45,9 @@ void LevelManager::Load(const std::string& scene) {
 void LevelManager::onUpdate() {
     constexpr float kCatchUpRate = 0.5f;
     constexpr float kFullEnough = 0.9f;
-    if (!m_async || !m_slider)
+    if (!m_async || !m_slider) {
         return;
+    }
 
     m_ftmpAsync += (m_async->progress - m_ftmpAsync) * std::min(engine::time().delta() * kCatchUpRate, 1.0f);
     // A load that is held back stops at nine tenths, which must fill the bar.

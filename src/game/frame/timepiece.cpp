@@ -30,8 +30,9 @@ Timepiece::Ptr Timepiece::create(const engine::Object& owner, float time, std::s
 Timepiece::Ptr Timepiece::StartTimePiece(Ptr timer) {
     if (timer) {
         timer->startTimePiece();
-        if (!ExistOfTimer(timer))
+        if (!ExistOfTimer(timer)) {
             runningTimers->push_back(timer);
+        }
     }
     return timer;
 }
@@ -61,14 +62,16 @@ void Timepiece::StopTimePiece() {
 }
 
 Timepiece& Timepiece::SetTime(float endTime) {
-    if (!m_bIsFinish)
+    if (!m_bIsFinish) {
         m_SetTime = endTime;
+    }
     return *this;
 }
 
 Timepiece& Timepiece::Setloop(bool loop) {
-    if (!m_bIsFinish)
+    if (!m_bIsFinish) {
         m_bLoop = loop;
+    }
     return *this;
 }
 
@@ -87,21 +90,24 @@ bool Timepiece::ExistOfTimer(const Ptr& timer) {
 }
 
 void Timepiece::DelTimer(std::string_view flag) {
-    if (const Ptr timer = GetTimepiece(flag))
+    if (const Ptr timer = GetTimepiece(flag)) {
         timer->StopTimePiece();
+    }
 }
 
 void Timepiece::RemoveAll() {
-    for (const Ptr& timer : std::vector(*runningTimers))
+    for (const Ptr& timer : std::vector(*runningTimers)) {
         timer->StopTimePiece();
+    }
 }
 
 void Timepiece::UpdateAllTimer() {
     for (const Ptr& timer : std::vector(*runningTimers)) {
-        if (!timer->m_owner.alive())
+        if (!timer->m_owner.alive()) {
             timer->StopTimePiece();
-        else if (ExistOfTimer(timer))
+        } else if (ExistOfTimer(timer)) {
             timer->UpdateTime();
+        }
     }
 }
 
@@ -122,15 +128,17 @@ void Timepiece::UpdateTime() {
         m_CurTntervalTime = now + m_ExecuteTime;
         IntervalEvent(m_TempTime - m_PassTime);
     }
-    if (m_PassTime <= m_SetTime)
+    if (m_PassTime <= m_SetTime) {
         return;
+    }
 
     const unsigned startsBefore = m_starts;
     EndEvent();
-    if (m_bLoop)
+    if (m_bLoop) {
         rewind();
-    else if (m_starts == startsBefore) // unless a handler started it again
+    } else if (m_starts == startsBefore) { // unless a handler started it again
         StopTimePiece();
+    }
 }
 
 TimerDriver& TimerDriver::Get() {

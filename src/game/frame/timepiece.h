@@ -79,10 +79,11 @@ public:
 private:
     template <class Event, class Owner, class Method>
     Timepiece& attach(Event& event, Owner* owner, Method method) {
-        if constexpr (std::is_member_function_pointer_v<Method>)
+        if constexpr (std::is_member_function_pointer_v<Method>) {
             event.addOnce(owner, method);
-        else
+        } else {
             event.add(owner, std::move(method));
+        }
         return *this;
     }
 
@@ -114,22 +115,25 @@ namespace TimeExtend {
 
 template <class Owner, class Method>
 Timepiece::Ptr OnCompleted(Timepiece::Ptr timer, Owner* owner, Method method) {
-    if (timer)
+    if (timer) {
         timer->AddCompleteEvent(owner, std::move(method));
+    }
     return timer;
 }
 
 template <class Owner, class Method>
 Timepiece::Ptr OnUpdated(Timepiece::Ptr timer, Owner* owner, Method method) {
-    if (timer)
+    if (timer) {
         timer->AddUpdateEvent(owner, std::move(method));
+    }
     return timer;
 }
 
 template <class Owner, class Method>
 Timepiece::Ptr OnInterval(Timepiece::Ptr timer, Owner* owner, Method method) {
-    if (timer)
+    if (timer) {
         timer->AddIntervalEvent(owner, std::move(method));
+    }
     return timer;
 }
 

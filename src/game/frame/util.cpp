@@ -1,7 +1,7 @@
 #include "game/frame/util.h"
 
 #include "engine/engine.h"
-#include "game/frame/resources_assets.h"
+#include "game/frame/assets/resources_assets.h"
 
 namespace game {
 
@@ -26,11 +26,13 @@ std::string Util::LoadText(std::string_view path) {
 }
 
 engine::Node* Util::FindChild(const engine::Node& root, std::string_view path) {
-    if (engine::Node* found = root.find(path))
+    if (engine::Node* found = root.find(path)) {
         return found;
+    }
     for (const engine::Node* child : root.children()) {
-        if (engine::Node* found = FindChild(*child, path))
+        if (engine::Node* found = FindChild(*child, path)) {
             return found;
+        }
     }
     return nullptr;
 }
@@ -43,14 +45,16 @@ void Util::AddChildToParent(engine::Node& parent, engine::Node& child) {
 }
 
 void Util::SafeDestroy(engine::Node* node) {
-    if (node)
+    if (node) {
         node->destroy();
+    }
 }
 
 void UtilUI::OpenLoadSceneHelper() {
     const engine::Node* canvas = engine::world().findTagged("UIRoot");
-    if (engine::Node* helper = canvas ? Util::FindChild(*canvas, "LoadSceneHelper") : nullptr)
+    if (engine::Node* helper = canvas ? Util::FindChild(*canvas, "LoadSceneHelper") : nullptr) {
         helper->setActive(true);
+    }
 }
 
 } // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/resources/template.h"
-#include "game/frame/big_number.h"
+#include "game/frame/text/big_number.h"
 
 #include <string>
 #include <string_view>

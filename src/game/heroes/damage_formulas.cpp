@@ -8,17 +8,17 @@
 namespace game {
 
 float criticalDamage(float damage, const HeroMoreData& stats) {
-    return damage * (1 + stats.m_fCritHurtRate) * (1 + std::max(stats.m_fOnceHurtRate, 0.0F));
+    return damage * (1 + stats.m_fCritHurtRate) * (1 + std::max(stats.m_fOnceHurtRate, 0.0f));
 }
 
 float attackClipSpeed(float baseInterval, float interval) {
     constexpr float kFastest = 5;
     const float haste = baseInterval > 0 ? (baseInterval - interval) / baseInterval : 0;
-    return std::clamp(1 + (kFastest - 1) * haste, 1.0F, kFastest);
+    return std::clamp(1 + (kFastest - 1) * haste, 1.0f, kFastest);
 }
 
 float afterMagicResistance(float damage, float resistance) {
-    return damage * (1 - std::min(resistance, 1.0F));
+    return damage * (1 - std::min(resistance, 1.0f));
 }
 
 float thornsDamage(float damage, const HeroMoreData& stats) {
@@ -55,7 +55,7 @@ float payInstalment(HurtLater& debt, float seconds, float now) {
 float poisonSecondsToSettle(float startTime, float duration, float now) {
     constexpr float kLongPoison = 19;
     constexpr float kPaidOfLongPoison = 18;
-    const float left = std::max(duration - (now - startTime), 0.0F);
+    const float left = std::max(duration - (now - startTime), 0.0f);
     return left > kLongPoison ? kPaidOfLongPoison : left;
 }
 

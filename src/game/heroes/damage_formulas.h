@@ -1,4 +1,4 @@
-/// The arithmetic of the blows that a hero gives and takes.
+// The arithmetic of the blows that a hero gives and takes.
 #pragma once
 
 namespace game {
@@ -7,7 +7,7 @@ struct HeroMoreData;
 struct HurtLater;
 
 /// No sum of reductions removes more of a hit than this.
-inline constexpr float kMaxDamageReduction = 0.9F;
+inline constexpr float kMaxDamageReduction = 0.9f;
 
 /// A bonus for the next attack alone counts once more on a critical hit.
 float criticalDamage(float damage, const HeroMoreData& stats);

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "game/config/hero_tables.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_event_message.h"
 #include "game/heroes/carriers/hero_artifact.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/heroes/carriers/hero_legend.h"
@@ -24,7 +24,7 @@ constexpr glm::vec3 kParkingPlace{100, 100, 1000};
 /// How long another hero's rebirth counts as news.
 constexpr float kRebornNewsSeconds = 2;
 /// How long the hero must go unhit before the skills that wait for a lull are asked.
-constexpr float kLullSeconds = 0.1F;
+constexpr float kLullSeconds = 0.1f;
 
 void ResetSkillRecTable(Hero::Counters& counters) {
     for (const auto& [key, log] : counters) {

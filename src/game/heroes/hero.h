@@ -1,8 +1,8 @@
-/// A hero on the battlefield. One is made for each configured hero and stays parked out of sight until the party
-/// takes it; then it attacks, casts, falls and revives on its own.
-///
-/// Its numbers are in HeroStats and its passing states in HeroFightState. The behaviour is split by topic, and each
-/// group of members below names its file. Everything runs on game time.
+// A hero on the battlefield. One is made for each configured hero and stays parked out of sight until the party
+// takes it; then it attacks, casts, falls and revives on its own.
+//
+// Its numbers are in HeroStats and its passing states in HeroFightState. The behaviour is split by topic, and each
+// group of members below names its file. Everything runs on game time.
 #pragma once
 
 #include "engine/scene/node.h"

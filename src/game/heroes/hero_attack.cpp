@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "game/heroes/damage_formulas.h"
 #include "game/heroes/hero.h"
@@ -17,10 +17,10 @@ namespace game {
 namespace {
 
 /// From the start of the swing to the blow.
-constexpr float kSwingSeconds = 0.3F;
-constexpr float kRoseSwingSeconds = 0.5F;
+constexpr float kSwingSeconds = 0.3f;
+constexpr float kRoseSwingSeconds = 0.5f;
 /// The bomber's shot then flies for this long.
-constexpr float kBombFlightSeconds = 0.5F;
+constexpr float kBombFlightSeconds = 0.5f;
 /// Every attack deals up to this many percent more or less.
 constexpr int kVariancePercent = 6;
 

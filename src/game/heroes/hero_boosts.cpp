@@ -1,5 +1,5 @@
 // Boosts that come from no skill row. Each is dressed up as a skill, so that the ordinary handlers apply it.
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/effects/particle_manager.h"
 
@@ -7,8 +7,8 @@ namespace game {
 namespace {
 
 /// A heal from skill damage waits for the hit, a moment more, and then for its own delay.
-constexpr float kHealAfterHitSeconds = 0.2F;
-constexpr float kHealDelaySeconds = 0.5F;
+constexpr float kHealAfterHitSeconds = 0.2f;
+constexpr float kHealDelaySeconds = 0.5f;
 
 SkillCfgData CreateImproveSkill(CustomSkills_IDs id, SkillEID_Gain effect, int iForID, float fPercent) {
     SkillCfgData boost = customSkill(id);

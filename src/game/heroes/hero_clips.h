@@ -1,4 +1,4 @@
-/// The animation states that every hero's template has, besides one per skill, named by its animation id.
+// The animation states that every hero's template has, besides one per skill, named by its animation id.
 #pragma once
 
 #include <array>

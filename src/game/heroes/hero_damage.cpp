@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_event_message.h"
 #include "game/heroes/carriers/hero_artifact.h"
 #include "game/heroes/damage_formulas.h"
 #include "game/heroes/hero.h"
@@ -76,7 +76,7 @@ void Hero::wearShield(float damage) {
     if (shield <= 0) {
         return;
     }
-    shield = std::max(shield - damage / maxHp(), 0.0F);
+    shield = std::max(shield - damage / maxHp(), 0.0f);
     if (shield == 0 && m_HeroData.m_iDoShieldBoom == 0) {
         m_HeroData.m_bIsLoseShield = true;
         DoLoseShield();

@@ -1,6 +1,6 @@
-/// What a spell in the party leaves on a hero besides its numbers: states, flags and things that skills switched on.
-/// It is kept in one record so that leaving the party forgets all of it at once. A new field that a skill writes
-/// belongs here.
+// What a spell in the party leaves on a hero besides its numbers: states, flags and things that skills switched on.
+// It is kept in one record so that leaving the party forgets all of it at once. A new field that a skill writes
+// belongs here.
 #pragma once
 
 #include "engine/scene/handle.h"

@@ -1,4 +1,4 @@
-/// The hit-point bar over a hero, and the shield bar above it. Both go away while the hero has no hit points.
+// The hit-point bar over a hero, and the shield bar above it. Both go away while the hero has no hit points.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -1,7 +1,7 @@
 #include "game/heroes/hero_manager.h"
 
 #include "engine/engine.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/heroes/hero.h"
 #include "game/state/game_date_manager.h"
 

@@ -1,5 +1,5 @@
-/// The party. It makes every configured hero once, fields up to five of them in slot order, and passes on what the
-/// screens ask of fielded heroes. A parked hero hears nothing: it reads its record when it next takes the field.
+// The party. It makes every configured hero once, fields up to five of them in slot order, and passes on what the
+// screens ask of fielded heroes. A parked hero hears nothing: it reads its record when it next takes the field.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -1,8 +1,8 @@
 #include "engine/engine.h"
-#include "game/frame/event_manager.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/event_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/heroes/hero.h"
-#include "game/heroes/skill_list.h"
+#include "game/heroes/skills/skill_list.h"
 #include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/floating_number.h"
 

@@ -123,7 +123,7 @@ void HeroStats::layerRecord(const HeroData& record, const HeroAddSPRatio& pointW
     HeroMoreData& base = m_Backup_HeroData;
 
     const float recordMaxHp = grown.m_BaseData.m_fMaxHP;
-    const float health = recordMaxHp > 0 ? std::clamp(grown.m_BaseData.m_fHP / recordMaxHp, 0.0F, 1.0F) : 1.0F;
+    const float health = recordMaxHp > 0 ? std::clamp(grown.m_BaseData.m_fHP / recordMaxHp, 0.0f, 1.0f) : 1.0f;
     setHp(health * maxHp());
     live.m_fCurHeroHP = grown.m_fCurHeroHP;
     live.m_fRebornCD = grown.m_fRebornCD;
@@ -184,7 +184,7 @@ void HeroStats::followShieldCapacity() {
         live.m_fCurShield = GetShieldBarMax();
         m_iFirstSetUIShield = true;
     } else {
-        live.m_fCurShield = std::max(live.m_fCurShield + (live.m_fShield - live.m_fUIShieldRec), 0.0F);
+        live.m_fCurShield = std::max(live.m_fCurShield + (live.m_fShield - live.m_fUIShieldRec), 0.0f);
     }
     live.m_fUIShieldRec = live.m_fShield;
 }
@@ -277,7 +277,7 @@ void HeroStats::addSkillShield(const SkillCfgData& skill) {
     // A cast that leaves the capacity as it was refills the shield instead.
     const float growth = live.m_fSkillShieldMax - live.m_fSkillShieldRec;
     const float shield = live.m_fCurShield + (growth == 0 ? skill.m_fPercent : growth);
-    live.m_fCurShield = std::max(std::min(shield, GetShieldBarMax()), 0.0F);
+    live.m_fCurShield = std::max(std::min(shield, GetShieldBarMax()), 0.0f);
     live.m_fSkillShieldRec = live.m_fSkillShieldMax;
     live.m_bIsLoseShield = false;
 }
@@ -312,7 +312,7 @@ float HeroStats::GetTotalHurt(bool bGetRealHurt) const {
         boosted += base * rate;
     }
     const float souls = m_iHoly501GetKilledAtkPercent > 0
-                            ? std::accumulate(m_ListHoly501GetKilledAtk.begin(), m_ListHoly501GetKilledAtk.end(), 0.0F)
+                            ? std::accumulate(m_ListHoly501GetKilledAtk.begin(), m_ListHoly501GetKilledAtk.end(), 0.0f)
                             : 0;
 
     // The advert buff counts twice on purpose: among the rates, and again on the whole.

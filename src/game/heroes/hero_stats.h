@@ -1,6 +1,6 @@
-/// A fighting hero's numbers, and the arithmetic that needs no scene.
-/// The stats are layered: the player's record gives the base, gear and buffs give a rate per stat, and skills, states
-/// and stat points file their shares in the property table. Any layer can change; the stat is then recomputed.
+// A fighting hero's numbers, and the arithmetic that needs no scene.
+// The stats are layered: the player's record gives the base, gear and buffs give a rate per stat, and skills, states
+// and stat points file their shares in the property table. Any layer can change; the stat is then recomputed.
 #pragma once
 
 #include "game/heroes/property_table.h"

@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/field/puppet.h"
-#include "game/frame/pool_manager.h"
+#include "game/frame/assets/pool_manager.h"
 #include "game/heroes/damage_formulas.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_clips.h"
@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-constexpr float kBlowEffectSeconds = 1.5F;
-constexpr float kHideCheckSeconds = 0.1F;
+constexpr float kBlowEffectSeconds = 1.5f;
+constexpr float kHideCheckSeconds = 0.1f;
 
 } // namespace
 

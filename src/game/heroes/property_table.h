@@ -1,6 +1,6 @@
-/// Who adds how much to which property.
-/// Every skill, state and stat point that changes a property has an entry of its own, so that one source can be
-/// replaced or withdrawn without disturbing the others. A live stat is never edited, only recomputed from the sums.
+// Who adds how much to which property.
+// Every skill, state and stat point that changes a property has an entry of its own, so that one source can be
+// replaced or withdrawn without disturbing the others. A live stat is never edited, only recomputed from the sums.
 #pragma once
 
 #include "game/records/skills/skill_cfg_data.h"

@@ -3,10 +3,10 @@
 #include "engine/engine.h"
 #include "engine/field/camera.h"
 #include "engine/ui/ui.h"
-#include "game/frame/big_number.h"
+#include "game/frame/assets/pool_manager.h"
 #include "game/frame/define.h"
-#include "game/frame/pool_manager.h"
-#include "game/frame/rich_text.h"
+#include "game/frame/text/big_number.h"
+#include "game/frame/text/rich_text.h"
 #include "game/frame/util.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "game/frame/audio_controller.h"
+#include "game/frame/assets/audio_controller.h"
 #include "game/monsters/effects/sound_cues.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
-#include "game/frame/pool_manager.h"
+#include "game/frame/assets/pool_manager.h"
 #include "game/monsters/monster.h"
 
 #include <algorithm>

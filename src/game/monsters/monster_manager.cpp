@@ -1,10 +1,10 @@
 #include "game/monsters/monster_manager.h"
 
 #include "engine/engine.h"
-#include "game/frame/audio_controller.h"
+#include "game/frame/assets/audio_controller.h"
+#include "game/frame/assets/pool_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/pool_manager.h"
-#include "game/frame/ui_event_message.h"
 #include "game/frame/util.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_ids.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/frame/ui_event.h"
+#include "game/frame/bus/ui_event.h"
 
 #include <span>
 #include <string>

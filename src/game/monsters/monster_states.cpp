@@ -2,7 +2,7 @@
 #include "game/monsters/monster.h"
 
 #include "engine/engine.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/effects/particle_manager.h"

@@ -1,7 +1,7 @@
 #include "game/progression/progression_ui.h"
 
-#include "game/config/language_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/language_manager.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 
@@ -27,8 +27,9 @@ const Purse& purseOf(Gemstone currency) {
 } // namespace
 
 bool affordOrTell(Gemstone currency, float price) {
-    if (playerCache().*purseOf(currency).balance >= price)
+    if (playerCache().*purseOf(currency).balance >= price) {
         return true;
+    }
     tellShortage(currency);
     return false;
 }
@@ -54,8 +55,9 @@ std::string levelText(int level) {
 }
 
 void markFirstChildren(const engine::Node& row, int count, bool shown) {
-    for (int i = 0; i < row.childCount(); ++i)
+    for (int i = 0; i < row.childCount(); ++i) {
         row.child(i).child(0).setActive((i < count) == shown);
+    }
 }
 
 void showTabLook(const engine::Node& tab, bool on) {

@@ -19,8 +19,9 @@ struct HalidomData {
 
     /// Up to the target. A dressed halidom is left alone.
     void AddHadebisData(int num) {
-        if (!m_biActive)
+        if (!m_biActive) {
             m_CurHadebrisDataCount = std::min(m_CurHadebrisDataCount + num, m_MaxHaDebrisCount);
+        }
     }
 };
 

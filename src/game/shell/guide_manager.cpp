@@ -1,9 +1,9 @@
 #include "game/shell/guide_manager.h"
 
 #include "engine/base/parse.h"
-#include "game/config/language_manager.h"
-#include "game/frame/event_trigger_listener.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/language_manager.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_mask.h"
 #include "game/state/game_date_manager.h"
 
@@ -31,8 +31,9 @@ constexpr std::array kRewardPopups{UIPanelID::ID_PopupPanel, UIPanelID::ID_Drago
 
 UIBasePanel* waitingReward() {
     for (const UIPanelID id : kRewardPopups) {
-        if (UIBasePanel* popup = UIPanelManager::Instance().getUIPanelFromShowedDict(id))
+        if (UIBasePanel* popup = UIPanelManager::Instance().getUIPanelFromShowedDict(id)) {
             return popup;
+        }
     }
     return nullptr;
 }
@@ -73,10 +74,12 @@ std::string scenePathOf(std::string line) {
 /// The element at that path, scrolled into view; null when the player cannot see it.
 engine::Node* findGuideElement(const std::string& path) {
     engine::Node* element = engine::world().findNamed(path);
-    if (!element)
+    if (!element) {
         return nullptr;
-    if (auto* list = element->findInParents<engine::ScrollView>())
+    }
+    if (auto* list = element->findInParents<engine::ScrollView>()) {
         list->reveal(*element);
+    }
     return isInSight(*element) ? element : nullptr;
 }
 
@@ -126,8 +129,9 @@ void GuideManager::Init(const std::string& file) {
     }
     for (std::size_t begin = 0; begin < script->size();) {
         const std::size_t end = std::min(script->find(kLineEnd, begin), script->size());
-        if (end > begin)
+        if (end > begin) {
             m_NameArray.push_back(script->substr(begin, end - begin));
+        }
         begin = end + kLineEnd.size();
     }
 }
@@ -141,10 +145,11 @@ void GuideManager::Next() {
         return;
     }
     const std::string line = m_NameArray[m_CurIndex++];
-    if (isPathStep(line))
+    if (isPathStep(line)) {
         ShowHightLight(line);
-    else
+    } else {
         ShowDesc(line);
+    }
 }
 
 void GuideManager::finish() {
@@ -184,8 +189,9 @@ engine::Routine GuideManager::FindUI(std::string path) {
             lastSeen = engine::time().preciseRealNow();
         } else if (engine::Node* element = findGuideElement(path)) {
             highlight(*element);
-            while (m_CurTarget && isInSight(*m_CurTarget) && !waitingReward())
+            while (m_CurTarget && isInSight(*m_CurTarget) && !waitingReward()) {
                 co_await engine::nextFrame();
+            }
             dropHighlight();
             lastSeen = engine::time().preciseRealNow();
         }
@@ -205,20 +211,24 @@ void GuideManager::highlight(engine::Node& element) {
 }
 
 void GuideManager::dropHighlight() {
-    if (m_tapListener)
+    if (m_tapListener) {
         m_tapListener->m_DelegateOnclick_obj.removeAll(this);
+    }
     m_CurTarget.reset();
     m_CircleGuideCtrl->PlayOver();
     m_GuideMouse->setActive(false);
 }
 
 void GuideManager::onLateUpdate() {
-    if (IsGuide)
+    if (IsGuide) {
         setShown(node(), "Step", !waitingReward());
-    if (m_GuideBtn->isActive())
+    }
+    if (m_GuideBtn->isActive()) {
         placeTextBox(); // every frame: the screen that it speaks of opens after the step begins
-    if (!m_CurTarget)
+    }
+    if (!m_CurTarget) {
         return;
+    }
     const glm::vec2 centre = engine::screenBox(*m_CurTarget).centre();
     const glm::vec2 flip{centre.x > engine::kScreenSize.x - kHandRoom ? -1 : 1, centre.y < kHandRoom ? -1 : 1};
     m_GuideMouse->setPosition({centre.x, centre.y - flip.y * kFingertipShift, 0});
@@ -235,8 +245,9 @@ void GuideManager::GuideBtnLinsten() {
 }
 
 engine::Node* GuideManager::awaitedTap() const {
-    if (const UIBasePanel* popup = waitingReward())
+    if (const UIBasePanel* popup = waitingReward()) {
         return &popup->node();
+    }
     return m_GuideBtn->isActive() ? &m_GuideBtn->at("Place/Box") : m_CurTarget.get();
 }
 

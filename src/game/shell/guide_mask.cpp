@@ -17,13 +17,15 @@ constexpr float kHoleMargin = 36;
 void deliverClick(engine::Node& target, const engine::PointerEvent& event) {
     std::vector<engine::ClickHandler*> handlers;
     for (const auto& component : target.components()) {
-        if (auto* handler = dynamic_cast<engine::ClickHandler*>(component.get()); handler && component->isLive())
+        if (auto* handler = dynamic_cast<engine::ClickHandler*>(component.get()); handler && component->isLive()) {
             handlers.push_back(handler);
+        }
     }
     std::stable_partition(handlers.begin(), handlers.end(),
                           [](auto* handler) { return !dynamic_cast<engine::Control*>(handler); });
-    for (engine::ClickHandler* handler : handlers)
+    for (engine::ClickHandler* handler : handlers) {
         handler->onPointerClick(event);
+    }
 }
 
 } // namespace
@@ -37,10 +39,12 @@ engine::Node& tapReceiver(engine::Node& element) {
 }
 
 bool GuideCtrl::IsRaycastLocationValid(glm::vec2 screenPoint) {
-    if (m_probing)
+    if (m_probing) {
         return false;
-    if (!m_Target || !engine::screenBox(*m_Target).contains(screenPoint))
+    }
+    if (!m_Target || !engine::screenBox(*m_Target).contains(screenPoint)) {
         return true;
+    }
     m_probing = true;
     engine::Node* below = engine::nodeAt(screenPoint);
     m_probing = false;
@@ -83,14 +87,16 @@ float CircleGuideCtrl::finalRadius() const {
 }
 
 void CircleGuideCtrl::onLateUpdate() {
-    if (m_Target && m_ShowAnim)
+    if (m_Target && m_ShowAnim) {
         PlayShrinkAnim();
+    }
     InitData();
 }
 
 void CircleGuideCtrl::InitData() {
-    if (!m_Target)
+    if (!m_Target) {
         return;
+    }
     auto& spotlight = node().get<engine::Spotlight>();
     spotlight.setCentre(engine::screenBox(*m_Target).centre());
     spotlight.setRadius(m_CurrentRadius);
@@ -109,11 +115,13 @@ void CircleGuideCtrl::PlayShrinkAnim() {
 }
 
 void CircleGuideCtrl::onPointerClick(const engine::PointerEvent& event) {
-    if (!m_Target)
+    if (!m_Target) {
         return;
+    }
     const engine::Box box = engine::screenBox(*m_Target);
-    if (box.contains(event.position) || glm::distance(event.position, box.centre()) <= finalRadius())
+    if (box.contains(event.position) || glm::distance(event.position, box.centre()) <= finalRadius()) {
         deliverClick(tapReceiver(*m_Target), event);
+    }
 }
 
 void GuideAnimator::onStart() {

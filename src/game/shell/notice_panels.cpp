@@ -1,9 +1,9 @@
 #include "game/shell/notice_panels.h"
 
-#include "game/config/ui_text.h"
+#include "game/config/language/ui_text.h"
 #include "game/economy/billing/billing_bridge.h"
-#include "game/frame/event_trigger_listener.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 #include <array>
@@ -62,16 +62,18 @@ void UITipsPanel::onEnable() {
 void UITipsPanel::SetUI(const std::string& key) {
     node().get<UIText>("Window/Text").setKey(key);
     for (const TipIcon& icon : kTipIcons) {
-        if (icon.key == key)
+        if (icon.key == key) {
             setImage(node(), "Window/Icon", Util::LoadTexture(icon.sprite));
+        }
     }
 }
 
 void UIGamesTipPanel::OnInit() {
     id = UIPanelID::ID_GamesTipPanel;
     showMode = UIShowMode::M_Hint;
-    for (const char* button : {"Window/CloseBtn", "Window/CancelBtn", "Window/ConfirmBtn"})
+    for (const char* button : {"Window/CloseBtn", "Window/CancelBtn", "Window/ConfirmBtn"}) {
         bindClick(this, button, &UIGamesTipPanel::close);
+    }
 }
 
 } // namespace game

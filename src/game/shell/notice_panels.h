@@ -1,7 +1,7 @@
 // The small dialogs that ask or tell one thing.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/shell/ui_mainpanel.h"
 
 #include "game/economy/rewards/coins_animation.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_manager.h"
 #include "game/shell/online/games_service.h"
 
@@ -10,11 +10,13 @@ namespace {
 
 /// The fight goes on behind the menu and keeps paying, but its coins must not fly across it.
 void showCoinFlights(bool shown) {
-    if (!CoinsAnimation::Exists())
+    if (!CoinsAnimation::Exists()) {
         return;
+    }
     // The group is gone already when the menu closes with its scene.
-    if (auto* flights = CoinsAnimation::Instance().node().findComponent<engine::CanvasGroup>())
+    if (auto* flights = CoinsAnimation::Instance().node().findComponent<engine::CanvasGroup>()) {
         flights->setAlpha(shown ? 1 : 0);
+    }
 }
 
 } // namespace
@@ -73,8 +75,9 @@ void UIMainpanel::GamePanelBtnLinsten() {
 }
 
 void UIMainpanel::GotoGuide() {
-    if (!IsMain)
+    if (!IsMain) {
         return;
+    }
     GamePanelBtnLinsten();
     UIPanelManager::Instance().HideHintPanel();
     hidePanel(UIPanelID::ID_HeroBook);

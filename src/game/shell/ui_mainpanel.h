@@ -1,7 +1,7 @@
 // The menu between fights: it leads to the battle, the hero book, the settings and the leaderboard.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/shell/ui_new_hint_panel.h"
 
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/rewards/ui_dragon_popup_panel.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_manager.h"
 
 #include <algorithm>
@@ -39,8 +39,9 @@ void UINewHintPanel::GetHint(HintType hint) {
 
 void UINewHintPanel::SetHQuene(const std::vector<HintType>& hints) {
     for (const HintType hint : hints) {
-        if (hint != HintType::None && std::ranges::find(hintTypes, hint) == hintTypes.end())
+        if (hint != HintType::None && std::ranges::find(hintTypes, hint) == hintTypes.end()) {
             hintTypes.push_back(hint);
+        }
     }
     showUnread();
 }
@@ -60,12 +61,14 @@ void UINewHintPanel::onDisable() {
 }
 
 void UINewHintPanel::returnWhenFree() {
-    if (hintTypes.empty())
+    if (hintTypes.empty()) {
         return;
+    }
     m_return.stop();
     m_return = callAfterReal(kHintReturnDelay, [this] {
-        if (!node().isActive())
+        if (!node().isActive()) {
             showUnread();
+        }
     });
 }
 
@@ -84,8 +87,9 @@ void UINewHintPanel::SetHintGrap(HintType hint) {
 
 void UINewHintPanel::turnTo(int page) {
     const int pageCount = CurHintTranfom->childCount();
-    if (page < 1 || page > pageCount)
+    if (page < 1 || page > pageCount) {
         return;
+    }
     CurCount = page;
     showOnlyChild(*CurHintTranfom, page - 1);
     setText(node(), "Window/Func/Count", fmt::format("{}/{}", page, pageCount));
@@ -107,8 +111,9 @@ void UINewHintPanel::markRead() {
 }
 
 void UINewHintPanel::grantPendingRewards() {
-    if (std::exchange(*PopupManager::m_bIsPopupTaskAward, false))
+    if (std::exchange(*PopupManager::m_bIsPopupTaskAward, false)) {
         *PopupManager::m_bIsTempTaskCount = true;
+    }
     if (*PopupManager::m_bIsPopupHolyDebrisAward) {
         *UIDragonPopupPanel::m_iFlag = UIDragonPopupPanel::kHolyDebrisRow;
         showPanel(UIPanelID::ID_DragonPopupPanel);

@@ -3,7 +3,7 @@
 // guide.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 #include "game/records/hint_type.h"
 
 #include <deque>

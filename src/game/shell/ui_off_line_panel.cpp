@@ -1,6 +1,6 @@
 #include "game/shell/ui_off_line_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_manager.h"
 #include "game/state/game_date_manager.h"
 
@@ -35,8 +35,9 @@ void UIOffLinePanel::OnInit() {
 
 void UIOffLinePanel::onEnable() {
     showGold(GameDateManager::Instance().tmpValue);
-    if (GuideManager::Instance().IsGuide)
+    if (GuideManager::Instance().IsGuide) {
         close();
+    }
 }
 
 void UIOffLinePanel::showGold(float gold) {

@@ -1,7 +1,7 @@
 // Shows the gold earned while the player was away, and pays it when they confirm.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/shell/ui_rank_panel.h"
 
 #include "engine/ui/input.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // A table of names and best stages. No screen opens it: the games service shows the leaderboard itself.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/shell/ui_ready_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 
 namespace game {
 

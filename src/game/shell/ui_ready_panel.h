@@ -1,7 +1,7 @@
 // A stop before the fight, for choosing a ring. It has no template, so the panel manager cannot open it.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/shell/ui_set_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/online/games_service.h"
 #include "game/shell/online/social_api.h"
 #include "game/state/game_date_manager.h"
@@ -53,16 +53,18 @@ void UISetPanel::switchSound(bool on) {
 
 void UISetPanel::GamesReBtnLinten() {
     PlayOpenSoundTwo();
-    if (!GamesService::Authenticated())
+    if (!GamesService::Authenticated()) {
         showPanel(UIPanelID::ID_GamesTipPanel);
+    }
 }
 
 void UISetPanel::GamesRankBtnLinten() {
     PlayOpenSoundTwo();
-    if (GamesService::Authenticated())
+    if (GamesService::Authenticated()) {
         GamesService::ShowLeaderboard(*GamesService::m_LeaderName);
-    else
+    } else {
         showPanel(UIPanelID::ID_GamesTipPanel);
+    }
 }
 
 void UISetPanel::SocialBtnlisnten() {

@@ -1,7 +1,7 @@
 // The settings: music, sound, language, the online services, and deleting the save.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

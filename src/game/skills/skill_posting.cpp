@@ -2,7 +2,7 @@
 // A skill with a show of its own has its effect delayed until the moment the show lands.
 #include "engine/base/math.h"
 #include "engine/base/random.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/monster.h"
 #include "game/skills/cfg_skill_data_cache.h"

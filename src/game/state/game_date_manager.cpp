@@ -7,22 +7,22 @@
 #include "game/battle_ui/items/fb_item_manager.h"
 #include "game/config/gear_tables.h"
 #include "game/config/hero_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/config/table_load.h"
 #include "game/config/table_lookup.h"
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/debug_info.h"
 #include "game/frame/define.h"
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_config_data_cache.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"
-#include "game/state/server_time_info.h"
 #include "game/state/state_settings.h"
+#include "game/state/time/free_chets_cool_down.h"
+#include "game/state/time/server_time_info.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -67,8 +67,9 @@ std::shared_ptr<HeroData> makeStartingHero(const HeroMoreData& row) {
     auto hero = std::make_shared<HeroData>();
     hero->SetValue(row);
     hero->m_HeroData.m_fRealUpCost = row.m_fLvUpCost;
-    for (const SkillCfgData& listed : SkillConfigDataCache::Instance().GetHeroSkill(hero->id()))
+    for (const SkillCfgData& listed : SkillConfigDataCache::Instance().GetHeroSkill(hero->id())) {
         hero->m_NewAllSkillList.push_back(makeStartingSkill(listed));
+    }
     return hero;
 }
 
@@ -158,8 +159,9 @@ void GameDateManager::SetGameInfo(const Savedata& save) {
 }
 
 void GameDateManager::SyncOldSavedToNewVersion() {
-    if (m_playerCache.m_RuneUnitCount == 0)
+    if (m_playerCache.m_RuneUnitCount == 0) {
         m_playerCache.m_RuneUnitCount = 1;
+    }
     AllHeroInit();
 }
 
@@ -197,28 +199,33 @@ void GameDateManager::startNewGame() {
     LanguageManager::Instance().loadLanguage(state.m_Language);
 
     AllHeroInit();
-    for (const int id : kStartingItems)
+    for (const int id : kStartingItems) {
         state.m_ItemDataList.push_back(CfgItem::Instance().GetItemData(id)->Clone());
+    }
     state.m_halidomDataList = mergeHalidoms({});
 }
 
 void GameDateManager::AllHeroInit() {
-    for (const HeroMoreData& row : CfgHeroDataCache::Instance().m_HeroDataList)
-        if (!m_playerCache.findHero(row.m_BaseData.m_iID))
+    for (const HeroMoreData& row : CfgHeroDataCache::Instance().m_HeroDataList) {
+        if (!m_playerCache.findHero(row.m_BaseData.m_iID)) {
             m_playerCache.m_AllHeroList.push_back(makeStartingHero(row));
+        }
+    }
     InitHeroInfo();
     InitGemInfo();
 }
 
 void GameDateManager::InitHeroInfo() {
-    for (const auto& hero : m_playerCache.m_AllHeroList)
+    for (const auto& hero : m_playerCache.m_AllHeroList) {
         hero->UpdateHeroEquPrpo();
+    }
     countUnlockedHeroes();
 }
 
 void GameDateManager::InitGemInfo() {
-    for (const auto& hero : m_playerCache.m_AllHeroList)
+    for (const auto& hero : m_playerCache.m_AllHeroList) {
         hero->GetGemSuitProp();
+    }
 }
 
 void GameDateManager::countUnlockedHeroes() {
@@ -235,13 +242,16 @@ void GameDateManager::TransitionSave() {
 
     PlayerCache& state = m_playerCache;
     const auto skipGuides = [&](std::initializer_list<const char*> guides) {
-        for (const char* guide : guides)
-            if (std::find(state.m_GuideList.begin(), state.m_GuideList.end(), guide) == state.m_GuideList.end())
+        for (const char* guide : guides) {
+            if (std::find(state.m_GuideList.begin(), state.m_GuideList.end(), guide) == state.m_GuideList.end()) {
                 state.m_GuideList.emplace_back(guide);
+            }
+        }
     };
     const auto introduceIf = [&](bool reached, int& feature, HintType hint) {
-        if (!reached)
+        if (!reached) {
             return;
+        }
         feature = 1;
         hintTypes.push_back(hint);
     };
@@ -255,8 +265,9 @@ void GameDateManager::TransitionSave() {
         state.m_PromotionGem = kGemGuideDone;
         skipGuides({"OpenGemGuide", "PromationGuide", "GemGuide"});
     }
-    if (state.m_HistoryLevel >= kArtifactStage)
+    if (state.m_HistoryLevel >= kArtifactStage) {
         skipGuides({"ArtGuide"});
+    }
 
     const bool hasVeteran = std::any_of(state.m_AllHeroList.begin(), state.m_AllHeroList.end(), [](const auto& hero) {
         return hero->isInParty() && hero->level() >= kStatPointLevel;
@@ -273,8 +284,9 @@ void GameDateManager::stampSave() {
     // if the game is killed then, the next start finds that absence again.
     const ServerTimeInfo& clock = ServerTimeInfo::Instance();
     if (!clock.isKnown() ||
-        (UIPanelManager::Exists() && UIPanelManager::Instance().isShown(UIPanelID::ID_OffLinePanel)))
+        (UIPanelManager::Exists() && UIPanelManager::Instance().isShown(UIPanelID::ID_OffLinePanel))) {
         return;
+    }
     // A game that is out of sight is saved as of the moment when it left, so that the time since still pays.
     m_playerCache.m_OffLineTime = static_cast<float>(m_outOfSightSince ? clock.at(*m_outOfSightSince) : clock.now());
 }
@@ -282,23 +294,27 @@ void GameDateManager::stampSave() {
 bool GameDateManager::collectSave() {
     PlayerCache& state = m_playerCache;
     stampSave();
-    if (FB_ItemManager::Exists())
+    if (FB_ItemManager::Exists()) {
         FB_ItemManager::Instance().CacheBuff();
+    }
     bool offersAreStale = *PopupManager::m_bIsRefreshItem;
     if (FreeChetsCoolDown::Exists()) {
         FreeChetsCoolDown& coolDowns = FreeChetsCoolDown::Instance();
-        if (!m_outOfSightSince)
+        if (!m_outOfSightSince) {
             coolDowns.catchUp();
+        }
         state.m_CurChestTime = coolDowns.m_CurDisPlayTime;
         state.m_CurRefreshTime = coolDowns.m_CurRefreshTime;
-        for (const ADType type : kAllADTypes)
+        for (const ADType type : kAllADTypes) {
             state.m_curDisADTime.of(type) = coolDowns.secondsLeft(type);
+        }
         offersAreStale = offersAreStale || coolDowns.m_isRefresh;
     }
     state.SaveData();
     // The file has no mark for a refresh that is due, but a holy store without saved offers draws new ones.
-    if (offersAreStale)
+    if (offersAreStale) {
         state.m_listHolyStoreCacheData.clear();
+    }
     return m_savedata.SaveDataInfo(state);
 }
 
@@ -308,8 +324,9 @@ std::string GameDateManager::saveDocument() {
 }
 
 void GameDateManager::Save() {
-    if (!m_maySave)
+    if (!m_maySave) {
         return;
+    }
     try {
         if (m_playerCache.m_AllHeroList.empty() && m_playerCache.m_FightHeroIndexList.empty()) {
             const std::string stack = DebugInfo::GetStack();

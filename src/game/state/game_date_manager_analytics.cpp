@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/social_api.h"
-#include "game/state/server_time_info.h"
+#include "game/state/time/server_time_info.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "engine/base/random.h"
 #include "game/config/gear_tables.h"
 #include "game/config/table_lookup.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/state/game_rules.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 /// A duplicate pays this share of its next star's price.
-constexpr float kDuplicateShare = 0.3F;
+constexpr float kDuplicateShare = 0.3f;
 constexpr float kFirstStarPrice = 100;
 
 /// The shop guide's first chest always holds this item.
@@ -45,14 +45,16 @@ void GameDateManager::AddHerpEquiment(int id, int star) {
 void GameDateManager::AddEquipment(const std::shared_ptr<EquData>& item) {
     const std::shared_ptr<EquData> kept = AddFightHeroEquipment(item);
     InitHeroInfo();
-    if (kept)
+    if (kept) {
         AddEquSkill(kept);
+    }
 }
 
 std::shared_ptr<EquData> GameDateManager::AddFightHeroEquipment(const std::shared_ptr<EquData>& item) {
     const std::shared_ptr<HeroData> hero = m_playerCache.findHero(item->m_iEqHeroID);
-    if (!hero)
+    if (!hero) {
         return nullptr;
+    }
 
     const auto owned = std::find_if(hero->m_EquList.begin(), hero->m_EquList.end(),
                                     [&](const auto& other) { return other->m_iEquID == item->m_iEquID; });
@@ -64,32 +66,40 @@ std::shared_ptr<EquData> GameDateManager::AddFightHeroEquipment(const std::share
     }
 
     const int spareStar = std::min((*owned)->m_iEquStarLV, item->m_iEquStarLV);
-    if ((*owned)->m_iEquStarLV < item->m_iEquStarLV)
+    if ((*owned)->m_iEquStarLV < item->m_iEquStarLV) {
         *owned = item;
+    }
     std::shared_ptr<EquData> kept = *owned;
     AddYeDiamon(duplicatePayment(hero->id(), spareStar));
     return kept;
 }
 
 void GameDateManager::AddEquSkill(const std::shared_ptr<EquData>& item) {
-    if (item->m_iAddSkillID == 0)
+    if (item->m_iAddSkillID == 0) {
         return;
-    for (const auto& hero : m_playerCache.m_AllHeroList)
-        for (SkillCfgData& skill : hero->m_NewAllSkillList)
+    }
+    for (const auto& hero : m_playerCache.m_AllHeroList) {
+        for (SkillCfgData& skill : hero->m_NewAllSkillList) {
             HeroData::raiseSkill(skill, *item);
+        }
+    }
 
     const std::shared_ptr<HeroData> owner = m_playerCache.findHero(item->m_iEqHeroID);
-    if (owner && owner->isInParty())
+    if (owner && owner->isInParty()) {
         UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroSkill, owner);
+    }
 }
 
 int GameDateManager::RandEquLv(int quality) {
-    if (quality == 0)
+    if (quality == 0) {
         return 1;
+    }
     const int roll = engine::random().integer(0, 100);
-    for (const ChestStars& chest : kChestStars)
-        if (chest.quality == quality)
+    for (const ChestStars& chest : kChestStars) {
+        if (chest.quality == quality) {
             return roll < chest.betterFrom ? chest.star : chest.star + 1;
+        }
+    }
     return 1;
 }
 
@@ -119,8 +129,9 @@ std::vector<EquipData> GameDateManager::RandEqu(int count, int quality) {
     while (std::ssize(rolls) < count) {
         EquipData roll = draw();
         for (int draws = 1; draws < kMostDrawsPerItem && std::find(rolls.begin(), rolls.end(), roll) != rolls.end();
-             ++draws)
+             ++draws) {
             roll = draw();
+        }
         rolls.push_back(roll);
         AddHerpEquiment(roll.id, roll.level);
     }
@@ -130,9 +141,11 @@ std::vector<EquipData> GameDateManager::RandEqu(int count, int quality) {
 
 void GameDateManager::UpdateEquStatAchieve() {
     int best = 1;
-    for (const auto& hero : m_playerCache.m_AllHeroList)
-        for (const auto& item : hero->m_EquList)
+    for (const auto& hero : m_playerCache.m_AllHeroList) {
+        for (const auto& item : hero->m_EquList) {
             best = std::max(best, item->m_iEquStarLV);
+        }
+    }
     m_playerCache.m_achievementRecord.iEquip = best;
     UIEventMessage::BroadcastEvent(UIEvent::UI_Achievement, false);
 }

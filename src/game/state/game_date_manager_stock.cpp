@@ -5,7 +5,7 @@
 #include "game/config/gear_tables.h"
 #include "game/config/gem_tables.h"
 #include "game/config/table_lookup.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/state/game_rules.h"
 
 #include <algorithm>
@@ -27,17 +27,20 @@ constexpr int kGuidedGemDrawn = 10;
 
 void addToBalance(float& balance, float amount, std::initializer_list<UIKey<>> redraws) {
     const float sum = balance + amount;
-    if (!std::isnan(sum))
+    if (!std::isnan(sum)) {
         balance = sum <= 0 ? 0 : std::min(sum, std::numeric_limits<float>::max());
-    for (const UIKey<> key : redraws)
+    }
+    for (const UIKey<> key : redraws) {
         UIEventMessage::BroadcastEvent(key);
+    }
 }
 
 /// Null, and a fault, for an id that the table lacks.
 std::shared_ptr<GemData> newGem(int id) {
     std::shared_ptr<GemData> gem = Util::Copy(GemDataCache::Instance().GetGemData(id));
-    if (!gem)
+    if (!gem) {
         engine::faults().report(fmt::format("there is no gem {}", id));
+    }
     return gem;
 }
 
@@ -82,24 +85,27 @@ void GameDateManager::AddPurDiamon(float amount) {
 
 void GameDateManager::AddHalidomdebris(int id, int count) {
     const std::shared_ptr<HalidomData> halidom = GetHalidomData(id);
-    if (!halidom || halidom->m_CurHadebrisDataCount >= halidom->m_MaxHaDebrisCount)
+    if (!halidom || halidom->m_CurHadebrisDataCount >= halidom->m_MaxHaDebrisCount) {
         return;
+    }
     halidom->AddHadebisData(count);
     UIEventMessage::BroadcastEvent(UIEvent::UIHalidom_Adddebris, id);
 }
 
 void GameDateManager::GetBuff(ItemEffectType type, float percent) {
     for (const auto& hero : m_playerCache.m_AllHeroList) {
-        if (!hero->isInParty())
+        if (!hero->isInParty()) {
             continue;
+        }
         hero->m_buffData.SetBuff(type, percent);
         UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroInfo, hero);
     }
 }
 
 void GameDateManager::AddHeroGem(int id) {
-    if (const std::shared_ptr<GemData> gem = newGem(id))
+    if (const std::shared_ptr<GemData> gem = newGem(id)) {
         grantGem(m_playerCache, gem);
+    }
 }
 
 void GameDateManager::AddHeroGem(int id, int level) {
@@ -111,8 +117,9 @@ void GameDateManager::AddHeroGem(int id, int level) {
 
 int GameDateManager::RandGem() {
     const bool guided = m_playerCache.m_PromotionGem == kGuidedGemDue;
-    if (guided)
+    if (guided) {
         m_playerCache.m_PromotionGem = kGuidedGemDrawn;
+    }
     const int id = guided ? kFirstGemId : engine::random().integer(kFirstGemId, kLastGemId + 1);
     AddHeroGem(id);
     return id;
@@ -127,8 +134,9 @@ void GameDateManager::AddRune(int id, RuneSort sort) {
 }
 
 void GameDateManager::AddTimeLimitsRune(int id) {
-    if (!findById(m_playerCache.m_RuneDataList, &RuneData::m_RuneID, id))
+    if (!findById(m_playerCache.m_RuneDataList, &RuneData::m_RuneID, id)) {
         grantRune(m_playerCache, id, RuneSort::TimeLimit, kTimedRuneSeconds);
+    }
 }
 
 void GameDateManager::DestoryTimeRune(const std::shared_ptr<RuneData>& rune) {
@@ -136,15 +144,18 @@ void GameDateManager::DestoryTimeRune(const std::shared_ptr<RuneData>& rune) {
 }
 
 void GameDateManager::ActiveHalidom(int id, bool active) {
-    for (const auto& halidom : m_playerCache.m_halidomDataList)
-        if (halidom->m_HalidomID == id)
+    for (const auto& halidom : m_playerCache.m_halidomDataList) {
+        if (halidom->m_HalidomID == id) {
             halidom->m_biActive = active;
+        }
+    }
 }
 
 void GameDateManager::AddTimeHalidom(int id) {
     const std::shared_ptr<HalidomData> halidom = GetHalidomData(id);
-    if (!halidom)
+    if (!halidom) {
         return;
+    }
     const auto timed = std::make_shared<TimeHalidomData>(
         TimeHalidomData{.m_HalidomID = id, .m_SkillID = halidom->m_SkillID, .m_CurTime = kTimedHalidomSeconds});
     m_playerCache.m_TimeHalidomDataList.push_back(timed);
@@ -152,9 +163,11 @@ void GameDateManager::AddTimeHalidom(int id) {
 }
 
 void GameDateManager::ActiveTimeHalidom(int id, bool active) {
-    for (const auto& timed : m_playerCache.m_TimeHalidomDataList)
-        if (timed->m_HalidomID == id)
+    for (const auto& timed : m_playerCache.m_TimeHalidomDataList) {
+        if (timed->m_HalidomID == id) {
             timed->IsActive = active;
+        }
+    }
 }
 
 void GameDateManager::RemoveTimeHalidom(const std::shared_ptr<TimeHalidomData>& halidom) {
@@ -166,8 +179,9 @@ std::shared_ptr<HalidomData> GameDateManager::GetHalidomData(int id) const {
 }
 
 void GameDateManager::UnLockHero(int id) {
-    if (const auto hero = m_playerCache.findHero(id))
+    if (const auto hero = m_playerCache.findHero(id)) {
         hero->m_HeroData.m_iHeroUnLock = 1;
+    }
     countUnlockedHeroes();
     UIEventMessage::BroadcastEvent(UIEvent::UI_Achievement, false);
 }
@@ -176,7 +190,7 @@ void GameDateManager::SyncHeroData(const HeroMoreData& live) {
     if (const auto hero = m_playerCache.findHero(live.m_BaseData.m_iID)) {
         const float share = live.m_BaseData.m_fHP / live.m_BaseData.m_fMaxHP;
         HeroBaseData& owned = hero->m_HeroData.m_BaseData;
-        owned.m_fHP = (share > 0 ? std::min(share, 1.0F) : 0) * owned.m_fMaxHP;
+        owned.m_fHP = (share > 0 ? std::min(share, 1.0f) : 0) * owned.m_fMaxHP;
     }
     UIEventMessage::BroadcastEvent(UIEvent::UIHero_SetHeroSlider);
 }
@@ -187,8 +201,9 @@ int GameDateManager::GetHeroSkillCount(int heroId) const {
 }
 
 void GameDateManager::ResetSp(int heroId) {
-    if (const auto hero = m_playerCache.findHero(heroId))
+    if (const auto hero = m_playerCache.findHero(heroId)) {
         hero->ResetSp();
+    }
     UIEventMessage::BroadcastEvent(UIEvent::UIHero_SetSKillCount);
 }
 
@@ -215,8 +230,9 @@ bool GameDateManager::StageCondition(int stage) const {
 
 bool GameDateManager::ArtifactCondition(int artifactId, int level) {
     const std::shared_ptr<ArtifactEntry> artifact = CfgArtifact::Instance().find(artifactId);
-    if (!artifact)
+    if (!artifact) {
         return false;
+    }
     engine::logDebug("Artifact {} is at level {}", artifactId, artifact->m_iLv);
     return artifact->m_iLv >= level;
 }

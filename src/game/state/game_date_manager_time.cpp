@@ -1,13 +1,13 @@
 #include "game/state/game_date_manager.h"
 
 #include "engine/time/clock.h"
-#include "game/frame/ui_event_message.h"
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/bus/ui_event_message.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/shell/guide_manager.h"
 #include "game/shell/ui_off_line_panel.h"
-#include "game/state/free_chets_cool_down.h"
-#include "game/state/server_time_info.h"
-#include "game/state/time_rewards.h"
+#include "game/state/time/free_chets_cool_down.h"
+#include "game/state/time/server_time_info.h"
+#include "game/state/time/time_rewards.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,20 +18,23 @@ void GameDateManager::OffLineAward() {
     FreeChetsCoolDown& coolDowns = FreeChetsCoolDown::Instance();
     coolDowns.BeginCountDown(0);
     coolDowns.TimeDiff(0);
-    for (const ADType type : kAllADTypes)
+    for (const ADType type : kAllADTypes) {
         coolDowns.OffLineTime(type, m_playerCache.m_curDisADTime.of(type), 0);
+    }
 
     // A save that was never stamped cannot tell of an absence.
-    if (m_playerCache.m_OffLineTime <= 0)
+    if (m_playerCache.m_OffLineTime <= 0) {
         return;
+    }
     m_unpaidAbsence = UnpaidAbsence{
         .savedAt = m_playerCache.m_OffLineTime,
         .startedAt = engine::time().preciseRealNow(),
         .stage = m_playerCache.m_iCurLevel,
         .wasFighting = m_playerCache.m_iIsFighting == 1,
     };
-    if (ServerTimeInfo::Instance().isKnown())
+    if (ServerTimeInfo::Instance().isKnown()) {
         payAbsence();
+    }
 }
 
 void GameDateManager::onClockKnown() {
@@ -41,14 +44,16 @@ void GameDateManager::onClockKnown() {
 
 void GameDateManager::payAbsence() {
     const std::optional<UnpaidAbsence> absence = std::exchange(m_unpaidAbsence, std::nullopt);
-    if (!absence)
+    if (!absence) {
         return;
+    }
     const auto startedAt = static_cast<float>(ServerTimeInfo::Instance().at(absence->startedAt));
-    const float seconds = std::clamp(startedAt - absence->savedAt, 0.0F, kLongestAbsence);
+    const float seconds = std::clamp(startedAt - absence->savedAt, 0.0f, kLongestAbsence);
     FreeChetsCoolDown::Instance().passAbsence(seconds);
     const float minutes = seconds / 60;
-    if (minutes >= 1 && absence->wasFighting)
+    if (minutes >= 1 && absence->wasFighting) {
         UIOffLinePanel::offer(offlineGold(minutes, absence->stage));
+    }
 }
 
 void GameDateManager::GameInitOnRestart() {
@@ -58,8 +63,9 @@ void GameDateManager::GameInitOnRestart() {
     m_playerCache.m_iCurLevel = 1;
     m_playerCache.m_fCurGold = 0;
     m_playerCache.m_FightHeroIndexList.clear();
-    for (const auto& hero : m_playerCache.m_AllHeroList)
+    for (const auto& hero : m_playerCache.m_AllHeroList) {
         hero->m_HeroData.m_iHeroFight = 0;
+    }
     UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_ResetPanelInfo);
     UIEventMessage::BroadcastEvent(UIEvent::UIHero_ResetHero);
     UIEventMessage::BroadcastEvent(UIEvent::UIItem_ItemReset);

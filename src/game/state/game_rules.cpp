@@ -34,8 +34,9 @@ float reckonLevelCost(const HeroMoreData& base, int highLevel, int lowLevel) {
         cost = roundHalfEven(factor(HeroLvType::High) * cost);
         total += cost;
     }
-    if (highLevel >= 1)
+    if (highLevel >= 1) {
         takeLowSteps(lowLevel - 1);
+    }
     return total;
 }
 
@@ -50,21 +51,24 @@ bool Util::RandomProbability(float percent) {
 }
 
 std::string Util::GetPropDesc(HeroPropertyType property) {
-    if (property == HeroPropertyType::Hero_ReduceLvCostPercent)
+    if (property == HeroPropertyType::Hero_ReduceLvCostPercent) {
         return "升级费用减少 ";
+    }
     const GemProperty* known = findGemProperty(static_cast<int>(property));
     return known ? std::string(known->label) : std::string();
 }
 
 void Util::GetGemPropPer(int propertyId, float percent, AddPropSum& sum) {
-    if (const GemProperty* known = findGemProperty(propertyId))
+    if (const GemProperty* known = findGemProperty(propertyId)) {
         sum.*known->sum += percent;
+    }
 }
 
 void Util::addGemTo(const GemData& gem, AddPropSum& sum) {
     GetGemPropPer(gem.m_GemMainProp.m_HeroPropID, gem.m_GemMainProp.m_HeroGeneraPer, sum);
-    for (const HeroGeneraProp& property : gem.m_HeroPropList)
+    for (const HeroGeneraProp& property : gem.m_HeroPropList) {
         GetGemPropPer(property.m_HeroPropID, property.m_HeroGeneraPer, sum);
+    }
 }
 
 GemData& Util::GetRandGemData(GemData& gem) {
@@ -81,8 +85,9 @@ GemData& Util::GetRandGemData(GemData& gem) {
 void Util::setGemLevel(GemData& gem, int level) {
     gem.m_iLevel = level;
     GemUpDataCache::Instance().GetLvValue(level, gem.m_GemMainProp);
-    for (HeroGeneraProp& property : gem.m_HeroPropList)
+    for (HeroGeneraProp& property : gem.m_HeroPropList) {
         GemUpDataCache::Instance().GetLvValue(level, property);
+    }
 }
 
 float Util::gemRefund(const GemData& gem) {
@@ -91,19 +96,24 @@ float Util::gemRefund(const GemData& gem) {
 
 std::shared_ptr<EquData> Util::GetEquLvData(int id, int star) {
     std::shared_ptr<EquData> item = EquipmentDataCache::Instance().GetEquiDataList(id)->Clone();
-    if (star <= 1)
+    if (star <= 1) {
         return item;
+    }
     const LvUpData row = *EquiUpDataCache::Instance().GetEquiLvUpData(item->m_iEqHeroID, star);
     item->m_iEquStarLV = row.m_iStartLv;
     item->m_fEquUpValue = static_cast<float>(row.m_iCostOf);
-    if (item->m_iEquSkillLV != 0)
+    if (item->m_iEquSkillLV != 0) {
         item->m_iEquSkillLV = row.m_iEquSkillLV;
-    if (item->m_fEquAddHp > 0)
+    }
+    if (item->m_fEquAddHp > 0) {
         item->m_fEquAddHp = row.m_fEquAddHp;
-    if (item->m_fEquAddDmg > 0)
+    }
+    if (item->m_fEquAddDmg > 0) {
         item->m_fEquAddDmg = row.m_fEquAddDmg;
-    if (item->m_DefPer > 0)
+    }
+    if (item->m_DefPer > 0) {
         item->m_DefPer = row.m_fEquDenfPer;
+    }
     return item;
 }
 
@@ -117,8 +127,9 @@ void Util::GetCurLvProp(HeroData& hero, int level) {
 float Util::ResetHero() {
     float total = 0;
     for (const auto& hero : GameDateManager::Instance().m_playerCache.m_AllHeroList) {
-        if (!hero->isInParty())
+        if (!hero->isInParty()) {
             continue;
+        }
         HeroMoreData& stats = hero->m_HeroData;
         const HeroMoreData base = CfgHeroDataCache::Instance().GetDataByHeroID(hero->id());
         total += reckonLevelCost(base, stats.m_BaseData.m_iHighLv, stats.m_BaseData.m_iLowLv);

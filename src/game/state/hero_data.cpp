@@ -2,7 +2,7 @@
 
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_rules.h"
 
@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr float kHealPerStep = 0.1F;
+constexpr float kHealPerStep = 0.1f;
 constexpr int kSuitGemTypes = 6;
 
 // From this level on, every second level adds a second to the rebirth time.
@@ -82,8 +82,9 @@ void HeroData::GetRealProp(HeroLvType type, int highLevel, int lowLevel) {
     stats.m_fLvUpCost = (step.m_fCostCoins + stats.m_fLvUpCost) * step.m_fCostCoinMulti;
     updateRealCost();
 
-    if (step.m_fGetGoldRate > 0)
+    if (step.m_fGetGoldRate > 0) {
         stats.m_fMoreGoldRate += step.m_fGetGoldRate;
+    }
     stats.m_fCritRate += step.m_fCritRate;
     stats.m_fCritHurtRate += step.m_fCritHurtRate;
     stats.m_fAttackRate -= step.m_fAttackRate;
@@ -98,12 +99,14 @@ void HeroData::replaySteps(int highLevel, int lowLevel) {
     // The level climbs along, as it did in play: the rebirth time depends on the level at which a step is taken.
     int& reached = m_HeroData.m_BaseData.m_iHighLv;
     for (reached = 1; reached < highLevel; ++reached) {
-        for (int step = 0; step < kSubStepsPerLevel; ++step)
+        for (int step = 0; step < kSubStepsPerLevel; ++step) {
             GetRealProp(HeroLvType::Low, reached, step);
+        }
         GetRealProp(HeroLvType::High, reached, 0);
     }
-    for (int step = 0; step < lowLevel; ++step)
+    for (int step = 0; step < lowLevel; ++step) {
         GetRealProp(HeroLvType::Low, highLevel, step);
+    }
 }
 
 void HeroData::GetNextHeroDmg(HeroLvType type) {
@@ -126,8 +129,9 @@ void HeroData::GetEquAddPer() {
 }
 
 bool HeroData::raiseSkill(SkillCfgData& skill, const EquData& item) {
-    if (item.m_iAddSkillID != skill.m_iSkillID)
+    if (item.m_iAddSkillID != skill.m_iSkillID) {
         return false;
+    }
     skill.m_iAddLv = item.m_iEquSkillLV;
     skill.m_iLv = std::min(skill.m_CurLv + item.m_iEquSkillLV, skill.m_iMaxLv);
     return true;
@@ -160,8 +164,9 @@ void HeroData::ResetSp() {
         m_GoldCount = 0;
     int activeSkills = 0;
     for (SkillCfgData& skill : m_NewAllSkillList) {
-        if (!skill.m_bIsActive)
+        if (!skill.m_bIsActive) {
             continue;
+        }
         skill.m_iLv = skill.m_iAddLv + 1;
         skill.m_CurLv = 1;
         ++activeSkills;
@@ -178,25 +183,29 @@ void HeroData::GetGemSuitProp() {
     };
     for (const auto& gem : m_GemList) {
         const int count = gem->m_iGemType >= 1 && gem->m_iGemType <= kSuitGemTypes ? countOfType(gem->m_iGemType) : 0;
-        for (GemSuitpProp& suit : gem->m_GemSuitPropList)
+        for (GemSuitpProp& suit : gem->m_GemSuitPropList) {
             suit.m_iSuitActive = suitReached(suit, count) ? 1 : 0;
+        }
     }
 
     m_GemSuitSkillList.clear();
     for (int type = 1; type <= kSuitGemTypes; ++type) {
         const auto last = std::find_if(m_GemList.rbegin(), m_GemList.rend(),
                                        [&](const auto& gem) { return gem->m_iGemType == type; });
-        if (last == m_GemList.rend())
+        if (last == m_GemList.rend()) {
             continue;
-        for (const GemSuitpProp& suit : GemSuitDataCache::Instance().GetSuitPropData((*last)->m_iGemID))
+        }
+        for (const GemSuitpProp& suit : GemSuitDataCache::Instance().GetSuitPropData((*last)->m_iGemID)) {
             ActiveSuit(suit, countOfType(type));
+        }
     }
 }
 
 void HeroData::ActiveSuit(const GemSuitpProp& suit, int gemCount) {
-    if (suit.m_iSkillID != 0 && suitReached(suit, gemCount))
+    if (suit.m_iSkillID != 0 && suitReached(suit, gemCount)) {
         m_GemSuitSkillList.push_back(
             CfgSkillDataCache::Instance().GetSkillDataBySkillIDandLV(SkillCarrier::Suit, suit.m_iSkillID, 1));
+    }
 }
 
 } // namespace game

@@ -7,7 +7,7 @@
 #include "game/economy/missions/task_manager.h"
 #include "game/economy/store/single_holy.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/audio_controller.h"
+#include "game/frame/assets/audio_controller.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-constexpr float kFightVolumeWithSound = 0.4F;
+constexpr float kFightVolumeWithSound = 0.4f;
 
 // The states of an achievement link.
 constexpr int kLinkHidden = 0;
@@ -33,12 +33,15 @@ const Progress* findProgress(const std::vector<Progress>& saved, int id) {
 HeroSaveData saveHero(const HeroData& hero) {
     HeroSaveData saved;
     saved.m_imHeroData.InitData(hero);
-    for (const auto& item : hero.m_EquList)
+    for (const auto& item : hero.m_EquList) {
         saved.m_EquSaveDataList.emplace_back().Equinit(*item);
-    for (const auto& gem : hero.m_GemList)
+    }
+    for (const auto& gem : hero.m_GemList) {
         saved.m_GemSaveDataList.emplace_back().gemdataInit(*gem);
-    for (const SkillCfgData& skill : hero.m_NewAllSkillList)
+    }
+    for (const SkillCfgData& skill : hero.m_NewAllSkillList) {
         saved.m_HeroSkillDataList.emplace_back().SKillInit(skill);
+    }
     saved.m_HalidomSkillList = hero.m_HalidonSkillList;
     saved.m_RuneSkillList = hero.m_RuneSkillList;
     return saved;
@@ -47,8 +50,9 @@ HeroSaveData saveHero(const HeroData& hero) {
 /// From a `GemSavedata` or a `GemBagSaveData`.
 std::shared_ptr<GemData> restoreGem(const auto& saved) {
     std::shared_ptr<GemData> gem = Util::Copy(GemDataCache::Instance().GetGemData(saved.m_GemID));
-    if (!gem)
+    if (!gem) {
         throw std::runtime_error("a saved gem is not in the gem table");
+    }
     gem->m_iLevel = saved.m_iLv;
     gem->m_GemMainProp = saved.m_GemMainProp;
     gem->m_HeroPropList = saved.m_HeroPropList;
@@ -86,26 +90,31 @@ SkillCfgData restoreSkill(const SkillSaveData& saved) {
 std::shared_ptr<HeroData> restoreHero(const HeroSaveData& saved) {
     auto hero = std::make_shared<HeroData>();
     PlayerCache::InitHeroData(*hero, saved.m_imHeroData);
-    for (const EquSavedata& item : saved.m_EquSaveDataList)
+    for (const EquSavedata& item : saved.m_EquSaveDataList) {
         hero->m_EquList.push_back(Util::GetEquLvData(item.m_EquID, item.m_StartLv));
-    for (const GemSavedata& gem : saved.m_GemSaveDataList)
+    }
+    for (const GemSavedata& gem : saved.m_GemSaveDataList) {
         restoreWornGem(*hero, gem);
-    for (const SkillSaveData& skill : saved.m_HeroSkillDataList)
+    }
+    for (const SkillSaveData& skill : saved.m_HeroSkillDataList) {
         hero->m_NewAllSkillList.push_back(restoreSkill(skill));
+    }
     hero->m_HalidonSkillList = saved.m_HalidomSkillList;
     hero->m_RuneSkillList = saved.m_RuneSkillList;
     return hero;
 }
 
 void restoreAchievements(const std::vector<AchievementCacheData>& saved) {
-    if (saved.empty())
+    if (saved.empty()) {
         return;
+    }
     const auto& links = AchievementManager::Instance().m_listAchievementData;
     for (std::size_t i = 0; i < links.size(); ++i) {
         AchievementData& link = *links[i];
         const AchievementCacheData* progress = findProgress(saved, link.id);
-        if (!progress)
+        if (!progress) {
             continue;
+        }
         link.isUnderway = progress->isUnderway;
         link.isGetAward = progress->isGetAward;
         // The chain has grown since the player finished it.
@@ -126,34 +135,40 @@ std::shared_ptr<HeroData> PlayerCache::findHero(int id) const {
 
 void PlayerCache::SaveData() {
     m_HeroSaveDataList.clear();
-    for (const auto& hero : m_AllHeroList)
+    for (const auto& hero : m_AllHeroList) {
         m_HeroSaveDataList.push_back(saveHero(*hero));
+    }
     m_GemBagSaveList.clear();
-    for (const auto& gem : m_GemBagList)
+    for (const auto& gem : m_GemBagList) {
         m_GemBagSaveList.emplace_back().initData(*gem);
+    }
     SaveOtherData();
 }
 
 void PlayerCache::SaveOtherData() {
     m_listArtifactCacheData.clear();
-    for (const auto& artifact : CfgArtifact::Instance().m_ArtifactEntryList)
+    for (const auto& artifact : CfgArtifact::Instance().m_ArtifactEntryList) {
         m_listArtifactCacheData.push_back(
             {artifact->m_iID, artifact->m_iLv, artifact->m_deblocking, artifact->m_bIsActive});
+    }
 
     m_listTaskCacheData.clear();
-    for (const auto& task : TaskManager::Instance().m_listTaskData)
+    for (const auto& task : TaskManager::Instance().m_listTaskData) {
         m_listTaskCacheData.push_back({task->id, task->rateOfProgress, task->IsGetAward});
+    }
 
     m_listAchievementCacheData.clear();
-    for (const auto& link : AchievementManager::Instance().m_listAchievementData)
+    for (const auto& link : AchievementManager::Instance().m_listAchievementData) {
         m_listAchievementCacheData.push_back({link->id, link->isUnderway, link->isGetAward});
+    }
 
     // Until the store has been opened, the offers are still the ones that were loaded.
     const auto& cells = StoreDataManager::Instance().m_listSingleHoly;
     if (!cells.empty()) {
         m_listHolyStoreCacheData.clear();
-        for (const auto& cell : cells)
+        for (const auto& cell : cells) {
             m_listHolyStoreCacheData.push_back({cell->m_holyUnit.holyData.id, cell->m_holyUnit.bIsHave});
+        }
     }
 
     m_iMusicVolume = *AudioController::m_iMusicVolume;
@@ -161,13 +176,15 @@ void PlayerCache::SaveOtherData() {
 }
 
 void PlayerCache::LoadData() {
-    for (const HeroSaveData& saved : m_HeroSaveDataList)
+    for (const HeroSaveData& saved : m_HeroSaveDataList) {
         m_AllHeroList.push_back(restoreHero(saved));
+    }
     GameDateManager::Instance().InitHeroInfo();
     GameDateManager::Instance().InitGemInfo();
     InitHeroProp();
-    for (const GemBagSaveData& saved : m_GemBagSaveList)
+    for (const GemBagSaveData& saved : m_GemBagSaveList) {
         m_GemBagList.push_back(restoreGem(saved));
+    }
     for (const auto& item : m_ItemDataList) {
         const std::shared_ptr<ItemData> row = CfgItem::Instance().GetItemData(item->m_iItemID);
         item->m_ConTime = row->m_ConTime;
@@ -228,10 +245,11 @@ void PlayerCache::InitHeroData(HeroData& hero, const HeroImportantData& saved) {
 void PlayerCache::InitHeroProp() {
     for (const auto& hero : m_AllHeroList) {
         HeroBaseData& base = hero->m_HeroData.m_BaseData;
-        if (base.m_iHighLv <= 1 && base.m_iLowLv == 0)
+        if (base.m_iHighLv <= 1 && base.m_iLowLv == 0) {
             continue;
+        }
         hero->replaySteps(base.m_iHighLv, base.m_iLowLv);
-        base.m_fHP = base.m_fMaxHP * (hero->m_HpPer > 0 ? std::min(hero->m_HpPer, 1.0F) : 1);
+        base.m_fHP = base.m_fMaxHP * (hero->m_HpPer > 0 ? std::min(hero->m_HpPer, 1.0f) : 1);
     }
 }
 

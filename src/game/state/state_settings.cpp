@@ -25,8 +25,9 @@ auto readSetting(const char* name, std::string_view expected, auto read) {
 }
 
 void requireOfSetting(bool holds) {
-    if (!holds)
+    if (!holds) {
         throw std::invalid_argument("refused");
+    }
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "game/state/ui_promotion_panel.h"
 
 #include "game/economy/rewards/coins_animation.h"
-#include "game/frame/scenes_buffer.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/scene/scenes_buffer.h"
 #include "game/records/coins_type.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/time_rewards.h"
+#include "game/state/time/free_chets_cool_down.h"
+#include "game/state/time/time_rewards.h"
 
 namespace game {
 namespace {
 
-constexpr float kSecondsBetweenRewards = 0.8F;
+constexpr float kSecondsBetweenRewards = 0.8f;
 constexpr float kPrestigeEffectSeconds = 2;
 
 void playPrestigeEffect() {
@@ -19,8 +19,9 @@ void playPrestigeEffect() {
         const engine::Handle<engine::Node> shown = engine::instantiate(effect);
         shown->setPosition({0, 0, 0});
         GameDateManager::Instance().callAfter(kPrestigeEffectSeconds, [shown] {
-            if (shown)
+            if (shown) {
                 shown->destroy();
+            }
         });
     }
 }
@@ -94,8 +95,9 @@ void UIPromotionPanel::clearField() {
 }
 
 void UIPromotionPanel::InitADTime() {
-    for (const ADType type : kAllADTypes)
+    for (const ADType type : kAllADTypes) {
         FreeChetsCoolDown::Instance().OffLineTime(type, 1, 1);
+    }
 }
 
 } // namespace game

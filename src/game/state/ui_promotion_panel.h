@@ -1,7 +1,7 @@
 // The prestige: it shows what restarting from stage 1 would pay and, from stage 101 on, does it.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

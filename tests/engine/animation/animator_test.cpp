@@ -41,7 +41,7 @@ TEST_F(Animation, EventsFireOnceEvenWhenAFrameJumpsOverThem) {
 
 TEST_F(Animation, ALoopFiresEachRoundAndACopiedClipIsStretched) {
     for (int i = 0; i < 8; ++i) {
-        pass(0.25F);
+        pass(0.25f);
     }
     EXPECT_THAT(events, testing::ElementsAre("breath", "breath"));
     animator.play("OpenSlowly");
@@ -53,7 +53,7 @@ TEST_F(Animation, ALoopFiresEachRoundAndACopiedClipIsStretched) {
 TEST_F(Animation, TheCameraSeesALeftHandedWorld) {
     const Camera& camera = running.createNode("Eye").add<Camera>();
     camera.node().setRotation(eulerRotation({20, -45, 0}));
-    camera.node().setPosition(camera.node().forward() * -9.0F);
+    camera.node().setPosition(camera.node().forward() * -9.0f);
     EXPECT_GT(camera.node().position().y, 0);
     EXPECT_NEAR(camera.toScreen({0, 0, 0}).x, 540, 0.01);
     EXPECT_GT(camera.toScreen({0, 0, 1}).x, 540);

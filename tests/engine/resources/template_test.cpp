@@ -28,8 +28,8 @@ TEST_F(Templates, IncludesStylesParametersAndOverridesCombine) {
     Node& copy = instantiate(parseTemplate(R"(<Node include="Band" level="0.25">
         <Override path="Horn2" tag="Solo"><AudioSource volume="0.75"/></Override><Node name="Drum"/></Node>)"));
 
-    EXPECT_EQ(copy.get<AudioSource>("Horn1").volume(), 0.25F);
-    EXPECT_EQ(running.tagged("Solo").get<AudioSource>().volume(), 0.75F);
+    EXPECT_EQ(copy.get<AudioSource>("Horn1").volume(), 0.25f);
+    EXPECT_EQ(running.tagged("Solo").get<AudioSource>().volume(), 0.75f);
     EXPECT_TRUE(copy.get<AudioSource>("Horn2").loop());
     EXPECT_EQ(copy.at("Horn2").position().x, 2);
     EXPECT_EQ(copy.child(2).name(), "Drum");

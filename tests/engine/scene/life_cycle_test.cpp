@@ -161,7 +161,7 @@ TEST_F(LifeCycle, AListenerThatThrowsKeepsNoOtherFromHearingOfTheQuit) {
 
 TEST_F(LifeCycle, ARoutineRunsAtOnceThenOnceAFrameUntilItsNodeIsHidden) {
     Probe& owner = probe("R");
-    const TaskHandle task = owner.startRoutine(owner.tick(0.01F));
+    const TaskHandle task = owner.startRoutine(owner.tick(0.01f));
     EXPECT_EQ(owner.heard, 1);
     frames(3);
     EXPECT_EQ(owner.heard, 4);
@@ -188,8 +188,8 @@ TEST_F(LifeCycle, DelayedCallsAndTweensOutlastHidingButNotTheirOwner) {
     Probe& hidden = probe("Hidden");
     Probe& gone = probe("Gone");
     for (Probe* owner : {&hidden, &gone}) {
-        owner->callAfter(0.5F, [&] { ++calls; });
-        moveLocalYTo(owner->node(), 4, 0.5F).onComplete(*owner, [&] { ++calls; });
+        owner->callAfter(0.5f, [&] { ++calls; });
+        moveLocalYTo(owner->node(), 4, 0.5f).onComplete(*owner, [&] { ++calls; });
     }
     hidden.node().setActive(false);
     gone.node().destroy();

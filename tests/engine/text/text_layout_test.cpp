@@ -32,9 +32,9 @@ TEST(TextLayout, ShrinksOnlyWhenItMust) {
 
     const TextLayout tight = layOutText("ten chars!", {.size = 20}, {82, 24}, nullptr);
     EXPECT_EQ(tight.lines, 1);
-    EXPECT_NEAR(tight.scale, 0.8F, 0.001F);
+    EXPECT_NEAR(tight.scale, 0.8f, 0.001f);
 
-    EXPECT_EQ(layOutText("unbreakable", {.size = 20, .leastScale = 0.5F}, {5, 5}, nullptr).scale, 0.5F);
+    EXPECT_EQ(layOutText("unbreakable", {.size = 20, .leastScale = 0.5f}, {5, 5}, nullptr).scale, 0.5f);
 }
 
 TEST(TextLayout, MarksNestAndAQuadLeavesAGap) {
@@ -43,7 +43,7 @@ TEST(TextLayout, MarksNestAndAQuadLeavesAGap) {
                    {1000, 100}, nullptr)
             .glyphs;
     ASSERT_EQ(glyphs.size(), 5U);
-    EXPECT_EQ(glyphs[0].color, Color(1, 0, 0, 128 / 255.0F));
+    EXPECT_EQ(glyphs[0].color, Color(1, 0, 0, 128 / 255.0f));
     EXPECT_EQ(glyphs[1].weight, FontWeight::Heavy);
     EXPECT_EQ(glyphs[2].size, 60);
     EXPECT_FALSE(glyphs[2].color);

@@ -88,7 +88,7 @@ TEST_F(ScrollViewTest, ClipsTapsAndADragIsNoClick) {
     lift({540, 1150});
     step(60);
     EXPECT_EQ(heard, "");
-    EXPECT_NEAR(get<ScrollView>("List").progress(), 0.25F, 0.001F);
+    EXPECT_NEAR(get<ScrollView>("List").progress(), 0.25f, 0.001f);
 
     get<ScrollView>("List").reveal(at("List/In/B5"));
     EXPECT_FLOAT_EQ(boxOf("List/In/B5").min.y, boxOf("List").min.y);
@@ -100,7 +100,7 @@ TEST_F(ScrollViewTest, AThrowCoastsPastTheEndAndSpringsBack) {
     show(kList);
     const auto& view = get<ScrollView>("List");
     press({540, 800});
-    for (const float y : {860.0F, 920.0F, 980.0F, 1040.0F}) {
+    for (const float y : {860.0f, 920.0f, 980.0f, 1040.0f}) {
         move({540, y});
     }
     lift({540, 1040});

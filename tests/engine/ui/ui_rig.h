@@ -1,4 +1,4 @@
-/// A world with one canvas, and a finger to use on it.
+// A world with one canvas, and a finger to use on it.
 #pragma once
 
 #include "engine/app/application.h"

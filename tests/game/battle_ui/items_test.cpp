@@ -1,9 +1,9 @@
 #include "engine/engine.h"
 #include "game/battle_ui/items/buff_time.h"
 #include "game/battle_ui/items/fb_item_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_event_message.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
 #include "game/state/game_date_manager.h"
@@ -151,7 +151,7 @@ TEST_F(BattleItemsTest, AnAdvertsBuffIsNotSavedAndIsOfferedAgainAtItsEnd) {
     UIEventMessage::AddListenr(UIEvent::UIADV_SetAdv, &listener, [&](const std::shared_ptr<ItemData>&) { ++offers; });
     GameDateManager::Instance().GetBuff(ItemEffectType::Atk, 50);
     BuffTime::show(std::make_shared<ItemData>(ItemData{.m_IeType = ItemEffectType::Atk, .m_ConTime = 20}));
-    EXPECT_FLOAT_EQ(hero().GetTotalHurt(false), 1.5F * 1.5F * plain);
+    EXPECT_FLOAT_EQ(hero().GetTotalHurt(false), 1.5f * 1.5f * plain);
     FB_ItemManager::Instance().CacheBuff();
     EXPECT_TRUE(playerCache().m_ItemBuff.empty());
 

@@ -1,8 +1,8 @@
 #include "engine/resources/content_error.h"
-#include "game/config/cfg_language_text.h"
 #include "game/config/gear_tables.h"
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
+#include "game/config/language/cfg_language_text.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/config/monster_tables.h"
 #include "game/config/table_reader.h"
@@ -106,7 +106,7 @@ TEST_F(TableLoading, AStatPointsWordCarriesOverAndChoosesItsColumn) {
     points.LoadAddSPDatabyXml(
         table("<AddSP><Row><m_strProperty>HP</m_strProperty></Row><Row><m_fPercent>0.5</m_fPercent></Row>"
               "<Row><m_strProperty>dodge</m_strProperty><m_fPercent>3</m_fPercent></Row></AddSP>"));
-    EXPECT_EQ(points.m_HeroAddSPRatio.m_fAddHPRatio, 0.5F);
+    EXPECT_EQ(points.m_HeroAddSPRatio.m_fAddHPRatio, 0.5f);
     EXPECT_EQ(points.m_HeroAddSPRatio.m_fAddDodgeValue, 0);
     EXPECT_THROW(points.LoadAddSPDatabyXml(table("<AddSP><Row><m_fValue>1</m_fValue></Row></AddSP>")),
                  engine::ContentError);

@@ -1,7 +1,7 @@
 // A running game in which nobody fights, so that the balances change only through what a test does.
 #pragma once
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"

@@ -5,7 +5,7 @@
 #include "game/economy/store/single_holy.h"
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/game_ctrl.h"
-#include "game/state/free_chets_cool_down.h"
+#include "game/state/time/free_chets_cool_down.h"
 #include "services/local/stand_in.h"
 
 #include <algorithm>

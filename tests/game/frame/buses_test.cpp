@@ -1,6 +1,6 @@
 #include "engine/engine.h"
-#include "game/frame/event_manager.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/event_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 
 #include <gmock/gmock.h>
 
@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(Buses, GameListenersRunInOrderUntilRemovedOrDestroyed) {
-    for (Ear* listener : {&a, &b, &a})
+    for (Ear* listener : {&a, &b, &a}) {
         gameBus().AddEventListener(EVENT_TARN::KillMonster, listener, &Ear::hear);
+    }
     gameBus().DispatchEvent({EVENT_TARN::PAUSE});
     gameBus().DispatchEvent({EVENT_TARN::KillMonster});
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a", "b", "a"));

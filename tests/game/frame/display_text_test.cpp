@@ -1,8 +1,8 @@
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/frame/big_number.h"
-#include "game/frame/link_image_text.h"
-#include "game/frame/rich_text.h"
+#include "game/frame/text/big_number.h"
+#include "game/frame/text/link_image_text.h"
+#include "game/frame/text/rich_text.h"
 #include "support/state_rig.h"
 
 #include <gmock/gmock.h>
@@ -70,8 +70,9 @@ TEST_F(LinkImageTextTest, ATapOnAnyLineOfALinkReportsItsName) {
     label.onHrefClick.add(&label, [&](const std::string& name) { tapped.push_back(name); });
 
     for (const auto& link : label.links()) {
-        for (const engine::Box& box : label.boxesOf(link.startIndex, link.endIndex))
+        for (const engine::Box& box : label.boxesOf(link.startIndex, link.endIndex)) {
             label.onPointerClick({.position = engine::localToScreen(label.node(), box.centre())});
+        }
     }
     label.onPointerClick({.position = engine::localToScreen(label.node(), {0, -290})});
 

@@ -32,8 +32,9 @@ protected:
     }
 
     void run(float realSeconds) {
-        for (int frame = 0; frame < engine::toInt(realSeconds * 50 + 0.5f); ++frame)
+        for (int frame = 0; frame < engine::toInt(realSeconds * 50 + 0.5f); ++frame) {
             world.step(0.02);
+        }
     }
 
     support::ScratchFolder content;

@@ -1,6 +1,6 @@
 #include "frame_rig.h"
-#include "game/frame/audio_controller.h"
-#include "game/frame/pool_manager.h"
+#include "game/frame/assets/audio_controller.h"
+#include "game/frame/assets/pool_manager.h"
 
 namespace game {
 namespace {
@@ -54,8 +54,9 @@ TEST_F(Audio, TenPlaysOfOneNameSoundAtOnceForTheirRealLength) {
     writeSound("hit");
     writeSound("coin");
     engine::time().setScale(2);
-    for (int play = 0; play < 11; ++play)
+    for (int play = 0; play < 11; ++play) {
         playFightSound("hit");
+    }
     playUiSound("coin");
     EXPECT_EQ(soundsPlaying(), 11);
 
@@ -70,8 +71,9 @@ TEST_F(Audio, TenPlaysOfOneNameSoundAtOnceForTheirRealLength) {
 TEST_F(Audio, StoppingANameSilencesAllItsPlaysAndNoOthers) {
     writeSound("hit");
     writeSound("coin");
-    for (const char* name : {"hit", "hit", "coin"})
+    for (const char* name : {"hit", "hit", "coin"}) {
         playUiSound(name);
+    }
     AudioController::Instance().SoundStop("never loaded");
     EXPECT_EQ(soundsPlaying(), 3);
     AudioController::Instance().SoundStop("hit");

@@ -2,11 +2,11 @@
 #include "engine/app/device.h"
 #include "engine/ui/input.h"
 #include "frame_rig.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/debug_info.h"
 #include "game/frame/game_app.h"
-#include "game/frame/speed_domain.h"
-#include "game/frame/touch_move.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/scene/speed_domain.h"
+#include "game/frame/scene/touch_move.h"
 
 namespace game {
 namespace {

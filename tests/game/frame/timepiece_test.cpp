@@ -26,8 +26,9 @@ protected:
     }
 
     void run(float seconds) {
-        for (int frame = 0; frame < engine::toInt(seconds * 16); ++frame)
+        for (int frame = 0; frame < engine::toInt(seconds * 16); ++frame) {
             world.step(1.0 / 16);
+        }
     }
 
     engine::World world{{}};
@@ -50,8 +51,9 @@ TEST_F(Timers, TicksAndEndsOnceOnRealTimeWhileItsScreenIsHidden) {
 }
 
 TEST_F(Timers, OneThatEndsDoesNotRobTheOthersOfTheirFrame) {
-    for (const char* flag : {"a", "b", "c"})
+    for (const char* flag : {"a", "b", "c"}) {
         start(1, flag);
+    }
     world.step(1.5);
     EXPECT_EQ(screen.ends, 3);
 }

@@ -1,6 +1,6 @@
 #include "frame_rig.h"
-#include "game/frame/touch_move.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/scene/touch_move.h"
 
 namespace game {
 namespace {
@@ -17,13 +17,15 @@ public:
     }
     void OnInit() override {
         showMode = m_mode;
-        if (m_broken)
+        if (m_broken) {
             throw std::runtime_error("no such widget");
+        }
     }
     void onEnable() override {
         ++showings;
-        if (shy)
+        if (shy) {
             close();
+        }
     }
 
     bool shy = false;
@@ -69,8 +71,9 @@ TEST_F(Panels, APanelIsMadeOnceAndEnabledOncePerShowingInItsLayer) {
 
 TEST_F(Panels, ModesDecideWhatElseCloses) {
     for (int round = 0; round < 2; ++round) { // new panels, then kept ones
-        for (const UIPanelID id : {ID_MainPanel, ID_Store, ID_OffLinePanel})
+        for (const UIPanelID id : {ID_MainPanel, ID_Store, ID_OffLinePanel}) {
             showPanel(id);
+        }
         panels.HideHintPanel();
         EXPECT_FALSE(panel(ID_Store).node().isActive());
         EXPECT_TRUE(panels.isShown(ID_MainPanel) && panels.isShown(ID_OffLinePanel));

@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/field/puppet.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_event_message.h"
 #include "game/heroes/hero_manager.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_manager.h"
@@ -108,7 +108,7 @@ TEST_F(HeroTest, RevivesAfterItsCooldownAndKeepsItsHealthAtTheNextBuff) {
     EXPECT_EQ(mage.hp(), mage.maxHp());
 
     strike(mage, mage.maxHp() / 2);
-    mage.HandleAddProperty(effect(SkillEID_Gain::AddCurHP, 0.25F));
+    mage.HandleAddProperty(effect(SkillEID_Gain::AddCurHP, 0.25f));
     const float healed = mage.hp();
     GameDateManager::Instance().GetBuff(ItemEffectType::Atk, 0);
     EXPECT_NEAR(mage.hp(), healed, 0.01) << "healing reaches the record too";
@@ -151,16 +151,16 @@ TEST_F(HeroTest, ADeadHeroTakesOnlyGearAndRevivals) {
     startInPeace({101, 102});
     Hero& mage = hero(101);
     kill(mage);
-    SkillCfgData gold = effect(HeroPropertyType::Hero_MoreGoldRate, 0.5F);
+    SkillCfgData gold = effect(HeroPropertyType::Hero_MoreGoldRate, 0.5f);
     const float before = mage.m_HeroData.m_fMoreGoldRate;
     post(EVENT_TARN::ON_HERO_AddProperty, mage, gold);
     EXPECT_EQ(mage.m_HeroData.m_fMoreGoldRate, before);
     gold.m_Carrier = SkillCarrier::Holy;
     post(EVENT_TARN::ON_HERO_AddProperty, mage, gold);
-    EXPECT_FLOAT_EQ(mage.m_HeroData.m_fMoreGoldRate, before + 0.5F);
+    EXPECT_FLOAT_EQ(mage.m_HeroData.m_fMoreGoldRate, before + 0.5f);
 
-    post(EVENT_TARN::ON_HERO_AddProperty, mage, effect(SkillEID_Gain::RebornNow, 0.5F));
-    EXPECT_FLOAT_EQ(mage.hpFraction(), 0.5F);
+    post(EVENT_TARN::ON_HERO_AddProperty, mage, effect(SkillEID_Gain::RebornNow, 0.5f));
+    EXPECT_FLOAT_EQ(mage.hpFraction(), 0.5f);
     EXPECT_TRUE(hero(102).m_HeroSkillFlag.bHeroReborn);
     EXPECT_FALSE(mage.m_HeroSkillFlag.bHeroReborn);
 }
@@ -175,7 +175,7 @@ TEST_F(HeroTest, ARefreshedStateTakesBackWhatItApplied) {
           HighStateType::Taunt, HighStateType::Hero_CritRate, HighStateType::Hero_SuckBlood,
           HighStateType::AddCritValue, HighStateType::ItemAddAllHurtAndHP}) {
         SCOPED_TRACE(idOf(kind));
-        SkillCfgData buff = state(kind, ++id, kind == HighStateType::ItemAddAllHurtAndHP ? 10 : 0.25F, 2);
+        SkillCfgData buff = state(kind, ++id, kind == HighStateType::ItemAddAllHurtAndHP ? 10 : 0.25f, 2);
         buff.m_iSummation = SkillSummation::Multi;
         mage.HandleAddState(buff);
         const HeroMoreData buffed = mage.m_HeroData;
@@ -190,9 +190,9 @@ TEST_F(HeroTest, ARefreshedStateTakesBackWhatItApplied) {
         EXPECT_EQ(mage.m_HeroData, before);
     }
 
-    mage.HandleAddState(state(LowStateType::Slow, 801, -0.5F, 1));
-    mage.HandleAddState(state(LowStateType::Slow, 802, -0.25F, 1));
-    EXPECT_FLOAT_EQ(mage.m_HeroData.m_fAttackRate, 1.25F * before.m_fAttackRate);
+    mage.HandleAddState(state(LowStateType::Slow, 801, -0.5f, 1));
+    mage.HandleAddState(state(LowStateType::Slow, 802, -0.25f, 1));
+    EXPECT_FLOAT_EQ(mage.m_HeroData.m_fAttackRate, 1.25f * before.m_fAttackRate);
     waitGameSeconds(1.5);
     EXPECT_EQ(mage.m_HeroData, before);
 }
@@ -206,7 +206,7 @@ TEST_F(HeroTest, StunFreezeAndInvincibility) {
     const auto attacks = [](int id) { return hero(id).m_HeroRec.iTotalAttackFromStartGame; };
     const std::array before{attacks(101), attacks(102), attacks(103)};
 
-    strike(hero(103), 1e9F);
+    strike(hero(103), 1e9f);
     waitGameSeconds(8);
     EXPECT_EQ(attacks(101), before[0]);
     EXPECT_EQ(attacks(102), before[1]);
@@ -218,10 +218,10 @@ TEST_F(HeroTest, TheMainSkillFiresItsRoundsAndKeepsChangesMadeBetweenThem) {
     startFight({102});
     Hero& archer = hero(102);
     mainSkill(archer).m_iDoTimes = 3;
-    mainSkill(archer).m_fParticleSpaceTime = 0.5F;
+    mainSkill(archer).m_fParticleSpaceTime = 0.5f;
     ASSERT_TRUE(driver().waitFor([&] { return !monsters().m_MonsterList.empty(); }));
     for (const auto& monster : monsters().m_MonsterList) {
-        monster->m_MonsterData.m_BaseData.m_fHP = monster->m_MonsterData.m_BaseData.m_fMaxHP = 1e9F;
+        monster->m_MonsterData.m_BaseData.m_fHP = monster->m_MonsterData.m_BaseData.m_fMaxHP = 1e9f;
     }
 
     UIEventMessage::BroadcastEvent(UIEvent::UIScene_ActiveMainSkill, 102);
@@ -264,18 +264,18 @@ TEST_F(HeroTest, EffectsAndThornsSendTheirDamageToTheMonsters) {
         return std::exchange(sent, 0);
     };
 
-    EXPECT_FLOAT_EQ(damageOf(effect(SkillEID_Attack::DownMonsterHPPercent, 0.1F)), 1000);
-    EXPECT_FLOAT_EQ(damageOf(effect(HeroPropertyType::Hero_HPtoHurt, 0.1F)),
-                    0.1F * record(101)->m_HeroData.m_fCurHeroHP);
-    mage.m_HeroData.m_fShieldToBoom = 0.5F;
-    EXPECT_FLOAT_EQ(damageOf(effect(SkillEID_Defense::ShieldToHurt, 0.2F)), 0.1F * mage.maxHp());
+    EXPECT_FLOAT_EQ(damageOf(effect(SkillEID_Attack::DownMonsterHPPercent, 0.1f)), 1000);
+    EXPECT_FLOAT_EQ(damageOf(effect(HeroPropertyType::Hero_HPtoHurt, 0.1f)),
+                    0.1f * record(101)->m_HeroData.m_fCurHeroHP);
+    mage.m_HeroData.m_fShieldToBoom = 0.5f;
+    EXPECT_FLOAT_EQ(damageOf(effect(SkillEID_Defense::ShieldToHurt, 0.2f)), 0.1f * mage.maxHp());
 
     StateElement& poison = target.state(LowStateType::Poison);
-    poison = {.fPercent = 0.01F, .fStartTime = engine::time().now() - 3, .fStillTime = 8, .bIsStateOn = true};
+    poison = {.fPercent = 0.01f, .fStartTime = engine::time().now() - 3, .fStillTime = 8, .bIsStateOn = true};
     EXPECT_NEAR(damageOf(effect(SkillEID_Attack::PoisonClose, 0)), 500, 0.1);
     EXPECT_EQ(damageOf(effect(SkillEID_Attack::PoisonClose, 0)), 0) << "a poison is settled once";
 
-    mage.HandleAddProperty(effect(SkillEID_Gain::ReboundHurt, 0.5F));
+    mage.HandleAddProperty(effect(SkillEID_Gain::ReboundHurt, 0.5f));
     gameBus().DispatchEvent({EVENT_TARN::ON_HERO_Hit, &target, {.damage = 20, .target = mage.node()}});
     EXPECT_FLOAT_EQ(std::exchange(sent, 0), 10);
 
@@ -293,8 +293,8 @@ TEST_F(HeroTest, AHeroThatLeavesComesBackFresh) {
 
     GameDateManager::Instance().GetBuff(ItemEffectType::Atk, 50);
     warrior.HandleAddProperty(effect(SkillEID_Attack::LegendHurtToLiveClick, 2));
-    warrior.HandleAddState(state(HighStateType::Hero_CritRate, 801, 0.5F, 1e6F));
-    warrior.HandleAddState(state(LowStateType::Stun, 802, 0, 1e6F));
+    warrior.HandleAddState(state(HighStateType::Hero_CritRate, 801, 0.5f, 1e6f));
+    warrior.HandleAddState(state(LowStateType::Stun, 802, 0, 1e6f));
     post(EVENT_TARN::ON_HERO_AddProperty, warrior, effect(HeroPropertyType::Hero_Hurt, 1), 1);
     for (SkillCfgData& part : mainSkill(warrior).subSkills()) {
         part.m_fAddPercent = 9;

@@ -1,4 +1,4 @@
-#include "game/heroes/skill_list.h"
+#include "game/heroes/skills/skill_list.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/frame/pool_manager.h"
+#include "game/frame/assets/pool_manager.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 

@@ -11,11 +11,13 @@ namespace {
 TEST_F(ProgressionTest, TheAutomaticPlayerUsesEverythingThatItOwns) {
     GameDateManager& state = GameDateManager::Instance();
     state.AddDiamon(20000);
-    for (int gem = 0; gem < 30; ++gem)
+    for (int gem = 0; gem < 30; ++gem) {
         state.RandGem();
+    }
     for (const auto& gem : playerCache().m_GemBagList) {
-        for (HeroGeneraProp& property : gem->m_HeroPropList)
+        for (HeroGeneraProp& property : gem->m_HeroPropList) {
             property.m_HeroPropID = idOf(HeroPropertyType::Hero_Shield);
+        }
     }
 
     playtest::autoplay(driver(), 240);

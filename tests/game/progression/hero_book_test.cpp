@@ -2,7 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/config/gem_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/heroes/carriers/hero_legend.h"
 #include "game/heroes/carriers/hero_suit.h"
 #include "game/progression/runes/rune_workshop.h"
@@ -39,8 +39,9 @@ protected:
 
     /// Whether the player was told that they lack this currency. Closes the tip.
     bool toldOf(const std::string& key) {
-        if (!shown("UITipsPanel"))
+        if (!shown("UITipsPanel")) {
             return false;
+        }
         const bool told = text("UITipsPanel/Window/Text") == LanguageManager::Instance().GetText(key);
         tap("UITipsPanel/Window/CloseBtn");
         return told;
@@ -57,8 +58,9 @@ TEST_F(HeroBookTest, GemsOfOneTypeBuildASuitInTheFightAndTakeItAwayAgain) {
         fitGem(gems);
         EXPECT_EQ(fighter().m_Suit->m_UpdateSkills.size(), kSuitSkills.at(gems));
         const std::string glow = "/Glow" + std::to_string(gems / 2 * 2);
-        for (int hole = 1; gems > 1 && hole <= gems; ++hole)
+        for (int hole = 1; gems > 1 && hole <= gems; ++hole) {
             EXPECT_EQ(shown(kHoles + std::to_string(hole) + glow), hole <= gems / 2 * 2) << hole;
+        }
     }
     EXPECT_GT(fighter().maxHp(), bareHp);
     EXPECT_EQ(playerCache().m_GemBagList.size(), 1U);

@@ -67,8 +67,9 @@ protected:
             play(step + "\n wait 1");
             for (engine::Node* element : playtest::shownElements()) {
                 const auto* label = element->findComponent<engine::Text>();
-                if (label && std::ranges::any_of(label->text(), beginsIdeograph))
+                if (label && std::ranges::any_of(label->text(), beginsIdeograph)) {
                     found[playtest::pathOf(*element)] = label->text();
+                }
             }
         }
         return found;
@@ -79,7 +80,7 @@ TEST_F(LanguageSwitch, ReachesEveryScreenThatWasOpenedBefore) {
     const std::string switchLanguage = "tap GamePanel/Ctr/MenuBtn\n tap GamePanel/Ctr/Menus/SetBtn\n"
                                        "tap SetPanel/Window/Language/SwitchBtn\n tap SetPanel/Window/CloseBtn";
     play(switchLanguage);
-    playerCache().m_fCurGold = 1e9F;
+    playerCache().m_fCurGold = 1e9f;
     restart();
     ASSERT_GT(chineseOnTour().size(), 100U);
     play(switchLanguage);

@@ -1,7 +1,7 @@
 // The whole game, from a save that owns some of everything, and the ways to its progression screens.
 #pragma once
 
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
 #include "game/state/game_date_manager.h"
@@ -52,8 +52,9 @@ protected:
     using Levels = std::vector<std::pair<int, int>>;
     static Levels levelsOf(const std::vector<SkillCfgData>& skills) {
         Levels levels;
-        for (const SkillCfgData& skill : skills)
+        for (const SkillCfgData& skill : skills) {
             levels.emplace_back(skill.m_iSkillID, skill.m_iLv);
+        }
         return levels;
     }
 };

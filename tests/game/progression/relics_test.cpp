@@ -3,7 +3,7 @@
 #include "game/battle_ui/hud/hero_skill_btn.h"
 #include "game/config/gear_tables.h"
 #include "game/economy/missions/task_manager.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/heroes/carriers/hero_artifact.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/progression/progression_ui.h"
@@ -37,13 +37,15 @@ protected:
     static void expectHalidomLevels(const std::multiset<int>& levels) {
         for (const auto& hero : playerCache().m_AllHeroList) {
             std::multiset<int> slots;
-            for (const auto& slot : hero->m_HalidonSkillList)
+            for (const auto& slot : hero->m_HalidonSkillList) {
                 slots.insert(slot->m_SkiiLv);
+            }
             EXPECT_EQ(slots, levels) << hero->id();
         }
         std::set<int> running;
-        for (const SkillCfgData& skill : fighter().m_Holy->m_UpdateSkills)
+        for (const SkillCfgData& skill : fighter().m_Holy->m_UpdateSkills) {
             running.insert(skill.m_iLv);
+        }
         EXPECT_EQ(running, std::set<int>(levels.begin(), levels.end()));
     }
 };
@@ -119,8 +121,9 @@ TEST_F(RelicsTest, TheBellBansEverySkillThroughARestartAndAThaw) {
     openBag("HaTog");
     tap(bell + "UnloadBtn");
     EXPECT_FALSE(fighter().m_bDontUseSkill);
-    for (const HeroSkillBtn* button : playtest::findElement("GamePanel")->allInChildren<HeroSkillBtn>())
+    for (const HeroSkillBtn* button : playtest::findElement("GamePanel")->allInChildren<HeroSkillBtn>()) {
         EXPECT_FALSE(button->node().at("ban").activeSelf());
+    }
 }
 
 TEST_F(RelicsTest, ATaskUnlocksItsArtifactAndTheGuideEquipsIt) {

@@ -18,8 +18,9 @@ protected:
         }
         for (const char* place : {"10", "20", "21", "30", "31"}) {
             tap(kTab + "Skills/Skill" + place);
-            while (levelSum() < sum && !shown("SkillInfo/Window/Max"))
+            while (levelSum() < sum && !shown("SkillInfo/Window/Max")) {
                 tap("SkillInfo/Window/UpgradeBtn");
+            }
             tap("SkillInfo/Window/CloseBtn");
         }
         ASSERT_EQ(levelSum(), sum);
@@ -27,8 +28,9 @@ protected:
 
     static int levelSum() {
         int sum = 0;
-        for (const SkillCfgData& skill : record().m_NewAllSkillList)
+        for (const SkillCfgData& skill : record().m_NewAllSkillList) {
             sum += skill.m_iLv;
+        }
         return sum;
     }
 };

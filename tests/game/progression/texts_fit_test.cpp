@@ -1,7 +1,7 @@
 #include "progression_test.h"
 
 #include "game/config/gear_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/progression/progression_ui.h"
 
 #include <fmt/format.h>
@@ -42,8 +42,9 @@ TEST_P(TextsFitTest, EveryRelicAndRuneAtItsLongest) {
     }
     openBook("ToggleRune");
     play("fits HeroBookPanel\n tap HeroBookPanel/GemEqu/RunePanel/Hole1");
-    for (std::size_t i = 0; i < runeCount; ++i)
+    for (std::size_t i = 0; i < runeCount; ++i) {
         play(fmt::format("tap RunePanel/Window/List/Content/RuneUnit[{}]\n fits RunePanel/Window", i));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, testing::Values("en_US", "zh_CN"));

@@ -1,10 +1,10 @@
 #include "engine/ui/input.h"
 #include "game/economy/billing/billing_bridge.h"
-#include "game/frame/pool_manager.h"
-#include "game/frame/text_controller.h"
-#include "game/frame/touch_move.h"
+#include "game/frame/assets/pool_manager.h"
+#include "game/frame/scene/touch_move.h"
+#include "game/frame/text/text_controller.h"
 #include "game/shell/online/games_service.h"
-#include "game/state/server_time_info.h"
+#include "game/state/time/server_time_info.h"
 #include "shell_test.h"
 
 #include <filesystem>
@@ -100,8 +100,9 @@ TEST_F(Menus, ANumberOfDigitPicturesRisesOverItsTargetAndReturnsToThePool) {
             const float startHeight = number.position().y;
             play("wait 0.2");
             std::string shown;
-            for (const auto* digit : number.allInChildren<engine::Image>())
+            for (const auto* digit : number.allInChildren<engine::Image>()) {
                 shown += digit->sprite().name();
+            }
             EXPECT_EQ(shown, text);
             EXPECT_GT(number.position().y, startHeight + 50);
             play("wait 0.2");
@@ -129,8 +130,9 @@ TEST_F(Menus, ALateTimeServerNeitherLosesNorDoublesTheGoldForTimeAway) {
 
     start({.settingsFile = silent, .clock = kBackAt});
     play("wait 20\n hidden UIOffLinePanel");
-    for (int server = 1; server <= 2; ++server)
+    for (int server = 1; server <= 2; ++server) {
         ServerTimeInfo::Instance().accept(server, {.timenow = kBackAt + 20});
+    }
     play("wait 1\n expect UIOffLinePanel/Window/GoldValue 192K\n tap UIOffLinePanel/Window/ConfirmBtn");
 
     start({.clock = kBackAt + 30});
@@ -161,8 +163,9 @@ TEST_F(Menus, SwitchingSoundOffShowsOnItsMarkAndLeavesTheMusicPlaying) {
 TEST_F(Menus, DeletingTheSaveGivesExactlyAFirstGame) {
     const auto progress = [this] {
         nlohmann::json save = nlohmann::json::parse(driver().state());
-        for (const char* clock : {"m_OffLineTime", "m_OnLineTime", "m_CurRefreshTime"})
+        for (const char* clock : {"m_OffLineTime", "m_OnLineTime", "m_CurRefreshTime"}) {
             save["m_gameInfo"].erase(clock);
+        }
         save.erase("m_listHolyStoreCacheData"); // drawn at random
         return save;
     };

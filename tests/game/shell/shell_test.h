@@ -1,7 +1,7 @@
 // The whole game, for tests of the menus and the tutorial.
 #pragma once
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_manager.h"
 #include "game/state/game_date_manager.h"
 #include "playtest/autoplay/autoplay.h"

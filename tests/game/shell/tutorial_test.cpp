@@ -1,5 +1,5 @@
 #include "engine/base/parse.h"
-#include "game/frame/event_trigger_listener.h"
+#include "game/frame/panels/event_trigger_listener.h"
 #include "game/shell/ui_new_hint_panel.h"
 #include "playtest/guide.h"
 #include "shell_test.h"
@@ -57,10 +57,11 @@ protected:
     void claimTasks() {
         for (int tap = 0; tap < 200 && !guideRuns() && !isOpen(UIPanelID::ID_NewHint); ++tap) {
             play("wait 0.5");
-            if (isOpen(UIPanelID::ID_PopupPanel))
+            if (isOpen(UIPanelID::ID_PopupPanel)) {
                 driver().pressAt(engine::kScreenBox.centre());
-            else
+            } else {
                 driver().tap("GamePanel/Bubbles/taskPopup/Button");
+            }
         }
     }
 
@@ -96,12 +97,14 @@ TEST_F(Tutorial, AFreshInstallIsLedThroughEveryEarlyGuideAndGetsEachGiftOnce) {
     // No other reward comes between a guide's start and its first step.
     UIEventMessage::AddListenr(UIEvent::UIHero_UpdateGoldValue, &GuideManager::Instance(), [&] {
         const glm::vec3 gain = glm::round(balances() - std::exchange(before, balances()));
-        if (guideRuns() && std::max({gain.x, gain.y, gain.z}) >= 400)
+        if (guideRuns() && std::max({gain.x, gain.y, gain.z}) >= 400) {
             gifts.push_back(gain);
+        }
     });
 
-    for (int minute = 0; minute < 90 && player.m_iCurLevel <= 10; ++minute)
+    for (int minute = 0; minute < 90 && player.m_iCurLevel <= 10; ++minute) {
         playtest::autoplay(driver(), 60);
+    }
 
     EXPECT_GT(player.m_iCurLevel, 10);
     EXPECT_THAT(player.m_GuideList, testing::UnorderedElementsAre("Guider", "ActiveSkill", "ShopGuide", "MainGuide",
@@ -130,8 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, EveryGuide,
 TEST_P(EveryGuide, LeavesAPlayableGameWhenThePlayerQuitsAtAnyStep) {
     for (int taps = 0;; ++taps) {
         startAtGuide(GetParam());
-        if (followThroughBox(taps) < taps)
+        if (followThroughBox(taps) < taps) {
             break;
+        }
         start();
         EXPECT_FALSE(guideRuns()) << "after tap " << taps;
         playtest::autoplay(driver(), 3);
@@ -148,14 +152,16 @@ TEST_F(Tutorial, EveryTextFitsAndAGuideThatEndsOnOneTakesTheFullEnd) {
                                   "HalidomGuide", "ArtGuide"}) {
             const std::string script = Util::LoadText(Define::LanguageFilesPath + guide);
             for (const std::string_view line : engine::split(script, '\n')) {
-                if (line.find('/') == std::string_view::npos && !line.empty())
+                if (line.find('/') == std::string_view::npos && !line.empty()) {
                     texts += std::string(line) + '\n';
+                }
             }
         }
         startScript(texts);
         int read = 0;
-        for (; guideRuns(); ++read)
+        for (; guideRuns(); ++read) {
             play("wait 0.5\n fits Guide\n guide 1");
+        }
         EXPECT_EQ(read, std::ranges::count(texts, '\n'));
         play("hidden Guide/Step/GuideBtn\n hidden Guide/Step/Mask\n back\n shown EixtPanel");
     }
@@ -167,10 +173,11 @@ TEST_F(Tutorial, ASlowReaderIsOvertakenByTheFightAndStillPlaysOn) {
         {.statePatch = R"([{"op": "replace", "path": "/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", "value": 40}])"});
     for (int step = 0; step < 200 && playerCache().m_iCurLevel <= 10; ++step) {
         play("wait 25");
-        if (guideRuns())
+        if (guideRuns()) {
             play("guide 1");
-        else
+        } else {
             playtest::autoplay(driver(), 1);
+        }
     }
     playtest::autoplay(driver(), 5);
     EXPECT_THAT(playerCache().m_GuideList, Contains("GemGuide"));

@@ -1,9 +1,9 @@
 #include "arena.h"
 
 #include "engine/engine.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_event_message.h"
 #include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/monster_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"

@@ -2,7 +2,7 @@
 // hero crits, until a test says otherwise, so whatever happens is the doing of the skill under test.
 #pragma once
 
-#include "game/frame/c_base_event.h"
+#include "game/frame/bus/c_base_event.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/monster.h"
 #include "playtest/driver.h"

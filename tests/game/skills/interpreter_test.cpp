@@ -1,7 +1,7 @@
 // The interpreter, the improvements and the carriers, driven with made-up records in the real battle scene.
 #include "engine/time/clock.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_event_message.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/heroes/carriers/hero_legend.h"
 #include "game/heroes/hero_manager.h"

@@ -1,7 +1,7 @@
 #include "trial.h"
 
 #include "engine/engine.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 

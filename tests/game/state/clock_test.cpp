@@ -1,12 +1,12 @@
 #include "engine/app/device.h"
 #include "engine/time/clock.h"
-#include "game/frame/event_manager.h"
-#include "game/state/free_chets_cool_down.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/net_msg_to_game.h"
-#include "game/state/server_time_info.h"
 #include "game/state/state_settings.h"
-#include "game/state/time_rewards.h"
+#include "game/state/time/free_chets_cool_down.h"
+#include "game/state/time/net_msg_to_game.h"
+#include "game/state/time/server_time_info.h"
+#include "game/state/time/time_rewards.h"
 #include "support/state_rig.h"
 
 #include <gtest/gtest.h>

@@ -28,10 +28,12 @@ namespace {
 class Saver {
 public:
     Saver() {
-        if (pipe(m_savesDone.data()) != 0 || (m_process = fork()) < 0)
+        if (pipe(m_savesDone.data()) != 0 || (m_process = fork()) < 0) {
             throw std::system_error(errno, std::generic_category());
-        if (m_process == 0)
+        }
+        if (m_process == 0) {
             saveForEver();
+        }
         close(m_savesDone[1]);
     }
 
@@ -42,8 +44,9 @@ public:
         waitpid(m_process, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
         int saves = 0;
-        for (char mark = 0; read(m_savesDone[0], &mark, 1) == 1;)
+        for (char mark = 0; read(m_savesDone[0], &mark, 1) == 1;) {
             ++saves;
+        }
         close(m_savesDone[0]);
         return saves;
     }
@@ -69,8 +72,9 @@ void awaitFileOperations(const std::string& folder, unsigned count) {
     ASSERT_GE(inotify_add_watch(watch.fd, folder.c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO), 0);
     // Room for one event with a short name, and not for two.
     std::array<char, 3 * sizeof(inotify_event) + 15> event{};
-    while (count > 0 && poll(&watch, 1, kPatienceMs) == 1 && read(watch.fd, event.data(), event.size()) > 0)
+    while (count > 0 && poll(&watch, 1, kPatienceMs) == 1 && read(watch.fd, event.data(), event.size()) > 0) {
         --count;
+    }
     EXPECT_EQ(count, 0);
     close(watch.fd);
 }

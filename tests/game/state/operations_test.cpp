@@ -1,7 +1,7 @@
 #include "game/config/gear_tables.h"
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
 #include "support/state_rig.h"
@@ -28,8 +28,9 @@ protected:
         row.m_fLvUpCost = 10;
         hero().SetValue(row);
         CfgLvUpHero::Instance().m_LvUpHeroList.clear();
-        for (const HeroLvType type : {HeroLvType::Low, HeroLvType::High})
-            CfgLvUpHero::Instance().m_LvUpHeroList.push_back({101, type, 1, 1000, 10, 2, 1.5F, 100});
+        for (const HeroLvType type : {HeroLvType::Low, HeroLvType::High}) {
+            CfgLvUpHero::Instance().m_LvUpHeroList.push_back({101, type, 1, 1000, 10, 2, 1.5f, 100});
+        }
         return hero();
     }
 };
@@ -62,7 +63,7 @@ TEST_F(Operations, DebrisStopsAtItsTarget) {
 TEST_F(Operations, AHeroKeepsTheBetterOfTwoItemsAndItsSkillLevels) {
     constexpr int kCharm = 101006;
     const auto spare = [](int star) {
-        return 0.3F * static_cast<float>(EquiUpDataCache::Instance().GetEquiLvUpData(101, star)->m_iCostOf);
+        return 0.3f * static_cast<float>(EquiUpDataCache::Instance().GetEquiLvUpData(101, star)->m_iCostOf);
     };
     manager().AddHerpEquiment(kCharm, 2);
     manager().AddHerpEquiment(kCharm, 3);
@@ -106,8 +107,9 @@ TEST_F(Operations, SuitsGrowByTwosAndMarkOnlyTheGemsThatAreWorn) {
         hero().m_GemList.push_back(playerCache().m_GemBagList.back());
         hero().GetGemSuitProp();
         EXPECT_EQ(std::ssize(hero().m_GemSuitSkillList), suits);
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 3; ++row) {
             EXPECT_EQ(hero().m_GemList[0]->m_GemSuitPropList.at(row).m_iSuitActive, row < suits ? 1 : 0);
+        }
     }
     EXPECT_EQ(inBag->m_GemSuitPropList.at(0).m_iSuitActive, 0);
     EXPECT_EQ(GemSuitDataCache::Instance().GetSuitPropData(1114).at(0).m_iSuitActive, 0);
@@ -119,7 +121,7 @@ TEST_F(Operations, ALevelStepAppliesGearAndStarsAndHealsATenth) {
     hero.m_EquPropSum.m_HpPer = 10;
     hero.m_GemPropSum.m_HpPer = 5;
     hero.m_StarLvMul = 2;
-    stats.m_fReduceLvCostPercent = 0.75F;
+    stats.m_fReduceLvCostPercent = 0.75f;
     hero.GetRealProp(HeroLvType::Low, 1, 0);
     EXPECT_EQ(stats.m_BaseData.m_fMaxHP, 2530);
     EXPECT_EQ(stats.m_BaseData.m_fHP, 1253);
@@ -133,7 +135,7 @@ TEST_F(Operations, ALevelStepAppliesGearAndStarsAndHealsATenth) {
         EXPECT_EQ(stats.m_fRebornCD, seconds) << level;
     }
     // A load must arrive at the time that play had reached, at odd and even levels alike.
-    for (const auto& [level, seconds] : {std::pair{32, 15.0F}, {41, 25.0F}, {42, 25.0F}}) {
+    for (const auto& [level, seconds] : {std::pair{32, 15.0f}, {41, 25.0f}, {42, 25.0f}}) {
         stats.m_fRebornCD = 15;
         stats.m_BaseData.m_iHighLv = level;
         hero.replaySteps(level, 0);

@@ -17,8 +17,9 @@ protected:
     /// Every feature has been introduced, so that no guide or hint interrupts.
     void startAtStage(int stage, const std::vector<int>& party, nlohmann::json more = nlohmann::json::object()) {
         more.update({{"/m_playerStatue/m_iCurLevel", stage}, {"/m_gameInfo/m_HistoryLevel", stage}});
-        for (const char* feature : {"m_Gem", "m_Rune", "m_Halidom", "m_Rein"})
+        for (const char* feature : {"m_Gem", "m_Rune", "m_Halidom", "m_Rein"}) {
             more[std::string("/m_gameInfo/") + feature] = 1;
+        }
         more["/m_GuideList"] = {"Guider",       "ActiveSkill", "MainGuide",    "ShopGuide",
                                 "OpenGemGuide", "GemGuide",    "HalidomGuide", "ArtGuide"};
         start({.statePatch = support::partyPatch(party, more)});
@@ -35,11 +36,13 @@ protected:
     /// The save without what every start changes, and the stats that a start works out from it.
     Json progress() {
         Json save = Json::parse(driver().state());
-        for (const char* clock : {"m_OffLineTime", "m_OnLineTime"})
+        for (const char* clock : {"m_OffLineTime", "m_OnLineTime"}) {
             save["m_gameInfo"].erase(clock);
+        }
         save["m_achievementRecord"].erase("iWin");
-        for (Json& hero : save["m_HeroSaveDataList"])
+        for (Json& hero : save["m_HeroSaveDataList"]) {
             hero["m_imHeroData"].erase("m_HpPer");
+        }
         for (const auto& hero : playerCache().m_AllHeroList) {
             const HeroMoreData& stats = hero->m_HeroData;
             save["derived"][std::to_string(hero->id())] = {
@@ -70,10 +73,11 @@ TEST_F(Restart, KeepsAllThatARichPlayerBoughtClaimedAndDressed) {
     }
     playtest::autoplay(driver(), 400);
     const Json before = progress();
-    for (const char* list : {"m_EquSaveDataList", "m_GemSaveDataList", "m_RuneSkillList"})
+    for (const char* list : {"m_EquSaveDataList", "m_GemSaveDataList", "m_RuneSkillList"}) {
         EXPECT_TRUE(
             std::ranges::any_of(before["m_HeroSaveDataList"], [&](const Json& hero) { return !hero[list].empty(); }))
             << "the player never filled " << list;
+    }
 
     start();
     EXPECT_EQ(Json::diff(before, progress()), Json::array());
@@ -87,8 +91,9 @@ TEST_F(Restart, OffersUnconfirmedGoldAgainAfterAKillAndPaysItOnAQuit) {
         start({.clock = kBackAt});
         play("wait 1\n expect UIOffLinePanel/Window/GoldValue 192K");
         GameDateManager::Instance().Save();
-        if (run == 0)
+        if (run == 0) {
             kill();
+        }
     }
     start({.clock = kBackAt});
     play("wait 1\n hidden UIOffLinePanel");
@@ -97,8 +102,9 @@ TEST_F(Restart, OffersUnconfirmedGoldAgainAfterAKillAndPaysItOnAQuit) {
 
 TEST_F(Restart, KeepsTheHolyStoresRefreshThatNobodyHasLookedAt) {
     Json soldOut;
-    for (int cell = 0; cell < 12; ++cell)
+    for (int cell = 0; cell < 12; ++cell) {
         soldOut.push_back({{"id", 1040}, {"bIsHave", false}});
+    }
     startAtStage(50, {}, {{"/m_listHolyStoreCacheData", soldOut}, {"/m_gameInfo/m_CurRefreshTime", 5}});
     const auto offersAfterARestart = [this] {
         start();

@@ -1,7 +1,7 @@
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "game/config/gear_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/state/game_date_manager.h"
@@ -40,8 +40,9 @@ protected:
 
 std::string keysOf(const Json& record) {
     std::string keys;
-    for (const auto& entry : record.items())
+    for (const auto& entry : record.items()) {
         keys += (keys.empty() ? "" : " ") + entry.key();
+    }
     return keys;
 }
 
@@ -110,15 +111,18 @@ TEST_F(SaveFile, EveryRecordKeepsItsKeys) {
         {"/m_curDisADTime", "iAtk iDef iDiamond iAnsab iSpar iGold iAtkSpeed"},
     };
     const Json save = document();
-    for (const auto& [path, keys] : records)
+    for (const auto& [path, keys] : records) {
         EXPECT_EQ(keysOf(save.at(Json::json_pointer(path))), keys) << path;
+    }
 }
 
 /// Gives every number that loading does not derive or check a value of its own, so that no two can be mixed up.
 void scramble(Json& record, std::initializer_list<std::string_view> except, int& next) {
-    for (const auto& entry : record.items())
-        if (entry.value().is_number() && std::find(except.begin(), except.end(), entry.key()) == except.end())
+    for (const auto& entry : record.items()) {
+        if (entry.value().is_number() && std::find(except.begin(), except.end(), entry.key()) == except.end()) {
             entry.value() = ++next;
+        }
+    }
 }
 
 TEST_F(SaveFile, AFullStateSurvivesUnchanged) {
@@ -210,9 +214,10 @@ TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
 TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
     // Permissions do not stop root, but a lack of unused names does.
     data.write("GameInfo.txt", "damaged");
-    for (int number = 1; number <= kMostFilesSetAside; ++number)
+    for (int number = 1; number <= kMostFilesSetAside; ++number) {
         std::filesystem::create_hard_link(GameDateManager::savePath(),
                                           fmt::format("{}.damaged-{}", GameDateManager::savePath(), number));
+    }
     start();
     EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
     GameDateManager::Instance().Save();
@@ -303,13 +308,15 @@ TEST_F(SaveFile, NoAmountIsLoadedNegativeOrAboutToOverflow) {
                                    "/m_HalidomdataList/0/m_CurHadebrisDataCount",
                                    "/m_HeroSaveDataList/0/m_imHeroData/m_SkillCount"};
     Json save = with(document(), "/m_achievementRecord/ikill", std::numeric_limits<int>::max());
-    for (const char* amount : amounts)
+    for (const char* amount : amounts) {
         save = with(save, amount, -2);
+    }
     startFrom(save);
 
     ASSERT_EQ(engine::faults().count(), 0);
-    for (const char* amount : amounts)
+    for (const char* amount : amounts) {
         EXPECT_EQ(document().at(Json::json_pointer(amount)), 0) << amount;
+    }
     EXPECT_LT(playerCache().m_achievementRecord.ikill, std::numeric_limits<int>::max() / 2);
 }
 

@@ -1,10 +1,10 @@
 // Time away and the prestige, played through the real screens.
 #include "game/economy/missions/task_manager.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/net/time_server.h"
-#include "game/state/server_time_info.h"
 #include "game/state/state_settings.h"
+#include "game/state/time/free_chets_cool_down.h"
+#include "game/state/time/server_time_info.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 #include "support/state_rig.h"

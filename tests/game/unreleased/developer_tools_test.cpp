@@ -1,7 +1,7 @@
 #include "engine/ui/input.h"
 #include "game/config/gear_tables.h"
 #include "game/config/hero_tables.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "game/heroes/hero.h"
 #include "game/shell/online/games_service.h"
@@ -29,8 +29,9 @@ using DeveloperTools = PrototypeTest;
 std::vector<std::string> linesOf(const std::string& file) {
     std::vector<std::string> lines;
     std::ifstream stream(file);
-    for (std::string line; std::getline(stream, line);)
+    for (std::string line; std::getline(stream, line);) {
         lines.push_back(line);
+    }
     return lines;
 }
 
@@ -105,8 +106,9 @@ TEST_F(DeveloperTools, TheTrialsReachThePluginTheServicesAndTheFight) {
 
     for (int presses = 1; presses <= 6; ++presses) {
         play("tap Trials/SceneryBtn");
-        for (const engine::Node* scenery : scene.at("Sceneries").children())
+        for (const engine::Node* scenery : scene.at("Sceneries").children()) {
             EXPECT_EQ(scenery->isActive(), scenery->siblingIndex() == presses % 6);
+        }
     }
 
     play("tap Trials/FastBtn");

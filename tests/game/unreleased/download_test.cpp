@@ -30,8 +30,9 @@ public:
             --m_running;
         });
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (m_port > 0 && !m_server.is_running())
+        while (m_port > 0 && !m_server.is_running()) {
             std::this_thread::yield();
+        }
     }
     ~TableServer() {
         m_server.stop();

@@ -73,8 +73,9 @@ TEST_F(EarlierGear, WornGemsWorkOnTheirHeroAndFormSuits) {
         suits.m_CfgSuitList.push_back(suit);
     }
     GemManager& gems = GemManager::Instance();
-    for (int id = 1; id <= 6; ++id)
+    for (int id = 1; id <= 6; ++id) {
         gems.m_CurGemList.push_back({.m_iCreateID = id, .m_iGemType = 1});
+    }
     gems.m_CurGemList.front().m_EffectList = {moreGold()};
     const HeroGem& carrier = hero().node().add<HeroGem>();
     play("wait 0.1");
@@ -122,8 +123,9 @@ TEST_F(EarlierGear, LevellingEquipmentBringsTheNextLevelsSkills) {
 
 TEST_F(EarlierGear, ARolledArtifactHasItsRankInEffectsAndReplacesItsSlot) {
     for (const auto& [roll, rank] :
-         {std::pair{0, 1}, {3999, 1}, {4000, 0}, {4001, 2}, {9499, 3}, {9501, 4}, {9979, 5}, {9980, 0}, {9999, 6}})
+         {std::pair{0, 1}, {3999, 1}, {4000, 0}, {4001, 2}, {9499, 3}, {9501, 4}, {9979, 5}, {9980, 0}, {9999, 6}}) {
         EXPECT_EQ(artifactRank(roll), rank) << roll;
+    }
 
     ArtifactManager& artifacts = ArtifactManager::Instance();
     const ArtifactMoreData& rolled = artifacts.m_NewArtifact;

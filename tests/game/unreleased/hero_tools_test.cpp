@@ -22,8 +22,8 @@ TEST_F(HeroTools, LookIntoAHeroAndStandAFigureBesideIt) {
 
     constexpr int kDamage = idOf(HeroPropertyType::Hero_Hurt);
     mage.contribute(kDamage, {.m_iCfgID = 1, .m_fPercent = 1, .m_fScaling = 1});
-    mage.contribute(kDamage, {.m_iCfgID = 2, .m_iForSkillID = 10101, .m_fPercent = 0.5F, .m_fScaling = 1});
-    EXPECT_EQ(inspector.HeroUpDateValue(kDamage), 1.5F);
+    mage.contribute(kDamage, {.m_iCfgID = 2, .m_iForSkillID = 10101, .m_fPercent = 0.5f, .m_fScaling = 1});
+    EXPECT_EQ(inspector.HeroUpDateValue(kDamage), 1.5f);
     EXPECT_FLOAT_EQ(inspector.GetBaseHurt(), mage.GetTotalHurt(true) / 2);
 
     inspector.SetHeroData(0, inspector.GetHeroData(1));

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/input.h"
-#include "game/frame/ui_helpers.h"
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/state/game_date_manager.h"
 #include "playtest/elements.h"
 #include "support/game_test.h"

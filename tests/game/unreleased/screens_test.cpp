@@ -19,8 +19,9 @@ protected:
 TEST_F(PrototypeScreens, EveryRegisteredTemplateCarriesAPanel) {
     for (int id = 0; id <= static_cast<int>(UIPanelID::ID_EquipTipsPanel); ++id) {
         const std::string path = UIPrefabPath::getUIPrefabPath(static_cast<UIPanelID>(id));
-        if (path.empty())
+        if (path.empty()) {
             continue;
+        }
         engine::Node& root = engine::instantiate(engine::loadTemplate(path), engine::Start::Inactive);
         EXPECT_NE(root.findComponent<UIBasePanel>(), nullptr) << path;
         root.destroy();
@@ -35,8 +36,9 @@ TEST_F(PrototypeScreens, TheEarlierBookGivesHeroStarsAwayAndSellsItemStars) {
     hero.m_EquList = {staff, Util::GetEquLvData(101002, 3)};
     open("Unreleased/HerosPanel");
     play("tap HerosPanel/HeroIco/Heroes/HeroUnit\n tap HerosPanel/HeroIco/Heroes/HeroUnit[1]");
-    for (int press = 0; press < 7; ++press)
+    for (int press = 0; press < 7; ++press) {
         play("tap HerosPanel/HeroProp/AdvanceBtn");
+    }
     EXPECT_EQ(hero.m_HeroData.m_iStarLv, hero.m_HeroData.m_iMaxStarLv); // The locked second hero was not chosen.
     EXPECT_EQ(hero.m_StarLvMul, 1);
     expectFits("HerosPanel");
@@ -55,8 +57,9 @@ TEST_F(PrototypeScreens, TheEarlierBookGivesHeroStarsAwayAndSellsItemStars) {
          Util::plainNumber(secondStar->m_fEquAddHp));
     expectFits("HeroEquPanel");
 
-    for (const auto& next : {hero.m_EquList[1], staff})
+    for (const auto& next : {hero.m_EquList[1], staff}) {
         play("tap HeroEquPanel/NextBtn\n expect HeroEquPanel/EquipmentProperty/Ctrl/Property/Name " + next->m_EquName);
+    }
     play("tap HeroEquPanel 0 700\n hidden HeroEquPanel\n tap HerosPanel/Toggle/ToggleGem\n"
          "shown HerosPanel/Gem\n hidden HerosPanel/HeroProp");
     expectFits("HerosPanel");
@@ -124,8 +127,9 @@ TEST_F(PrototypeScreens, AlchemyCellsUnlockInOrderAndHoldWhatIsBuilt) {
     EXPECT_EQ(diamonds, 0);
     EXPECT_EQ(grid.m_AlchemusList.size(), 20U);
 
-    for (int times = 0; times < 6; ++times)
+    for (int times = 0; times < 6; ++times) {
         play(build);
+    }
     EXPECT_EQ(grid.m_AllPropData.m_GlobalDmg, 60);
     EXPECT_EQ(grid.m_AllPropData.m_GlobalHP, 120);
     EXPECT_EQ(grid.m_AllPropData.m_BossLifeTime, 60);
@@ -143,8 +147,9 @@ TEST_F(PrototypeScreens, AlchemyCellsUnlockInOrderAndHoldWhatIsBuilt) {
 }
 
 TEST_F(PrototypeScreens, TheWeightedRollTrialMakesASmallGrid) {
-    for (const auto& [roll, index] : {std::pair{0.0f, 0U}, {49.9f, 0}, {50, 1}, {84.9f, 2}, {95, 4}, {100, 4}})
+    for (const auto& [roll, index] : {std::pair{0.0f, 0U}, {49.9f, 0}, {50, 1}, {84.9f, 2}, {95, 4}, {100, 4}}) {
         EXPECT_EQ(weightedIndex(RandomAlchemy::ProbabilityValue, roll), index) << roll;
+    }
     engine::Node& trial = engine::world().createNode("Trial", &UIPanelManager::Instance().node());
     trial.add<RandomAlchemy>();
     play("wait 0.1\n shown Trial/Alchemys/AlchemysUnit/Cell1/Lock");
@@ -159,13 +164,15 @@ TEST_F(PrototypeScreens, TheBuiltInAchievementEarnsALevelPerCall) {
     const std::string row = "AchievementPanel/UpCtr/Scroll/Ach/Row/";
     panel.AchUpdateValue(11001, 25);
     play(fmt::format("tap {0}ConfirmBtn\n tap {0}ConfirmBtn\n expect {0}AchAward/Text +40", row));
-    for (const int progress : {5, 5, 5, 10, 10})
+    for (const int progress : {5, 5, 5, 10, 10}) {
         panel.AchUpdateValue(11001, progress);
+    }
     EXPECT_EQ(record.m_CurAchLv, 5);
     expectFits("AchievementPanel");
 
-    for (int level = 2; level <= 5; ++level)
+    for (int level = 2; level <= 5; ++level) {
         play("tap " + row + "ConfirmBtn");
+    }
     play(fmt::format("shown {0}OkIcon\n hidden {0}ConfirmBtn\n shown {0}AchIcon/Level5\n shown {0}AchStar/Star5/Lit",
                      row));
     EXPECT_EQ(record.m_AchAward, 120);

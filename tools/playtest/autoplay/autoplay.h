@@ -1,8 +1,8 @@
-/// A sensible player who never pays or watches adverts. It may look at anything, but acts by taps alone.
-///
-/// What it does is a list of errands, each run again once its pause is over. An errand starts on a clear battle
-/// screen and may leave any panel open, or give up half way when a tap fails. To teach it something, write an errand
-/// in the file of its topic and add a row to that file's list.
+// A sensible player who never pays or watches adverts. It may look at anything, but acts by taps alone.
+//
+// What it does is a list of errands, each run again once its pause is over. An errand starts on a clear battle
+// screen and may leave any panel open, or give up half way when a tap fails. To teach it something, write an errand
+// in the file of its topic and add a row to that file's list.
 #pragma once
 
 #include "playtest/autoplay/player.h"

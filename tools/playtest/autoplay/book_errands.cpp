@@ -25,7 +25,7 @@ constexpr int kMostChoresPerVisit = 60;
 constexpr int kGemHoles = 6;
 constexpr double kCurtainSeconds = 3;
 /// Relics need purple diamonds too, so a gem gets no more than this share of them at a time.
-constexpr float kGemShareOfPurple = 0.5F;
+constexpr float kGemShareOfPurple = 0.5f;
 /// Diamonds are better spent on chests; only those beyond this go into rerolls.
 constexpr float kDiamondsKept = 2000;
 /// With more spare gems than this, the lowest are recycled until half as many are left.

@@ -1,7 +1,7 @@
 #include "playtest/autoplay/chronicle.h"
 
 #include "engine/time/clock.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/state/game_date_manager.h"
 
 #include <nlohmann/json.hpp>
@@ -60,7 +60,7 @@ void Chronicle::noteBalances() {
     for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
         Account& account = m_accounts.at(i);
         const float balance = game::playerCache().*kCurrencies[i].balance;
-        account.spent += std::max(account.balance - balance, 0.0F);
+        account.spent += std::max(account.balance - balance, 0.0f);
         account.balance = balance;
     }
 }

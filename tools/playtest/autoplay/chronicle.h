@@ -1,5 +1,5 @@
-/// The record from which tools/balance measures the game's pace: while it lives, it writes a line of JSON whenever
-/// a stage begins. Times are real seconds, and the counts are totals since it was made.
+// The record from which tools/balance measures the game's pace: while it lives, it writes a line of JSON whenever
+// a stage begins. Times are real seconds, and the counts are totals since it was made.
 #pragma once
 
 #include "engine/scene/handle.h"

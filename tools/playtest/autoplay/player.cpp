@@ -2,7 +2,7 @@
 
 #include "engine/time/clock.h"
 #include "engine/ui/ui.h"
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/shell/guide_manager.h"
 #include "game/state/game_date_manager.h"
 #include "playtest/guide.h"

@@ -1,5 +1,5 @@
-/// The automatic player's hands and memory. The fight runs on and popups come unasked, so a tap that cannot be made is
-/// no failure here: it returns false, and the errand tries again next time.
+// The automatic player's hands and memory. The fight runs on and popups come unasked, so a tap that cannot be made is
+// no failure here: it returns false, and the errand tries again next time.
 #pragma once
 
 #include "playtest/driver.h"

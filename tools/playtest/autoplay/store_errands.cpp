@@ -3,8 +3,8 @@
 
 #include "game/economy/store/single_holy.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
+#include "game/state/time/free_chets_cool_down.h"
 
 #include <algorithm>
 #include <array>

@@ -71,7 +71,7 @@ private:
     void tapWidget() { press("tap", pickWidget(), 0); }
     void tapAgain() { press("tap again", m_lastPoint, 0); }
     void tapAnywhere() { press("tap", anywhere(), 0); }
-    void hold() { press("hold", pickWidget(), m_random.real(0.2F, 1.5F)); }
+    void hold() { press("hold", pickWidget(), m_random.real(0.2f, 1.5f)); }
     void drag();
     void interruptPress();
     void turnWheel();
@@ -240,7 +240,7 @@ void Monkey::leave() {
 }
 
 void Monkey::pause() {
-    const float seconds = m_random.real(0.1F, 1.5F);
+    const float seconds = m_random.real(0.1f, 1.5f);
     engine::logInfo("Monkey: wait {:.1f}", seconds);
     m_driver.wait(seconds);
 }

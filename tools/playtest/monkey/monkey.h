@@ -1,5 +1,5 @@
-/// A player without sense or patience: random taps, drags, back keys and absences over whatever is shown.
-/// It never confirms the exit. The game's seed decides what it does, so a failure can be played again.
+// A player without sense or patience: random taps, drags, back keys and absences over whatever is shown.
+// It never confirms the exit. The game's seed decides what it does, so a failure can be played again.
 #pragma once
 
 #include "playtest/driver.h"

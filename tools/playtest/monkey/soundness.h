@@ -1,4 +1,4 @@
-/// What must hold whatever the player has done. Each check throws a `Failure`.
+// What must hold whatever the player has done. Each check throws a `Failure`.
 #pragma once
 
 #include "playtest/driver.h"

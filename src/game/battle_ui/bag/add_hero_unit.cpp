@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/frame/big_number.h"
-#include "game/frame/rich_text.h"
-#include "game/frame/ui_event_message.h"
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/bus/ui_event_message.h"
+#include "game/frame/panels/ui_panel_manager.h"
+#include "game/frame/text/big_number.h"
+#include "game/frame/text/rich_text.h"
 #include "game/state/game_date_manager.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/frame/audio_controller.h"
-#include "game/frame/ui_base_panel.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/assets/audio_controller.h"
+#include "game/frame/bus/ui_event_message.h"
+#include "game/frame/panels/ui_base_panel.h"
 #include "game/state/game_date_manager.h"
 
 #include <array>

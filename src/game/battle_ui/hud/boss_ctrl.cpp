@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/frame/audio_controller.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/assets/audio_controller.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/state/game_date_manager.h"
 
 namespace game {

@@ -2,13 +2,13 @@
 
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/shell/guide_manager.h"
 #include "game/shell/online/games_service.h"
 #include "game/shell/ui_new_hint_panel.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/server_time_info.h"
+#include "game/state/time/free_chets_cool_down.h"
+#include "game/state/time/server_time_info.h"
 
 namespace game {
 namespace {

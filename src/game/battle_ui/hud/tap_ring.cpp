@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/image.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/state/game_date_manager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/scene_local.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace engine {
 class Button;

@@ -1,5 +1,5 @@
-/// The icon of a running buff, from an item or an advert. It counts down its seconds, or the charges of the
-/// double-time item, and then ends the buff. The count goes on while the battle screen is hidden, as the fight does.
+// The icon of a running buff, from an item or an advert. It counts down its seconds, or the charges of the
+// double-time item, and then ends the buff. The count goes on while the battle screen is hidden, as the fight does.
 #pragma once
 
 #include "engine/scene/node.h"

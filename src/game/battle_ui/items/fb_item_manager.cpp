@@ -4,7 +4,7 @@
 #include "game/battle_ui/items/fb_item_unit.h"
 #include "game/battle_ui/items/item_effect.h"
 #include "game/config/gear_tables.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>

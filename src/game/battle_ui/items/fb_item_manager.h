@@ -1,5 +1,5 @@
-/// The item tab of the fight bag: a row for each battle item that the player owns, and the item buffs that are running.
-/// Those buffs are saved with the game and come back at the next start.
+// The item tab of the fight bag: a row for each battle item that the player owns, and the item buffs that are running.
+// Those buffs are saved with the game and come back at the next start.
 #pragma once
 
 #include "engine/scene/node.h"

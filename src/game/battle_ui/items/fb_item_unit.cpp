@@ -2,9 +2,9 @@
 
 #include "game/battle_ui/items/fb_item_manager.h"
 #include "game/battle_ui/items/item_effect.h"
-#include "game/config/language_manager.h"
-#include "game/frame/big_number.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/language_manager.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/big_number.h"
 
 namespace game {
 
@@ -44,8 +44,8 @@ void FB_ItemUnit::showTexts() {
 void FB_ItemUnit::SetDesc() {
     const float gold = ItemEffect::goldSackWorth();
     std::string text = LanguageManager::Instance().GetText("ItemGoldRange");
-    text = filledIn(text, "{0}", Util::StringSimple(0.9F * gold));
-    setText(node(), "itemDesc", filledIn(text, "{1}", Util::StringSimple(1.1F * gold)));
+    text = filledIn(text, "{0}", Util::StringSimple(0.9f * gold));
+    setText(node(), "itemDesc", filledIn(text, "{1}", Util::StringSimple(1.1f * gold)));
 }
 
 void FB_ItemUnit::UpdateItemCount() {

@@ -1,5 +1,5 @@
-/// One row of the item tab: an item's picture, texts and stock, and the button that uses it.
-/// The button is locked while the stock is empty or the item's buff runs.
+// One row of the item tab: an item's picture, texts and stock, and the button that uses it.
+// The button is locked while the stock is empty or the item's buff runs.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -1,7 +1,7 @@
 #include "game/battle_ui/items/item_effect.h"
 
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
 
@@ -15,7 +15,7 @@ constexpr float kItemTimeScale = 10;
 constexpr float kNormalTimeScale = 2;
 constexpr float kGoldBuffPercent = 600;
 constexpr float kTapFactor = 10;
-constexpr float kGoldSackFactor = 1.8F;
+constexpr float kGoldSackFactor = 1.8f;
 constexpr float kGoldSackMinimum = 5000;
 constexpr float kLuckyCoinGoldPerStage = 35;
 constexpr float kLuckyCoinSkillChance = 40;

@@ -1,4 +1,4 @@
-/// What each battle item does when it is used, when its buff comes back after a restart, and when the buff ends.
+// What each battle item does when it is used, when its buff comes back after a restart, and when the buff ends.
 #pragma once
 
 #include "game/records/item_data.h"

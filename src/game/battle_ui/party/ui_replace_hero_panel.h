@@ -1,8 +1,8 @@
 // Swaps a fielded hero for one from the bench. The hero who steps out cannot come back for six minutes of real time.
 #pragma once
 
+#include "game/frame/panels/ui_base_panel.h"
 #include "game/frame/timepiece.h"
-#include "game/frame/ui_base_panel.h"
 
 #include <memory>
 #include <vector>

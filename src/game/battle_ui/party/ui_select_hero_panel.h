@@ -1,7 +1,7 @@
 // The choice of a hero for an empty party slot: an entry for every hero, and a card that describes the selected one.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <memory>
 #include <vector>

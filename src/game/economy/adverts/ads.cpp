@@ -1,7 +1,7 @@
 #include "game/economy/adverts/ads.h"
 
 #include "engine/base/log.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/frame/game_ctrl.h"
 #include "services/adverts.h"
 #include "services/service_settings.h"

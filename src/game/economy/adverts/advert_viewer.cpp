@@ -1,8 +1,8 @@
 #include "game/economy/adverts/advert_viewer.h"
 
 #include "game/economy/adverts/ads.h"
-#include "game/frame/event_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/bus/event_manager.h"
+#include "game/frame/panels/ui_helpers.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // the video was watched, and forgets it when the video was skipped.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include "game/economy/rewards/coins_animation.h"
 #include "game/economy/rewards/reward_amounts.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/event_trigger_listener.h"
-#include "game/frame/pool_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/assets/pool_manager.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/social_api.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
+#include "game/state/time/free_chets_cool_down.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/social_api.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/server_time_info.h"
+#include "game/state/time/server_time_info.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/economy_helpers.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "game/economy/economy_helpers.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/economy/missions/task_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Lists the tasks and the achievements in two tabs. It only shows them: rewards are claimed through the bubbles.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace engine {
 class ScrollView;

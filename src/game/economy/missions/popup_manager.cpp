@@ -3,8 +3,8 @@
 #include "game/economy/missions/achievement_manager.h"
 #include "game/economy/missions/task_manager.h"
 #include "game/economy/missions/ui_popup_panel.h"
-#include "game/frame/pool_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/assets/pool_manager.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/state/game_date_manager.h"
 

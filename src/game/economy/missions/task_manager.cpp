@@ -1,9 +1,9 @@
 #include "game/economy/missions/task_manager.h"
 
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/economy_helpers.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>

@@ -2,14 +2,14 @@
 
 #include "engine/base/parse.h"
 #include "game/battle_ui/items/fb_item_manager.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/economy_helpers.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/missions/task_manager.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/event_trigger_listener.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/ui_new_hint_panel.h"
 #include "game/state/game_date_manager.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/draw/sprite.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 #include "game/records/mission_rows.h"
 
 #include <string_view>

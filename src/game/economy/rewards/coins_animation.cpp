@@ -3,8 +3,8 @@
 #include "engine/field/camera.h"
 #include "game/economy/economy_helpers.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/pool_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/assets/pool_manager.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "game/economy/adverts/ads.h"
 #include "game/economy/rewards/coins_animation.h"
 #include "game/economy/rewards/ui_dragon_popup_panel.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 namespace game {

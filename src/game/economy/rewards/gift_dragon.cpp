@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/field/camera.h"
 #include "engine/ui/input.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "game/economy/rewards/reward_cells.h"
 
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/pool_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/assets/pool_manager.h"
+#include "game/frame/panels/ui_helpers.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "game/economy/economy_helpers.h"
 #include "game/economy/missions/task_manager.h"
 #include "game/economy/rewards/reward_amounts.h"
-#include "game/frame/event_trigger_listener.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/economy/missions/task_manager.h"
 #include "game/economy/rewards/reward_amounts.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>

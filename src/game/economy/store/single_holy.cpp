@@ -6,7 +6,7 @@
 #include "game/economy/store/store_data_manager.h"
 #include "game/economy/store/store_guard.h"
 #include "game/economy/store/ui_store_panel.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/state/game_date_manager.h"
 

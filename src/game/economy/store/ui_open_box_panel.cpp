@@ -1,13 +1,13 @@
 #include "game/economy/store/ui_open_box_panel.h"
 
 #include "engine/animation/animator.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/economy_helpers.h"
 #include "game/economy/rewards/reward_amounts.h"
 #include "game/economy/store/ui_store_panel.h"
 #include "game/economy/store/ui_store_popup_panel.h"
-#include "game/frame/event_trigger_listener.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_manager.h"
 #include "game/state/game_date_manager.h"
 

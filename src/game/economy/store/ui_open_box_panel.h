@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/economy/rewards/reward_cells.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 #include "game/records/store_rows.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/store/store_guard.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/social_api.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
+#include "game/state/time/free_chets_cool_down.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_local.h"
 #include "game/economy/billing/item_sku.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <array>
 #include <string>

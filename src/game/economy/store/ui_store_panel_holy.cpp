@@ -1,10 +1,10 @@
 #include "game/economy/store/ui_store_panel.h"
 
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/economy_helpers.h"
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/store/single_holy.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 

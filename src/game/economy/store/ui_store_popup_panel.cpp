@@ -2,11 +2,11 @@
 
 #include "game/economy/economy_helpers.h"
 #include "game/economy/store/ui_store_panel.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/social_api.h"
-#include "game/state/free_chets_cool_down.h"
 #include "game/state/game_date_manager.h"
+#include "game/state/time/free_chets_cool_down.h"
 
 namespace game {
 namespace {

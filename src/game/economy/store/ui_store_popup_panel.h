@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/scene_local.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 #include "game/records/equ_data.h"
 #include "game/records/store_rows.h"
 

@@ -5,8 +5,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "game/economy/rewards/coins_animation.h"
-#include "game/frame/audio_controller.h"
-#include "game/frame/ui_panel_manager.h"
+#include "game/frame/assets/audio_controller.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/shell/guide_manager.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "game/monsters/effects/particle_manager.h"
 
 #include "engine/engine.h"
-#include "game/frame/scene_helpers.h"
+#include "game/frame/scene/scene_helpers.h"
 #include "game/frame/util.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/monster.h"

@@ -2,8 +2,8 @@
 #include "game/monsters/effects/particle_manager.h"
 
 #include "engine/engine.h"
-#include "game/frame/audio_controller.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/assets/audio_controller.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/heroes/hero.h"
 #include "game/monsters/load_animator_events.h"
 #include "game/monsters/monster.h"

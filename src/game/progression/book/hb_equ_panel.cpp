@@ -1,6 +1,6 @@
 #include "game/progression/book/hb_equ_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
@@ -28,8 +28,9 @@ constexpr std::array kEquipmentBonuses{
 std::string equipmentBonusText(const EquData& item) {
     const std::string label = progression::textsOf(item.m_iEquID).m_Desc;
     for (const EquipmentBonus& bonus : kEquipmentBonuses) {
-        if (item.*bonus.percent > 0)
+        if (item.*bonus.percent > 0) {
             return label + bonus.format(item.*bonus.percent) + "%";
+        }
     }
     return item.m_iAddSkillID > 0 ? label + std::to_string(item.m_iEquSkillLV) : std::string();
 }
@@ -44,8 +45,9 @@ void HB_EquPanel::SetEquInfo(const std::shared_ptr<HeroData>& hero) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i]->InitInfo();
         slots[i]->SetHeroData(hero);
-        if (i < hero->m_EquList.size())
+        if (i < hero->m_EquList.size()) {
             slots[i]->SetEquInfo(hero->m_EquList[i]);
+        }
     }
 }
 
@@ -64,14 +66,16 @@ void HB_HeroEquiMentUnit::InitInfo() {
 }
 
 void HB_HeroEquiMentUnit::showFilled(bool filled) {
-    for (const char* part : {"EquInfo", "EquIcon", "EquFrame"})
+    for (const char* part : {"EquInfo", "EquIcon", "EquFrame"}) {
         setShown(node(), part, filled);
+    }
     setShown(node(), "ShopBtn", !filled);
 }
 
 void HB_HeroEquiMentUnit::SetEquInfo(std::shared_ptr<EquData> item) {
-    if (!item)
+    if (!item) {
         return;
+    }
     m_CurEqudata = std::move(item);
     showFilled(true);
     setImage(node(), "EquIcon", Util::LoadAllTexture(Define::EquipIconPath, m_CurEqudata->m_iEquID));
@@ -92,8 +96,9 @@ void HB_HeroEquiMentUnit::UpdateValue(const EquData& item) {
 void HB_HeroEquiMentUnit::UpgradeBtnLinsten() {
     const auto item = m_CurEqudata;
     if (!item || item->m_iEquStarLV >= item->m_iMaxStarLv ||
-        !progression::affordOrTell(progression::Gemstone::Yellow, item->m_fEquUpValue))
+        !progression::affordOrTell(progression::Gemstone::Yellow, item->m_fEquUpValue)) {
         return;
+    }
     playUiSound("UI/levelup");
     node().get<engine::Animator>("EquIcon/Effect").play("EquEffect");
 
@@ -108,8 +113,9 @@ void HB_HeroEquiMentUnit::UpgradeBtnLinsten() {
     UIEventMessage::BroadcastEvent(UIEvent::UIheroBook_StarBtn);
     UIEventMessage::BroadcastEvent(UIEvent::UIEquSkill_UpdateHeroProp);
     UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroInfo, m_Herodata);
-    if (item->m_iAddSkillID > 0)
+    if (item->m_iAddSkillID > 0) {
         state.AddEquSkill(item);
+    }
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/progression/book/hb_hero_panel.h"
 
 #include "game/config/hero_tables.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/book/hb_equ_panel.h"
 #include "game/progression/book/hb_hero_prop.h"
 #include "game/progression/book/hero_unit.h"
@@ -41,8 +41,9 @@ void HB_HeroPanel::configure(engine::Attributes& attributes) {
 }
 
 void HB_HeroPanel::onCreate() {
-    for (const auto& hero : playerCache().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList) {
         addHeroCell(hero->id());
+    }
     bindTab("Toggle/ToggleEqu", "EquPanel");
     bindTab("Toggle/ToggleGem", "Gem");
     bindTab("Toggle/ToggleRune", "RunePanel");
@@ -55,11 +56,13 @@ void HB_HeroPanel::onCreate() {
 }
 
 void HB_HeroPanel::onEnable() {
-    if (!m_CurHeroUnit)
+    if (!m_CurHeroUnit) {
         return;
+    }
     // Heroes are unlocked and fielded while the book is closed.
-    for (const auto& cell : HeroUnits)
+    for (const auto& cell : HeroUnits) {
         cell->UnLockIcon();
+    }
     showSelectedHero();
 }
 
@@ -70,10 +73,12 @@ void HB_HeroPanel::onStart() {
         m_EquGemManager->get<GemCtrl>("Gem").SetGemHoleInfo(first.m_HeroData);
         first.node().get<engine::Toggle>().setOn(true);
     }
-    if (playerCache().m_Rune != 0)
+    if (playerCache().m_Rune != 0) {
         OpenRuneTog();
-    if (playerCache().m_Gem != 0)
+    }
+    if (playerCache().m_Gem != 0) {
         OpenGemToggle();
+    }
 }
 
 void HB_HeroPanel::addHeroCell(int heroId) {
@@ -85,8 +90,9 @@ void HB_HeroPanel::addHeroCell(int heroId) {
 
     auto& toggle = bindToggle(&cell, ".", [this, &cell](bool on) {
         cell.showSelected(on);
-        if (on)
+        if (on) {
             select(cell);
+        }
     });
     toggle.setGroup(&m_HeroUnitParent->get<engine::ToggleGroup>());
 }
@@ -111,8 +117,9 @@ void HB_HeroPanel::select(HeroUnit& cell) {
 void HB_HeroPanel::showSelectedHero() {
     const auto hero = m_CurHeroUnit->m_HeroData;
     UIEventMessage::BroadcastEvent(UIEvent::UIBook_LockInfo, {!hero->isUnlocked(), hero->m_HeroData.m_UnLockLv});
-    if (!hero->isUnlocked())
+    if (!hero->isUnlocked()) {
         return;
+    }
     showPages(hero);
     m_EquGemManager->get<HB_RunePanel>("RunePanel").SetHerodate(hero);
     m_UpgradeBtn->setActive(hasStarsToGain(*hero));
@@ -127,8 +134,9 @@ void HB_HeroPanel::showPages(const std::shared_ptr<HeroData>& hero) {
 }
 
 void HB_HeroPanel::UpdateHeroInfo() {
-    for (const auto& cell : HeroUnits)
+    for (const auto& cell : HeroUnits) {
         cell->Init();
+    }
     showPages((m_CurHeroUnit ? m_CurHeroUnit : HeroUnits.at(0))->m_HeroData);
     UnLockUpgradeBtn();
 }
@@ -154,12 +162,14 @@ void HB_HeroPanel::UnLockUpgradeBtn() {
 }
 
 void HB_HeroPanel::UpgradeBtnLinsten() {
-    if (!m_CurHeroUnit)
+    if (!m_CurHeroUnit) {
         return;
+    }
     HeroData& hero = *m_CurHeroUnit->m_HeroData;
     const float price = starUpPrice(hero);
-    if (!progression::affordOrTell(progression::Gemstone::Yellow, price) || !equipmentAllowsStarUp(hero))
+    if (!progression::affordOrTell(progression::Gemstone::Yellow, price) || !equipmentAllowsStarUp(hero)) {
         return;
+    }
 
     if (hasStarsToGain(hero)) {
         playUiSound("UI/starUp");

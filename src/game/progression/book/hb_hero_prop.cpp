@@ -1,6 +1,6 @@
 #include "game/progression/book/hb_hero_prop.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/hero_data.h"
 
@@ -42,8 +42,9 @@ void HB_HeroProp::SetValue(std::shared_ptr<HeroData> hero) {
 }
 
 void HB_HeroProp::UpdateHeroProp() {
-    if (!m_CurHeroData)
+    if (!m_CurHeroData) {
         return;
+    }
     const HeroData& hero = *m_CurHeroData;
     setText(node(), "HeroName/Text", progression::textsOf(hero.id()).m_Name);
     for (const BookStat& stat : kBookStats) {

@@ -1,6 +1,6 @@
 #include "game/progression/book/hero_unit.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 
 namespace game {
@@ -21,8 +21,9 @@ void HeroUnit::Init() {
 void HeroUnit::UnLockIcon() {
     setShown(node(), "FightIcon", m_HeroData->m_HeroData.m_iHeroFight != 0);
     setShown(node(), "Lock", !m_HeroData->isUnlocked());
-    if (!m_HeroData->isUnlocked())
+    if (!m_HeroData->isUnlocked()) {
         return;
+    }
     setShown(node(), "HeroIcon", true);
     setImage(node(), "HeroIcon", Util::LoadTexture(Define::HeroIconPath + std::to_string(m_HeroID)));
     SetIcon();

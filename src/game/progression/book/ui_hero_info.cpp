@@ -1,8 +1,8 @@
 #include "game/progression/book/ui_hero_info.h"
 
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 #include "game/economy/store/store_data_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/game_date_manager.h"
 

@@ -2,8 +2,8 @@
 // This is its shell: the counters, the way back and the notice over a locked hero. `HB_HeroPanel` runs the pages.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
-#include "game/frame/ui_event.h"
+#include "game/frame/bus/ui_event.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/progression/gems/gem_ctrl.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/gems/gem_hole.h"
 #include "game/progression/gems/gem_workshop.h"
 #include "game/state/game_rules.h"
@@ -39,8 +39,9 @@ auto holdsGemOfType(int gemType) {
 REGISTER_COMPONENT(GemCtrl);
 
 void GemCtrl::onCreate() {
-    for (GemHole* hole : node().at("Gemholes").allInChildren<GemHole>())
+    for (GemHole* hole : node().at("Gemholes").allInChildren<GemHole>()) {
         m_HeroGemHole.emplace_back(hole);
+    }
     bindToggle(this, "PropTog", &GemCtrl::PropTogLinsten);
     UIEventMessage::AddListenr(UIEvent::UIGem_SetGemPropSum, this, &GemCtrl::GetGemPropSum);
     UIEventMessage::AddListenr(UIEvent::UIGem_SuitEffect, this, &GemCtrl::SuitEffect);
@@ -66,19 +67,22 @@ void GemCtrl::fillHoles(const std::shared_ptr<HeroData>& hero) {
         hole->DataInit();
         hole->SetHeroData(hero);
         for (const auto& gem : hero->m_GemList) {
-            if (gem->m_iGemNum == hole->m_iGemNum)
+            if (gem->m_iGemNum == hole->m_iGemNum) {
                 hole->SetGemUnit(gem);
+            }
         }
     }
 }
 
 void GemCtrl::GetGemPropSum() {
-    if (!m_CurHerodata)
+    if (!m_CurHerodata) {
         return;
+    }
     HeroData& hero = *m_CurHerodata;
     hero.m_GemPropSum.Init();
-    for (const auto& gem : hero.m_GemList)
+    for (const auto& gem : hero.m_GemList) {
         Util::addGemTo(*gem, hero.m_GemPropSum);
+    }
     hero.GetGemSuitProp();
 
     SetGemValue();
@@ -89,19 +93,22 @@ void GemCtrl::GetGemPropSum() {
 }
 
 void GemCtrl::SetGemValue() {
-    for (const GemTotal& total : kGemTotals)
+    for (const GemTotal& total : kGemTotals) {
         setText(node(), total.path, Util::plainNumber(m_CurHerodata->m_GemPropSum.*total.sum));
+    }
 }
 
 void GemCtrl::SuitEffect() {
-    for (const auto& hole : m_HeroGemHole)
+    for (const auto& hole : m_HeroGemHole) {
         hole->SuitEffect();
+    }
 }
 
 void GemCtrl::TakeGemSuitEffect() {
     for (int type = 1; type <= progression::kGemTypes; ++type) {
-        if (hasSpareGem(type))
+        if (hasSpareGem(type)) {
             (*std::find_if(m_HeroGemHole.rbegin(), m_HeroGemHole.rend(), holdsGemOfType(type)))->ClostSuitEffect();
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/progression/gems/gem_hole.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/gems/gem_workshop.h"
 #include "game/state/hero_data.h"
 
@@ -43,8 +43,9 @@ void GemHole::DataInit() {
 
 void GemHole::SetGemUnit(std::shared_ptr<GemData> gem) {
     m_CurGemData = std::move(gem);
-    if (!m_CurGemData)
+    if (!m_CurGemData) {
         return;
+    }
     setShown(node(), "GemIcon", true);
     setShown(node(), "GemLv", true);
     setImage(node(), "GemIcon", progression::gemIcon(*m_CurGemData));
@@ -55,8 +56,9 @@ void GemHole::SuitEffect() {
     int pieces = 0;
     if (m_CurGemData) {
         for (const GemSuitpProp& suit : m_CurGemData->m_GemSuitPropList) {
-            if (suit.m_iSuitActive == 1)
+            if (suit.m_iSuitActive == 1) {
                 pieces = std::max(pieces, suit.m_iGemNum);
+            }
         }
     }
     showGlow(pieces);
@@ -67,8 +69,9 @@ void GemHole::ClostSuitEffect() {
 }
 
 void GemHole::showGlow(int pieces) {
-    for (const int tier : {2, 4, 6})
+    for (const int tier : {2, 4, 6}) {
         setShown(node(), "Glow" + std::to_string(tier), tier == pieces);
+    }
 }
 
 void GemHole::InlayBtnLinsten() {
@@ -82,14 +85,16 @@ void GemHole::WearGem(const std::shared_ptr<GemData>& gem) {
     SetGemUnit(gem);
     gem->m_iGemNum = m_iGemNum;
     auto& worn = m_Herodata->m_GemList;
-    if (std::find(worn.begin(), worn.end(), gem) == worn.end())
+    if (std::find(worn.begin(), worn.end(), gem) == worn.end()) {
         worn.push_back(gem);
+    }
     announceGemChange(m_Herodata, UIEvent::UIScene_UpdateGemSkill);
 }
 
 void GemHole::UnfixGem() {
-    if (!m_CurGemData)
+    if (!m_CurGemData) {
         return;
+    }
     UIEventMessage::BroadcastEvent(UIEvent::UIGemBag_UnlockGem, m_CurGemData);
     std::erase(m_Herodata->m_GemList, m_CurGemData);
     DataInit();
@@ -97,8 +102,9 @@ void GemHole::UnfixGem() {
 }
 
 bool GemHole::AdvanceBtnLinsten() {
-    if (!m_CurGemData || !progression::strengthenGem(*m_CurGemData))
+    if (!m_CurGemData || !progression::strengthenGem(*m_CurGemData)) {
         return false;
+    }
     setText(node(), "GemLv", progression::gemLevelText(*m_CurGemData));
     return true;
 }

@@ -1,6 +1,6 @@
 #include "game/progression/gems/gem_unit.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/gems/gem_workshop.h"
 
 namespace game {
@@ -14,8 +14,9 @@ void GemUnit::SetGem(std::shared_ptr<GemData> gem) {
 }
 
 void GemUnit::UpdateLv() {
-    if (m_Gemdate->m_iLevel > 0)
+    if (m_Gemdate->m_iLevel > 0) {
         setText(node(), "Lv", progression::gemLevelText(*m_Gemdate));
+    }
 }
 
 void GemUnit::SetDressGem() {

@@ -1,9 +1,9 @@
 #include "game/progression/gems/gem_workshop.h"
 
 #include "game/config/gem_tables.h"
-#include "game/config/language_manager.h"
-#include "game/frame/rich_text.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/language_manager.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/rich_text.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
@@ -36,8 +36,9 @@ void showGemProperty(const engine::Node& line, const HeroGeneraProp& property) {
 
 bool strengthenGem(GemData& gem) {
     const float price = strengthenPrice(gem);
-    if (gem.m_iLevel >= gem.m_iMaxLevel || !affordOrTell(Gemstone::Purple, price))
+    if (gem.m_iLevel >= gem.m_iMaxLevel || !affordOrTell(Gemstone::Purple, price)) {
         return false;
+    }
     GameDateManager::Instance().AddPurDiamon(-price);
     Util::setGemLevel(gem, gem.m_iLevel + 1);
     GameDateManager::Instance().UpgradeGem();
@@ -45,8 +46,9 @@ bool strengthenGem(GemData& gem) {
 }
 
 bool rerollGem(GemData& gem) {
-    if (!affordOrTell(Gemstone::Diamond, kRerollPrice))
+    if (!affordOrTell(Gemstone::Diamond, kRerollPrice)) {
         return false;
+    }
     playUiSound("UI/btn1");
     GameDateManager::Instance().AddDiamon(-kRerollPrice);
     Util::GetRandGemData(gem);
@@ -80,8 +82,9 @@ void SetGemPropValue(const engine::Node& window, const GemData& gem) {
 void SetGemSuitValue(const engine::Node& window, const GemData& gem, bool markActive) {
     for (const GemSuitpProp& suit : gem.m_GemSuitPropList) {
         const engine::Node* line = window.find("Suits/Suit" + std::to_string(suit.m_iGemNum));
-        if (!line)
+        if (!line) {
             continue;
+        }
         const std::string text = LanguageManager::Instance().GetDesc(suit.m_SuitDesc).m_Desc;
         setText(*line, "Desc",
                 markActive && suit.m_iSuitActive == 1 ? RichText::Create(text, {RichText::Magenta}) : text);

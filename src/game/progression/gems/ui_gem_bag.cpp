@@ -1,6 +1,6 @@
 #include "game/progression/gems/ui_gem_bag.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/gems/gem_hole.h"
 #include "game/progression/gems/gem_unit.h"
 #include "game/progression/gems/gem_workshop.h"
@@ -36,8 +36,9 @@ void UIGemBag::OnInit() {
     bindClick(this, "GemProp/Window/RecycleBtn", &UIGemBag::RecycleBtLinsten);
     bindClick(this, "Window/GotoBtn", [] { showPanel(UIPanelID::ID_Store); });
     bindClick(this, "Window/BackBtn", &UIGemBag::close);
-    for (int type = 1; type <= progression::kGemTypes; ++type)
+    for (int type = 1; type <= progression::kGemTypes; ++type) {
         bindTab(type);
+    }
 
     GemSaveInit();
     node().get<engine::Toggle>("Window/Tabs/Tab1").setOn(true);
@@ -51,21 +52,24 @@ void UIGemBag::onEnable() {
 void UIGemBag::bindTab(int gemType) {
     const std::string tab = "Window/Tabs/Tab" + std::to_string(gemType);
     bindToggle(this, tab, [this, tab, gemType](bool on) {
-        if (on)
+        if (on) {
             playUiSound("UI/paging");
+        }
         setShown(node(), gemPagePath(gemType), on);
         progression::showTabLook(node().at(tab), on);
     });
 }
 
 void UIGemBag::GemSaveInit() {
-    for (const auto& gem : playerCache().m_GemBagList)
+    for (const auto& gem : playerCache().m_GemBagList) {
         AddGem(gem);
+    }
 }
 
 void UIGemBag::AddGem(const std::shared_ptr<GemData>& gem) {
-    if (gem->m_iGemType < 1 || gem->m_iGemType > progression::kGemTypes)
+    if (gem->m_iGemType < 1 || gem->m_iGemType > progression::kGemTypes) {
         return;
+    }
     setShown(node(), gemPagePath(gem->m_iGemType) + "/Empty", false);
     engine::Node& container = node().at(gemPagePath(gem->m_iGemType) + "/Content");
     auto& cell = engine::instantiate(Util::LoadPrefabs(Define::PrefabsPath + "GemUnit"), container).get<GemUnit>();
@@ -75,8 +79,9 @@ void UIGemBag::AddGem(const std::shared_ptr<GemData>& gem) {
 }
 
 void UIGemBag::GemUnload(const std::shared_ptr<GemData>& gem) {
-    if (!gem)
+    if (!gem) {
         return;
+    }
     gem->m_iIsInlay = 0;
     gem->m_iGemNum = 0;
     playerCache().m_GemBagList.push_back(gem);
@@ -94,8 +99,9 @@ void UIGemBag::SetGemAttShow(GemUnit& cell) {
 }
 
 void UIGemBag::GemDressLinsten() {
-    if (!m_CurGems || !m_CurGemHole)
+    if (!m_CurGems || !m_CurGemHole) {
         return;
+    }
     const auto gem = m_CurGems->m_Gemdate;
     m_CurGemHole->WearGem(gem);
     GameDateManager::Instance().UseGem(m_CurGemHole->m_Herodata->id(), *gem);
@@ -104,15 +110,17 @@ void UIGemBag::GemDressLinsten() {
 }
 
 void UIGemBag::RecycleBtLinsten() {
-    if (!m_CurGems)
+    if (!m_CurGems) {
         return;
+    }
     setShown(*m_GemProp, "TipPanel", true);
     setText(*m_GemProp, "TipPanel/Window/ReValue", Util::StringSimple(Util::gemRefund(*m_CurGems->m_Gemdate)));
 }
 
 void UIGemBag::RecycleBtnLinsten() {
-    if (!m_CurGems)
+    if (!m_CurGems) {
         return;
+    }
     GameDateManager::Instance().AddPurDiamon(Util::gemRefund(*m_CurGems->m_Gemdate));
     removeSelectedGem();
     m_GemProp->setActive(false);

@@ -2,7 +2,7 @@
 // The player's list is the record and the cells are its view; they follow it while the bag is closed too.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <memory>
 

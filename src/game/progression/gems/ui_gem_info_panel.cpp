@@ -1,6 +1,6 @@
 #include "game/progression/gems/ui_gem_info_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/gems/gem_hole.h"
 #include "game/progression/gems/gem_workshop.h"
 
@@ -30,15 +30,17 @@ void UIGemInfoPanel::SetGeminfo() {
 }
 
 void UIGemInfoPanel::StBtnLinsten() {
-    if (m_Gemhole->AdvanceBtnLinsten())
+    if (m_Gemhole->AdvanceBtnLinsten()) {
         progression::celebrateStrengthening(*m_window);
+    }
     SetGeminfo();
     UIEventMessage::BroadcastEvent(UIEvent::UIGem_SetGemPropSum);
 }
 
 void UIGemInfoPanel::ResetBtnLinsten() {
-    if (!progression::rerollGem(*m_Gemhole->m_CurGemData))
+    if (!progression::rerollGem(*m_Gemhole->m_CurGemData)) {
         return;
+    }
     progression::SetGemPropValue(*m_window, *m_Gemhole->m_CurGemData);
     UIEventMessage::BroadcastEvent(UIEvent::UIGem_SetGemPropSum);
 }

@@ -1,7 +1,7 @@
 // The details of a gem that a hero wears. What is changed here reaches the hero's totals at once.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/progression/gems/ui_gem_unit_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/gems/gem_unit.h"
 #include "game/progression/gems/gem_workshop.h"
 
@@ -33,16 +33,18 @@ void UIGemUnitPanel::SetGeminfo() {
 }
 
 void UIGemUnitPanel::StBtnLinsten() {
-    if (!progression::strengthenGem(*m_GemUnit->m_Gemdate))
+    if (!progression::strengthenGem(*m_GemUnit->m_Gemdate)) {
         return;
+    }
     progression::celebrateStrengthening(*m_window);
     m_GemUnit->UpdateLv();
     SetGeminfo();
 }
 
 void UIGemUnitPanel::ResetBtnLinsten() {
-    if (progression::rerollGem(*m_GemUnit->m_Gemdate))
+    if (progression::rerollGem(*m_GemUnit->m_Gemdate)) {
         progression::SetGemPropValue(*m_window, *m_GemUnit->m_Gemdate);
+    }
 }
 
 void UIGemUnitPanel::ClosebtnLinsten() {

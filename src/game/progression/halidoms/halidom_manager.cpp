@@ -1,6 +1,6 @@
 #include "game/progression/halidoms/halidom_manager.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/halidoms/halidom_unit.h"
 #include "game/progression/halidoms/time_halidom_unit.h"
 #include "game/state/game_date_manager.h"
@@ -14,8 +14,9 @@ void HalidomManager::onStart() {
         m_halidoms.emplace_back(addCell("HalidomUnit").get<HalidomUnit>());
         m_halidoms.back()->initUI(halidom->m_HalidomID, *this);
     }
-    for (const auto& record : playerCache().m_TimeHalidomDataList)
+    for (const auto& record : playerCache().m_TimeHalidomDataList) {
         AddTimeHalidom(record);
+    }
 
     UIEventMessage::AddListenr(UIEvent::UIHalidom_Adddebris, this, &HalidomManager::AddHalidomdebris);
     UIEventMessage::AddListenr(UIEvent::UIHalidom_UpdateDesc, this, &HalidomManager::UpdateHalidomUnitDesc);
@@ -40,16 +41,19 @@ void HalidomManager::RemoveTimeHalidomUnit(const TimeHalidomUnit& cell) {
 
 void HalidomManager::AddHalidomdebris(int id) {
     for (const auto& cell : m_halidoms) {
-        if (cell->m_HalidomID == id)
+        if (cell->m_HalidomID == id) {
             cell->UpdateHadebris();
+        }
     }
 }
 
 void HalidomManager::UpdateHalidomUnitDesc() {
-    for (const auto& cell : m_halidoms)
+    for (const auto& cell : m_halidoms) {
         cell->HalidomDesc();
-    for (const auto& cell : m_TimeHalidoms)
+    }
+    for (const auto& cell : m_TimeHalidoms) {
         cell->showTexts();
+    }
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/progression/halidoms/halidom_panels.h"
 
-#include "game/config/language_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/language_manager.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/records/halidom_data.h"
 
@@ -22,8 +22,9 @@ void UIHalidomPanel::OnInit() {
 }
 
 void UIHalidomPanel::ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom) {
-    if (!halidom)
+    if (!halidom) {
         return;
+    }
     const engine::Node& window = node().at("Window");
     const int halidomId = halidom->m_HalidomID;
     setImage(window, "Icon", Util::LoadAllTexture(Define::NewWeaponPath, "L" + std::to_string(halidomId)));
@@ -39,8 +40,9 @@ void UIHalidomPanel::ShowActiveHalidom(const std::shared_ptr<HalidomData>& halid
 
 void UIHalidomInfoPanel::ShowActiveHalidom(const std::shared_ptr<HalidomData>& halidom) {
     UIHalidomPanel::ShowActiveHalidom(halidom);
-    if (halidom)
+    if (halidom) {
         setText(node(), "Window/Level", progression::levelText(halidom->m_CurLevel));
+    }
 }
 
 void UIHaliomUpTip::OnInit() {

@@ -1,7 +1,7 @@
 // The small panels that the halidom cells open. Each fills itself from the message that follows its opening.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "game/progression/halidoms/halidom_slots.h"
 
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>
@@ -14,8 +14,9 @@ bool takeSlot(HeroData& hero, int skillId, int level) {
     const auto found = std::find_if(slots.begin(), slots.end(), [&](const auto& slot) {
         return slot->m_SkillID == skillId && slot->m_SkiiLv == level;
     });
-    if (found == slots.end())
+    if (found == slots.end()) {
         return false;
+    }
     slots.erase(found);
     return true;
 }
@@ -26,29 +27,33 @@ void giveSlot(HeroData& hero, int skillId, int level) {
 
 void tellParty(UIKey<std::shared_ptr<HeroData>> key) {
     for (const auto& hero : playerCache().m_AllHeroList) {
-        if (hero->isInParty())
+        if (hero->isInParty()) {
             UIEventMessage::BroadcastEvent(key, hero);
+        }
     }
 }
 
 } // namespace
 
 void addHalidomSlot(int skillId, int level) {
-    for (const auto& hero : playerCache().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList) {
         giveSlot(*hero, skillId, level);
+    }
     tellParty(UIEvent::UIScene_UpdateHoly);
 }
 
 void removeHalidomSlot(int skillId, int level) {
-    for (const auto& hero : playerCache().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList) {
         takeSlot(*hero, skillId, level);
+    }
     tellParty(UIEvent::UIScene_TakeHoly);
 }
 
 void raiseHalidomSlot(int skillId, int level) {
     for (const auto& hero : playerCache().m_AllHeroList) {
-        if (takeSlot(*hero, skillId, level))
+        if (takeSlot(*hero, skillId, level)) {
             giveSlot(*hero, skillId, level + 1);
+        }
     }
     tellParty(UIEvent::UIScene_UpdateHoly);
 }

@@ -1,8 +1,8 @@
 #include "game/progression/halidoms/halidom_unit.h"
 
 #include "game/battle_ui/countdown_text.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/frame/timepiece.h"
-#include "game/frame/ui_helpers.h"
 #include "game/progression/halidoms/halidom_manager.h"
 #include "game/progression/halidoms/halidom_slots.h"
 #include "game/progression/progression_ui.h"
@@ -102,20 +102,23 @@ void HalidomUnit::UpgradesHalidom() {
         return;
     }
     if (!progression::affordOrTell(progression::Gemstone::Purple, row.m_fNextLvCost) ||
-        m_tmpData->m_CurLevel >= m_tmpData->m_MaxLevel)
+        m_tmpData->m_CurLevel >= m_tmpData->m_MaxLevel) {
         return;
+    }
 
     const int levelLeft = m_tmpData->m_CurLevel++;
     GameDateManager::Instance().AddPurDiamon(-row.m_fNextLvCost);
     SetHalidonInfo();
     engine::logDebug("-brask UpgradesHalidom 圣物升级,{}:{}", m_HalidomID, m_tmpData->m_CurLevel);
-    if (m_tmpData->m_biActive)
+    if (m_tmpData->m_biActive) {
         progression::raiseHalidomSlot(m_tmpData->m_SkillID, levelLeft);
+    }
 }
 
 void HalidomUnit::HalidomDressLinsten() {
-    if (IsCoolDown)
+    if (IsCoolDown) {
         return;
+    }
     if (m_HalidomManager->m_CurCount >= playerCache().m_HalidomCount) {
         showPanel(UIPanelID::ID_EquipTipsPanel);
         return;
@@ -125,8 +128,9 @@ void HalidomUnit::HalidomDressLinsten() {
 }
 
 void HalidomUnit::HalidomUnloadLinsten() {
-    if (IsCoolDown)
+    if (IsCoolDown) {
         return;
+    }
     progression::removeHalidomSlot(m_tmpData->m_SkillID, m_tmpData->m_CurLevel);
     setDressed(false);
     IsCoolDown = true;
@@ -143,8 +147,9 @@ void HalidomUnit::setDressed(bool dressed) {
 }
 
 void HalidomUnit::announceSkillBan() const {
-    if (m_HalidomID == idOf(HolyIDs::BellOfSilence))
+    if (m_HalidomID == idOf(HolyIDs::BellOfSilence)) {
         UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_BanSkill, m_tmpData->m_biActive);
+    }
 }
 
 void HalidomUnit::showSecondsLeft(float seconds) {

@@ -1,8 +1,8 @@
 #include "game/progression/halidoms/time_halidom_unit.h"
 
 #include "game/battle_ui/countdown_text.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/frame/timepiece.h"
-#include "game/frame/ui_helpers.h"
 #include "game/progression/halidoms/halidom_manager.h"
 #include "game/progression/halidoms/halidom_slots.h"
 #include "game/progression/progression_ui.h"
@@ -31,8 +31,9 @@ void TimeHalidomUnit::SetTimeData(std::shared_ptr<TimeHalidomData> record, Halid
     showTexts();
     timepiece = Timepiece::create(*this, m_TimeHalidomData->m_CurTime, "Time" + std::to_string(id));
     tick(m_TimeHalidomData->m_CurTime);
-    if (m_TimeHalidomData->IsActive)
+    if (m_TimeHalidomData->IsActive) {
         CoolDown();
+    }
 }
 
 void TimeHalidomUnit::showTexts() {
@@ -42,8 +43,9 @@ void TimeHalidomUnit::showTexts() {
 }
 
 void TimeHalidomUnit::DressBtnLinsten() {
-    if (m_TimeHalidomData->IsActive)
+    if (m_TimeHalidomData->IsActive) {
         return;
+    }
     m_TimeHalidomData->IsActive = true;
     progression::addHalidomSlot(m_TimeHalidomData->m_SkillID, kLentLevel);
     CoolDown();

@@ -1,6 +1,6 @@
 #include "game/progression/hero_detail/hero_icon.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/hero_data.h"
 

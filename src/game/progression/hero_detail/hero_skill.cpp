@@ -1,7 +1,7 @@
 #include "game/progression/hero_detail/hero_skill.h"
 
 #include "game/config/hero_tables.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/hero_detail/skill_unit.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/hero_data.h"
@@ -41,8 +41,9 @@ std::string propertyFigure(float value) {
 }
 
 bool raisingOpens(int raisedPlace, int place) {
-    if (raisedPlace == SkillSortOrder::BIG1)
+    if (raisedPlace == SkillSortOrder::BIG1) {
         return place == SkillSortOrder::Left1 || place == SkillSortOrder::Right1;
+    }
     return place == raisedPlace + 1 && place <= idOf(SkillSortOrder::Right2);
 }
 
@@ -59,11 +60,13 @@ REGISTER_COMPONENT(HeroSkill);
 
 void HeroSkill::onCreate() {
     m_Desc = node().at("Desc");
-    for (SkillUnit* cell : node().at("Skills").allInChildren<SkillUnit>())
+    for (SkillUnit* cell : node().at("Skills").allInChildren<SkillUnit>()) {
         m_Skills.emplace_back(cell);
+    }
     bindToggle(this, "InfoToggle", &HeroSkill::onInfoToggled);
-    for (const PropertyLine& line : kPropertyLines)
+    for (const PropertyLine& line : kPropertyLines) {
         bindClick(this, std::string(line.path) + "/AddBtn", [this, count = line.count] { buyProperty(count); });
+    }
 
     UIEventMessage::AddListenr(UIEvent::UISkill_LockSkill, this, &HeroSkill::UnlockSkill);
     UIEventMessage::AddListenr(UIEvent::UISkill_UpSkill, this, &HeroSkill::UpgradeSkills);
@@ -77,25 +80,29 @@ void HeroSkill::onEnable() {
 void HeroSkill::SetSkillinfo(std::shared_ptr<HeroData> hero) {
     m_HeroData = std::move(hero);
     for (const auto& cell : m_Skills) {
-        if (const SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder))
+        if (const SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder)) {
             cell->SetSkillData(*skill);
+        }
     }
     SetHeroInfo();
     // Stepping on from a hero who has earned the page must not hand it to one who hasn't.
-    if (!IsEqual() || m_Desc->activeSelf())
+    if (!IsEqual() || m_Desc->activeSelf()) {
         closePropertyPage();
+    }
 }
 
 void HeroSkill::OpenInfo(bool offered) {
-    if (!offered)
+    if (!offered) {
         closePropertyPage();
+    }
     setShown(node(), "InfoToggle", offered);
 }
 
 bool HeroSkill::UpgradeSkills(int points) {
     int& unspent = m_HeroData->m_HeroData.m_BaseData.m_iSkillCount;
-    if (unspent < points)
+    if (unspent < points) {
         return false;
+    }
     unspent -= points;
     setText(node(), "SkillCount", std::to_string(unspent));
     UIEventMessage::BroadcastEvent(UIEvent::UIHero_SetSKillCount);
@@ -104,11 +111,13 @@ bool HeroSkill::UpgradeSkills(int points) {
 
 void HeroSkill::UnlockSkill(int raisedPlace) {
     for (const auto& cell : m_Skills) {
-        if (raisingOpens(raisedPlace, cell->m_SkillOrder))
+        if (raisingOpens(raisedPlace, cell->m_SkillOrder)) {
             cell->m_CurSkillData.m_iSkillIsUpgrade = 1;
+        }
         cell->SetSkillUnitInfo();
-        if (SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder))
+        if (SkillCfgData* skill = skillAtPlace(*m_HeroData, cell->m_SkillOrder)) {
             *skill = cell->GetData();
+        }
     }
     m_HeroData->UpdateHeroSKill();
     UpdateHeroSkillInfo();
@@ -120,8 +129,9 @@ void HeroSkill::UpdateHeroSkillInfo() {
 
 bool HeroSkill::IsEqual() const {
     int levels = 0;
-    for (const SkillCfgData& skill : m_HeroData->m_NewAllSkillList)
+    for (const SkillCfgData& skill : m_HeroData->m_NewAllSkillList) {
         levels += skill.m_iLv;
+    }
     return levels >= kPropertyThreshold;
 }
 
@@ -130,8 +140,9 @@ void HeroSkill::onInfoToggled(bool on) {
         m_Desc->setActive(true);
         return;
     }
-    if (on)
+    if (on) {
         m_Desc->setActive(false);
+    }
     setShown(node(), "Property", on);
     auto& tree = node().get<engine::CanvasGroup>("Skills");
     tree.setAlpha(on ? 0 : 1);
@@ -145,8 +156,9 @@ void HeroSkill::closePropertyPage() {
 }
 
 void HeroSkill::buyProperty(int HeroData::*count) {
-    if (!UpgradeSkills(1))
+    if (!UpgradeSkills(1)) {
         return;
+    }
     ++((*m_HeroData).*count);
     SetHeroInfo();
     UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroInfo, m_HeroData);
@@ -154,8 +166,9 @@ void HeroSkill::buyProperty(int HeroData::*count) {
 
 void HeroSkill::SetHeroInfo() {
     setText(node(), "SkillCount", std::to_string(m_HeroData->m_HeroData.m_BaseData.m_iSkillCount));
-    for (const PropertyLine& line : kPropertyLines)
+    for (const PropertyLine& line : kPropertyLines) {
         setText(node().at(line.path), "Count", std::to_string((*m_HeroData).*line.count));
+    }
     DispLayInfo();
 }
 

@@ -1,7 +1,7 @@
 #include "game/progression/hero_detail/skill_info_panel.h"
 
-#include "game/frame/rich_text.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/rich_text.h"
 #include "game/progression/hero_detail/skill_unit.h"
 #include "game/progression/progression_ui.h"
 #include "game/skills/cfg_skill_data_cache.h"
@@ -26,8 +26,9 @@ void SkillInfoPanel::OnInit() {
 
 void SkillInfoPanel::onPointerUp(const engine::PointerEvent& event) {
     const engine::Node* under = engine::nodeAt(event.position);
-    if (!under || under == &node())
+    if (!under || under == &node()) {
         close();
+    }
 }
 
 void SkillInfoPanel::SetSkill(SkillUnit* cell) {
@@ -53,8 +54,9 @@ void SkillInfoPanel::showLevel() {
 }
 
 void SkillInfoPanel::UpgradeBtnLinsten() {
-    if (!m_CurSkillUnit)
+    if (!m_CurSkillUnit) {
         return;
+    }
     playUiSound("UI/jineng_jiadian");
     m_CurSkillUnit->SkillActive();
     showLevel();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

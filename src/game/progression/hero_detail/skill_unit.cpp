@@ -1,7 +1,7 @@
 #include "game/progression/hero_detail/skill_unit.h"
 
-#include "game/frame/rich_text.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/rich_text.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/game_date_manager.h"
 
@@ -35,8 +35,9 @@ void SkillUnit::SetSkillUnitInfo() {
     const bool unlocked =
         skill.m_bIsActive || UIEventMessage::BroadcastEvent(UIEvent::UISkill_compSkilllv, skill.m_iLimitLV);
     skill.m_iSkillIsUnlock = unlocked ? 1 : 0;
-    if (skill.m_bIsActive)
+    if (skill.m_bIsActive) {
         skill.m_iSkillIsUpgrade = 1;
+    }
 
     setImage(node(), "Icon", Util::LoadAllTexture(Define::SkillIconPath, skill.m_iSkillID));
     setText(node(), "Lv",
@@ -53,8 +54,9 @@ bool SkillUnit::isOpen() const {
 
 void SkillUnit::SkillActive() {
     SkillCfgData& skill = m_CurSkillData;
-    if (skill.m_iLv >= skill.m_iMaxLv || !isOpen())
+    if (skill.m_iLv >= skill.m_iMaxLv || !isOpen()) {
         return;
+    }
     if (!UIEventMessage::BroadcastEvent(UIEvent::UISkill_UpSkill, 1)) {
         hidePanel(UIPanelID::ID_SkillInfoPanel);
         return;

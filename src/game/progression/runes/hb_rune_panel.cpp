@@ -1,6 +1,6 @@
 #include "game/progression/runes/hb_rune_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/progression/runes/rune_hole.h"
 #include "game/state/game_date_manager.h"
@@ -19,16 +19,18 @@ void HB_RunePanel::onCreate() {
 }
 
 void HB_RunePanel::SetHerodate(const std::shared_ptr<HeroData>& hero) {
-    for (const auto& hole : runeHoles)
+    for (const auto& hole : runeHoles) {
         hole->SetHerodate(hero);
+    }
     UnLockUnit();
 }
 
 void HB_RunePanel::UnLockUnit() {
     int open = playerCache().m_RuneUnitCount;
     for (const auto& hole : runeHoles) {
-        if (open-- > 0)
+        if (open-- > 0) {
             hole->UnLockHole();
+        }
     }
 }
 

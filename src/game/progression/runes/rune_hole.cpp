@@ -1,6 +1,6 @@
 #include "game/progression/runes/rune_hole.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/progression/runes/rune_workshop.h"
 #include "game/state/game_date_manager.h"
@@ -44,8 +44,9 @@ void RuneHole::draw() {
 }
 
 void RuneHole::RuneBtnListen() {
-    if (IsUnLock)
+    if (IsUnLock) {
         return;
+    }
     if (m_RuneData) {
         showPanel(UIPanelID::ID_RuneInfo);
         UIEventMessage::BroadcastEvent(UIEvent::UIRune_SetRuneHole, this);
@@ -54,8 +55,9 @@ void RuneHole::RuneBtnListen() {
 
     std::vector<int> wornIds;
     for (const auto& rune : playerCache().m_RuneDataList) {
-        if (rune->m_iEquipHeroID == m_CurHerodata->id())
+        if (rune->m_iEquipHeroID == m_CurHerodata->id()) {
             wornIds.push_back(rune->m_RuneID);
+        }
     }
     showPanel(UIPanelID::ID_RunePanel);
     UIEventMessage::BroadcastEvent(UIEvent::UIRune_GetRune, this);
@@ -74,8 +76,9 @@ void RuneHole::SetRuneData(std::shared_ptr<RuneData> rune) {
 }
 
 void RuneHole::UpRuneListen(float price) {
-    if (!m_RuneData || !progression::upgradeRune(*m_RuneData, price))
+    if (!m_RuneData || !progression::upgradeRune(*m_RuneData, price)) {
         return;
+    }
     draw();
     for (const auto& slot : m_CurHerodata->m_RuneSkillList) {
         if (slot->m_SkillID == m_RuneData->m_SkillID && slot->m_Index == m_RuneData->m_Index) {
@@ -87,8 +90,9 @@ void RuneHole::UpRuneListen(float price) {
 }
 
 void RuneHole::UnLoadRuneData() {
-    if (!m_RuneData)
+    if (!m_RuneData) {
         return;
+    }
     auto& slots = m_CurHerodata->m_RuneSkillList;
     const auto last = std::find_if(slots.rbegin(), slots.rend(),
                                    [this](const auto& slot) { return slot->m_SkillID == m_RuneData->m_SkillID; });

@@ -1,7 +1,7 @@
 #include "game/progression/runes/rune_unit.h"
 
+#include "game/frame/panels/ui_helpers.h"
 #include "game/frame/timepiece.h"
-#include "game/frame/ui_helpers.h"
 #include "game/progression/runes/rune_workshop.h"
 #include "game/progression/runes/ui_rune_panel.h"
 
@@ -49,8 +49,9 @@ void RuneUnit::endCoolDown() {
 }
 
 void RuneUnit::RuneBtnLinsten() {
-    if (m_Lock)
+    if (m_Lock) {
         return;
+    }
     runePanel->freshRuneUI();
     UnMesk(false);
     runePanel->SetRuneDataInfo(*this);

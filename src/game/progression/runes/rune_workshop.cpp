@@ -1,6 +1,6 @@
 #include "game/progression/runes/rune_workshop.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/game_date_manager.h"
 
@@ -15,8 +15,9 @@ bool upgradeRune(RuneData& rune, float price) {
         tellShortage(Gemstone::Yellow);
         return false;
     }
-    if (rune.m_iLv >= rune.m_iMaxLv)
+    if (rune.m_iLv >= rune.m_iMaxLv) {
         return false;
+    }
     ++rune.m_iLv;
     GameDateManager::Instance().AddYeDiamon(-price);
     return true;

@@ -1,6 +1,6 @@
 #include "game/progression/runes/ui_rune_info_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/runes/rune_hole.h"
 #include "game/progression/runes/rune_workshop.h"
 

@@ -1,7 +1,7 @@
 // The details of a rune that a hero wears, where it is upgraded or taken off.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

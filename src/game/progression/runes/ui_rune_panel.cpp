@@ -1,8 +1,8 @@
 #include "game/progression/runes/ui_rune_panel.h"
 
 #include "game/battle_ui/countdown_text.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/frame/timepiece.h"
-#include "game/frame/ui_helpers.h"
 #include "game/progression/runes/rune_hole.h"
 #include "game/progression/runes/rune_unit.h"
 #include "game/progression/runes/rune_workshop.h"
@@ -20,8 +20,9 @@ void UIRunePanel::OnInit() {
     m_ScPos = node().at("Window/List/Content");
     m_detail = node().at("Window/Detail");
     for (const auto& rune : playerCache().m_RuneDataList) {
-        if (rune->m_iEquipHeroID == 0)
+        if (rune->m_iEquipHeroID == 0) {
             addCell(rune);
+        }
     }
     RuneDataSort();
 
@@ -36,8 +37,9 @@ void UIRunePanel::OnInit() {
 }
 
 void UIRunePanel::onUpdate() {
-    if (m_CurRuneUnit && m_CurRuneUnit->m_IsCoolDown)
+    if (m_CurRuneUnit && m_CurRuneUnit->m_IsCoolDown) {
         DisPlayCoolDown(m_CurRuneUnit->secondsLeft());
+    }
 }
 
 RuneUnit& UIRunePanel::addCell(const std::shared_ptr<RuneData>& rune) {
@@ -52,8 +54,9 @@ RuneUnit& UIRunePanel::addCell(const std::shared_ptr<RuneData>& rune) {
 void UIRunePanel::RuneDataSort() {
     std::stable_sort(m_RuneUnits.begin(), m_RuneUnits.end(),
                      [](const auto& a, const auto& b) { return a->m_RuneData->m_RuneID < b->m_RuneData->m_RuneID; });
-    for (const auto& cell : m_RuneUnits)
+    for (const auto& cell : m_RuneUnits) {
         cell->node().moveToFront();
+    }
 }
 
 void UIRunePanel::GetHeroRuneHole(RuneHole* hole) {
@@ -61,8 +64,9 @@ void UIRunePanel::GetHeroRuneHole(RuneHole* hole) {
 }
 
 void UIRunePanel::GetHeroRuneArray(const std::vector<int>& wornIds) {
-    for (const auto& cell : m_RuneUnits)
+    for (const auto& cell : m_RuneUnits) {
         cell->LockUnit(std::find(wornIds.begin(), wornIds.end(), cell->m_RuneData->m_RuneID) != wornIds.end());
+    }
     // The selection outlives a closing, and may be locked for this hero.
     showDetail();
 }
@@ -74,8 +78,9 @@ void UIRunePanel::AddTmpRune(const std::shared_ptr<RuneData>& rune) {
 }
 
 void UIRunePanel::freshRuneUI() {
-    for (const auto& cell : m_RuneUnits)
+    for (const auto& cell : m_RuneUnits) {
         cell->UnMesk(true);
+    }
 }
 
 void UIRunePanel::SetRuneDataInfo(RuneUnit& cell) {
@@ -84,21 +89,24 @@ void UIRunePanel::SetRuneDataInfo(RuneUnit& cell) {
 }
 
 void UIRunePanel::HideCoolDown(const RuneUnit& cell) {
-    if (m_CurRuneUnit == &cell)
+    if (m_CurRuneUnit == &cell) {
         showDetail();
+    }
 }
 
 void UIRunePanel::showDetail() {
     const RuneUnit* cell = m_CurRuneUnit.get();
     m_detail->setActive(cell != nullptr);
     setShown(node(), "Window/Prompt", cell == nullptr);
-    if (!cell)
+    if (!cell) {
         return;
+    }
     progression::showRune(*m_detail, *cell->m_RuneData);
     setShown(*m_detail, "DressBtn", cell->canBeDressed());
     setShown(*m_detail, "CoolDown", cell->m_IsCoolDown);
-    if (cell->m_IsCoolDown)
+    if (cell->m_IsCoolDown) {
         DisPlayCoolDown(cell->secondsLeft());
+    }
 }
 
 void UIRunePanel::DisPlayCoolDown(int seconds) {
@@ -107,8 +115,9 @@ void UIRunePanel::DisPlayCoolDown(int seconds) {
 
 void UIRunePanel::DressbtnLinsten() {
     const auto cell = m_CurRuneUnit;
-    if (!cell || !cell->canBeDressed() || !m_CurRuneHole)
+    if (!cell || !cell->canBeDressed() || !m_CurRuneHole) {
         return;
+    }
     m_CurRuneUnit.reset();
     showDetail();
     close();

@@ -2,7 +2,7 @@
 // A rune that was just taken off cools here before it can be dressed again; a restart ends that wait.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/shell/online/event_texts.h"
 
-#include "game/frame/big_number.h"
+#include "game/frame/text/big_number.h"
 #include "services/services.h"
 
 #include <fmt/core.h>

@@ -13,10 +13,12 @@ namespace {
 constexpr std::size_t kAesBlockSize = 16;
 
 Bytes runAesEcb(ByteView input, ByteView key, AesPadding padding, bool encrypt) {
-    if (key.size() != kAesKeySize)
+    if (key.size() != kAesKeySize) {
         throw std::invalid_argument("the key must be 32 bytes long");
-    if (input.size() > std::numeric_limits<int>::max() - kAesBlockSize)
+    }
+    if (input.size() > std::numeric_limits<int>::max() - kAesBlockSize) {
         throw std::length_error("too much data");
+    }
 
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
@@ -40,16 +42,18 @@ Bytes runAesEcb(ByteView input, ByteView key, AesPadding padding, bool encrypt) 
 } // namespace
 
 Bytes aesEcbEncrypt(ByteView plain, ByteView key, AesPadding padding) {
-    if (padding == AesPadding::Pkcs7)
+    if (padding == AesPadding::Pkcs7) {
         return runAesEcb(plain, key, padding, true);
+    }
     Bytes padded(plain.begin(), plain.end());
     padded.resize((padded.size() + kAesBlockSize - 1) / kAesBlockSize * kAesBlockSize);
     return runAesEcb(padded, key, padding, true);
 }
 
 Bytes aesEcbDecrypt(ByteView cipher, ByteView key, AesPadding padding) {
-    if (cipher.size() % kAesBlockSize != 0)
+    if (cipher.size() % kAesBlockSize != 0) {
         throw std::runtime_error("the data is not a whole number of blocks");
+    }
     return runAesEcb(cipher, key, padding, false);
 }
 

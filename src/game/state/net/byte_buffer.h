@@ -20,8 +20,9 @@ public:
     template <std::integral T>
     void write(T value) {
         const auto bits = static_cast<std::make_unsigned_t<T>>(value);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
             m_bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+        }
     }
 
     template <std::integral T>
@@ -56,11 +57,13 @@ public:
 private:
     template <std::integral T>
     T peek() const {
-        if (unread() < sizeof(T))
+        if (unread() < sizeof(T)) {
             throw std::out_of_range("read past the end of a packet");
+        }
         std::uint64_t bits = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
             bits |= std::uint64_t{m_bytes[m_position + i]} << (8 * i);
+        }
         return static_cast<T>(bits);
     }
 

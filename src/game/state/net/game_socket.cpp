@@ -26,8 +26,9 @@ public:
 
     /// False if it was started before.
     bool start(const std::string& host, int port, int serverIndex) {
-        if (std::exchange(m_started, true))
+        if (std::exchange(m_started, true)) {
             return false;
+        }
         m_strSrvIP = host;
         m_iSrvPort = port;
         m_iSrvIDX = serverIndex;
@@ -40,8 +41,9 @@ public:
 
     void stop() {
         m_io.stop();
-        if (m_thread.joinable())
+        if (m_thread.joinable()) {
             m_thread.join();
+        }
         m_stream.reset();
     }
 
@@ -51,8 +53,9 @@ public:
 
     std::vector<SERV_REP_TIME> takeReplies(std::chrono::milliseconds patience) {
         std::unique_lock lock(m_inboxMutex);
-        if (patience.count() > 0)
+        if (patience.count() > 0) {
             m_inboxFilled.wait_for(lock, patience, [this] { return !m_inbox.empty(); });
+        }
         return std::exchange(m_inbox, {});
     }
 
@@ -103,24 +106,28 @@ private:
             m_phase = Phase::LoggedIn;
             requestRepeatedly();
         } else if (packet.OpCode == Opcode::S_WORK_REP_SRVTIME && m_phase == Phase::LoggedIn) {
-            if (const auto reply = Bytes2Struct<SERV_REP_TIME>(packet.Overlay))
+            if (const auto reply = Bytes2Struct<SERV_REP_TIME>(packet.Overlay)) {
                 deliver(*reply);
+            }
         }
     }
 
     void sendRequest() {
-        if (m_phase == Phase::LoggedIn)
+        if (m_phase == Phase::LoggedIn) {
             m_stream->send(Opcode::C_WORK_GET_SRVTIME, m_request);
+        }
     }
 
     void requestRepeatedly() {
         sendRequest();
-        if (m_phase != Phase::LoggedIn || m_timing.betweenRequests.count() == 0)
+        if (m_phase != Phase::LoggedIn || m_timing.betweenRequests.count() == 0) {
             return;
+        }
         m_requestTimer.expires_after(m_timing.betweenRequests);
         m_requestTimer.async_wait([this](const asio::error_code& cancelled) {
-            if (!cancelled)
+            if (!cancelled) {
                 requestRepeatedly();
+            }
         });
     }
 
@@ -130,8 +137,9 @@ private:
                          m_iSrvIDX, std::int64_t{time.tm_year} + 1900, std::int64_t{time.tm_mon} + 1, time.tm_mday,
                          time.tm_hour, time.tm_min, time.tm_sec, threadName());
         const std::lock_guard lock(m_inboxMutex);
-        if (m_inbox.size() == kInboxCapacity)
+        if (m_inbox.size() == kInboxCapacity) {
             m_inbox.erase(m_inbox.begin());
+        }
         m_inbox.push_back(reply);
         m_inboxFilled.notify_one();
     }
@@ -145,8 +153,9 @@ private:
         m_requestTimer.cancel();
         m_reconnectTimer.expires_after(m_timing.beforeReconnect);
         m_reconnectTimer.async_wait([this](const asio::error_code& cancelled) {
-            if (!cancelled)
+            if (!cancelled) {
                 SocketThread();
+            }
         });
     }
 
@@ -180,13 +189,15 @@ GameSocket::GameSocket(const TimeLogin& login, GameSocketTiming timing)
 GameSocket::~GameSocket() = default;
 
 void GameSocket::Main(const std::string& host, int port, int serverIndex) {
-    if (m_connection && !m_connection->start(host, port, serverIndex))
+    if (m_connection && !m_connection->start(host, port, serverIndex)) {
         engine::logError("网络线程重入！请检查错误！");
+    }
 }
 
 void GameSocket::GetSrv2(const std::string& host, int port, int serverIndex) {
-    if (m_connection && !m_connection->start(host, port, serverIndex))
+    if (m_connection && !m_connection->start(host, port, serverIndex)) {
         engine::logError("GetSrv2 线程重入！请检查错误！");
+    }
 }
 
 void GameSocket::Quit() {
@@ -194,8 +205,9 @@ void GameSocket::Quit() {
 }
 
 void GameSocket::requestTime() {
-    if (m_connection)
+    if (m_connection) {
         m_connection->requestSoon();
+    }
 }
 
 std::vector<SERV_REP_TIME> GameSocket::takeReplies(std::chrono::milliseconds patience) {

@@ -54,27 +54,32 @@ Bytes AesDecrypt(ByteView cipher, const SessionKey& key) {
 }
 
 Bytes encodePacket(Opcode opcode, Bytes payload, const SessionKey& key) {
-    if (!travelsPlain(opcode))
+    if (!travelsPlain(opcode)) {
         payload = AesEncrypt(payload, key);
+    }
     return BasePacketToBytes(CreateBasePacket(std::move(payload), opcode));
 }
 
 enDecidePacketErrorCode DecidePacket(const ByteBuffer& received) {
     using enum enDecidePacketErrorCode;
-    if (received.unread() < sizeof(std::int32_t))
+    if (received.unread() < sizeof(std::int32_t)) {
         return ERROR_DATA_LESS_THAN_PACKETHEAD;
+    }
     const std::int32_t length = received.GetPacketLength();
-    if (length < BASE_PACKET::GetHeadSize() || length > MAXSINGLEPACKETSIZE)
+    if (length < BASE_PACKET::GetHeadSize() || length > MAXSINGLEPACKETSIZE) {
         return ERROR_PACKET_LEN_ERROR;
+    }
     return std::cmp_less(received.unread(), length) ? ERROR_DATA_RECV_NOT_COMPLETE : PACKET_SUCCESS;
 }
 
 std::optional<BASE_PACKET> takePacket(ByteBuffer& received, const SessionKey& key) {
     const enDecidePacketErrorCode framing = DecidePacket(received);
-    if (framing == enDecidePacketErrorCode::ERROR_PACKET_LEN_ERROR)
+    if (framing == enDecidePacketErrorCode::ERROR_PACKET_LEN_ERROR) {
         throw std::runtime_error(fmt::format("impossible packet length {}", received.GetPacketLength()));
-    if (framing != enDecidePacketErrorCode::PACKET_SUCCESS)
+    }
+    if (framing != enDecidePacketErrorCode::PACKET_SUCCESS) {
         return std::nullopt;
+    }
 
     BASE_PACKET packet;
     packet.PacketLen = received.ReadInt();
@@ -87,8 +92,9 @@ std::optional<BASE_PACKET> takePacket(ByteBuffer& received, const SessionKey& ke
 
     if (size > 0 && !travelsPlain(packet.OpCode)) {
         packet.Overlay = AesDecrypt(packet.Overlay, key);
-        if (packet.Overlay.size() < size)
+        if (packet.Overlay.size() < size) {
             throw std::runtime_error("a payload cannot be decrypted");
+        }
         packet.Overlay.resize(size);
     }
     return packet;

@@ -37,8 +37,9 @@ void visitWireLeaves(T& value, auto&& leaf) {
     if constexpr (std::integral<T>) {
         leaf(value);
     } else if constexpr (requires { value.begin(); }) {
-        for (auto& byte : value)
+        for (auto& byte : value) {
             leaf(byte);
+        }
     } else {
         value.layout([&](auto&... members) { (visitWireLeaves(members, leaf), ...); });
     }
@@ -55,8 +56,9 @@ Bytes Struct2Bytes(Record record) {
 template <class Record>
 std::optional<Record> Bytes2Struct(ByteView bytes) {
     Record record;
-    if (bytes.size() < Struct2Bytes(record).size())
+    if (bytes.size() < Struct2Bytes(record).size()) {
         return std::nullopt;
+    }
     ByteBuffer buffer(bytes);
     visitWireLeaves(record, [&]<class T>(T& leaf) { leaf = buffer.read<T>(); });
     return record;

@@ -24,8 +24,9 @@ void PacketStream::start(PacketHandler onPacket, BreakHandler onBreak) {
 }
 
 void PacketStream::useKey(const SESSION_KEY& key) {
-    if (key.AESKeySize < 0 || std::cmp_greater(key.AESKeySize, m_AESKey.size()))
+    if (key.AESKeySize < 0 || std::cmp_greater(key.AESKeySize, m_AESKey.size())) {
         throw std::runtime_error(fmt::format("impossible key size {}", key.AESKeySize));
+    }
     std::copy_n(key.AESSessionKey.begin(), key.AESKeySize, m_AESKey.begin());
 }
 
@@ -61,8 +62,9 @@ void PacketStream::send(Opcode opcode, Bytes payload) {
         return;
     }
     m_unsent.push_back(encodePacket(opcode, std::move(payload), m_AESKey));
-    if (m_unsent.size() == 1)
+    if (m_unsent.size() == 1) {
         sendFront();
+    }
 }
 
 void PacketStream::sendFront() {
@@ -76,13 +78,15 @@ void PacketStream::OnSent(const asio::error_code& error) {
         return;
     }
     m_unsent.pop_front();
-    if (!m_unsent.empty())
+    if (!m_unsent.empty()) {
         sendFront();
+    }
 }
 
 void PacketStream::breakOff(const std::string& reason) {
-    if (!m_Socket.is_open())
+    if (!m_Socket.is_open()) {
         return;
+    }
     asio::error_code ignored;
     m_Socket.close(ignored);
     m_onBreak(reason);

@@ -25,15 +25,17 @@ SERV_REP_TIME makeTimeReply(std::int64_t now) {
 
 SESSION_KEY makeSessionKey() {
     SESSION_KEY key{.AESKeySize = kAesKeySize};
-    if (RAND_bytes(key.AESSessionKey.data(), key.AESKeySize) != 1)
+    if (RAND_bytes(key.AESSessionKey.data(), key.AESKeySize) != 1) {
         throw std::runtime_error("no random bytes for a session key");
+    }
     return key;
 }
 
 void expectPayload(const BASE_PACKET& packet, const Bytes& expected) {
     if (packet.Overlay.size() < expected.size() ||
-        CRYPTO_memcmp(packet.Overlay.data(), expected.data(), expected.size()) != 0)
+        CRYPTO_memcmp(packet.Overlay.data(), expected.data(), expected.size()) != 0) {
         throw std::runtime_error("not one of our clients");
+    }
 }
 
 } // namespace
@@ -74,8 +76,9 @@ private:
         std::make_shared<PacketStream>(std::move(socket))
             ->start(
                 [this, expected = Opcode::C_WORK_TOUCH](PacketStream& stream, const BASE_PACKET& packet) mutable {
-                    if (packet.OpCode != expected)
+                    if (packet.OpCode != expected) {
                         throw std::runtime_error("a packet out of turn");
+                    }
                     expected = answer(stream, packet);
                 },
                 [](const std::string& reason) { engine::logDebug("Time server lost a client: {}", reason); });

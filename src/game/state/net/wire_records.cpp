@@ -11,8 +11,9 @@ namespace game {
 namespace {
 
 void fillTextField(std::span<std::uint8_t> field, std::string_view text, std::string_view what) {
-    if (text.size() > field.size())
+    if (text.size() > field.size()) {
         throw std::length_error(fmt::format("the time login's {} is longer than {} bytes", what, field.size()));
+    }
     std::copy(text.begin(), text.end(), field.begin());
 }
 

@@ -23,8 +23,9 @@ using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 void writeAndFlush(const std::string& path, std::string_view content) {
     const OpenFile file(std::fopen(path.c_str(), "wb"));
     if (!file || std::fwrite(content.data(), 1, content.size(), file.get()) != content.size() ||
-        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)
+        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+    }
 }
 
 /// Makes a rename last. Not every file system can, and either version of the file is whole.
@@ -46,10 +47,12 @@ std::string readWholeFile(const std::string& path) {
     const OpenFile file(std::fopen(path.c_str(), "rb"));
     std::string content;
     std::array<char, 16384> block{};
-    while (file && std::feof(file.get()) == 0 && std::ferror(file.get()) == 0)
+    while (file && std::feof(file.get()) == 0 && std::ferror(file.get()) == 0) {
         content.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));
-    if (!file || std::ferror(file.get()) != 0)
+    }
+    if (!file || std::ferror(file.get()) != 0) {
         throw UnreadableFile(fmt::format("cannot read {}: {}", path, std::generic_category().message(errno)));
+    }
     return content;
 }
 

@@ -21,8 +21,9 @@ Bytes bytesOfText(std::string_view text) {
 }
 
 int checkedBase64Size(std::size_t size) {
-    if (size > std::numeric_limits<int>::max() / 2)
+    if (size > std::numeric_limits<int>::max() / 2) {
         throw std::length_error("the save is too large");
+    }
     return static_cast<int>(size);
 }
 
@@ -35,16 +36,18 @@ std::string encodeBase64(const Bytes& bytes) {
 Bytes decodeBase64(std::string_view text) {
     const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
                                                                                   EVP_ENCODE_CTX_free);
-    if (!context)
+    if (!context) {
         throw std::bad_alloc();
+    }
     EVP_DecodeInit(context.get());
     const Bytes input = bytesOfText(text);
     Bytes bytes(input.size() + 1);
     int body = 0;
     int tail = 0;
     if (EVP_DecodeUpdate(context.get(), bytes.data(), &body, input.data(), checkedBase64Size(input.size())) < 0 ||
-        EVP_DecodeFinal(context.get(), bytes.data() + body, &tail) < 0)
+        EVP_DecodeFinal(context.get(), bytes.data() + body, &tail) < 0) {
         throw std::runtime_error("the text is not Base64");
+    }
     bytes.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return bytes;
 }

@@ -42,16 +42,18 @@ WrittenJson toSaveJson(const T& value) {
     } else if constexpr (kIsSaveList<T>) {
         WrittenJson::array_t array;
         array.reserve(value.size());
-        for (const auto& entry : value)
+        for (const auto& entry : value) {
             array.push_back(toSaveJson(entry));
+        }
         return array;
     } else if constexpr (requires { typename T::element_type; }) {
-        if (!value)
+        if (!value) {
             throw std::logic_error("a list of the player's state holds a null record");
+        }
         return toSaveJson(*value);
     } else if constexpr (std::is_same_v<T, float>) {
         constexpr float kLargest = std::numeric_limits<float>::max();
-        return std::isnan(value) ? 0.0F : std::clamp(value, -kLargest, kLargest);
+        return std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value.empty() ? WrittenJson(nullptr) : WrittenJson(value);
     } else {
@@ -60,8 +62,9 @@ WrittenJson toSaveJson(const T& value) {
 }
 
 void expectSaved(bool fits, const char* key, const char* what) {
-    if (!fits)
+    if (!fits) {
         throw std::runtime_error(fmt::format("{} is not {}", key, what));
+    }
 }
 
 int savedInteger(const ReadJson& json, const char* key) {
@@ -79,14 +82,16 @@ void fromSaveJson(const ReadJson& json, T& value, const char* key) {
         expectSaved(json.is_object(), key, "a record");
         const auto readMember = [&](auto member) {
             const auto found = json.find(member.name);
-            if (found != json.end())
+            if (found != json.end()) {
                 fromSaveJson(*found, value.*member.member, member.name);
+            }
         };
         std::apply([&](auto... keys) { (readMember(keys), ...); }, saveLayout(std::type_identity<T>{}));
     } else if constexpr (kIsSaveList<T>) {
         expectSaved(json.is_array(), key, "a list");
-        for (const ReadJson& entry : json)
+        for (const ReadJson& entry : json) {
             fromSaveJson(entry, value.emplace_back(), key);
+        }
     } else if constexpr (requires { typename T::element_type; }) {
         value = std::make_shared<typename T::element_type>();
         fromSaveJson(json, *value, key);

@@ -1,6 +1,6 @@
 #include "game/unreleased/alchemy/alchemy_data.h"
 
-#include "game/config/language_manager.h"
+#include "game/config/language/language_manager.h"
 
 #include <algorithm>
 
@@ -41,14 +41,16 @@ constexpr std::array kAlchemyRecipes{
 
 void AlchemySinglePrpo::SetValue(int id) {
     const auto known = std::ranges::find(kAlchemyProperties, id, &AlchemyProperty::id);
-    if (known != kAlchemyProperties.end())
+    if (known != kAlchemyProperties.end()) {
         *this = {id, known->value, LanguageManager::Instance().GetText(known->key) + " "};
+    }
 }
 
 void AlchemyData::SetValue(int id) {
     const auto recipe = std::ranges::find(kAlchemyRecipes, id, &AlchemyRecipe::id);
-    if (recipe == kAlchemyRecipes.end())
+    if (recipe == kAlchemyRecipes.end()) {
         return;
+    }
     const auto& properties = recipe->properties;
     *this = {.m_AlchemyID = id,
              .m_AlchemyType = recipe->type,
@@ -58,8 +60,9 @@ void AlchemyData::SetValue(int id) {
              .m_PrpoID3 = properties[2],
              .m_PrpoID4 = properties[3]};
     for (const int property : properties) {
-        if (property != 0)
+        if (property != 0) {
             m_AlcList.emplace_back().SetValue(property);
+        }
     }
 }
 
@@ -83,8 +86,9 @@ void AllPropData::add(const AlchemySinglePrpo& property) {
 
 std::size_t weightedIndex(std::span<const float> weights, float roll) {
     std::size_t index = 0;
-    while (index + 1 < weights.size() && roll >= weights[index])
+    while (index + 1 < weights.size() && roll >= weights[index]) {
         roll -= weights[index++];
+    }
     return index;
 }
 

@@ -1,7 +1,7 @@
 #include "game/unreleased/alchemy/alchemy_grid.h"
 
-#include "game/frame/rich_text.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/rich_text.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>
@@ -45,8 +45,9 @@ void AlchemuGird::offerUnlock() {
 }
 
 void AlchemuGird::payToUnlock() {
-    if (!isAffordable())
+    if (!isAffordable()) {
         return;
+    }
     playerCache().m_iCurDiamond -= static_cast<float>(m_UnLockExpenditure);
     UIEventMessage::BroadcastEvent(UIEvent::UIAlCHEMY_UPDATEGIRD);
 }
@@ -68,8 +69,9 @@ void AlchemuGird::hold(const AlchemyData& alchemy) {
 
 void AlchemuGird::toggleDetails() {
     const bool open = !m_IsOnclick;
-    for (const auto& cell : AlchemyManager::Instance().m_AlchemusList)
+    for (const auto& cell : AlchemyManager::Instance().m_AlchemusList) {
         cell->m_IsOnclick = false;
+    }
     m_IsOnclick = open;
 
     Alchemysdesc& box = Alchemysdesc::Instance();
@@ -81,8 +83,9 @@ void AlchemuGird::toggleDetails() {
 }
 
 void AlchemyUnit::onCreate() {
-    for (AlchemuGird* cell : node().allInChildren<AlchemuGird>())
+    for (AlchemuGird* cell : node().allInChildren<AlchemuGird>()) {
         Alchemus.emplace_back(cell);
+    }
 }
 
 void Alchemysdesc::onCreate() {
@@ -104,8 +107,9 @@ void Alchemysdesc::SetValue(const AlchemyData& data, int index) {
 }
 
 void AlchemyManager::onStart() {
-    for (const AlchemyUnit* row : node().allInChildren<AlchemyUnit>())
+    for (const AlchemyUnit* row : node().allInChildren<AlchemyUnit>()) {
         addCells(*row);
+    }
     bindClick(this, "AlchemysBg/Alchemyctr/AlchemyBtn", &AlchemyManager::build);
     setText(node(), "AlchemysBg/Alchemyctr/AlchemyBtn/Value", "10.2k");
     UIEventMessage::AddListenr(UIEvent::UIAlCHEMY_UPDATEGIRD, this, &AlchemyManager::unlockNextCell);
@@ -117,15 +121,17 @@ void AlchemyManager::addCells(const AlchemyUnit& row) {
 
 void AlchemyManager::unlockNextCell() {
     const auto locked = std::ranges::find_if(m_AlchemusList, [](const auto& cell) { return !cell->m_isLock; });
-    if (locked == m_AlchemusList.end())
+    if (locked == m_AlchemusList.end()) {
         return;
+    }
     AlchemuGird& cell = **locked;
     cell.unlock();
 
     const auto next = static_cast<std::size_t>(locked - m_AlchemusList.begin()) + 1;
     if (next == m_AlchemusList.size()) {
-        if (next >= kMostAlchemyCells)
+        if (next >= kMostAlchemyCells) {
             return;
+        }
         addCells(engine::instantiate(Util::LoadPrefabs("AlchemysUnit"), node()).get<AlchemyUnit>());
     }
     m_AlchemusList.at(next)->setCost(cell.m_UnLockExpenditure + kCellCostStep);
@@ -135,12 +141,14 @@ void AlchemyManager::unlockNextCell() {
 void AlchemyManager::build() {
     const auto vacant =
         std::ranges::find_if(m_AlchemusList, [](const auto& cell) { return cell->m_isLock && !cell->m_isAlchemu; });
-    if (vacant == m_AlchemusList.end())
+    if (vacant == m_AlchemusList.end()) {
         return;
+    }
     AlchemyData& alchemy = m_AlcDataList.emplace_back();
     alchemy.SetValue(AlchemyData::kRecipeIds.at(engine::random().index(AlchemyData::kRecipeIds.size())));
-    for (const AlchemySinglePrpo& property : alchemy.m_AlcList)
+    for (const AlchemySinglePrpo& property : alchemy.m_AlcList) {
         m_AllPropData.add(property);
+    }
     (*vacant)->hold(alchemy);
 }
 

@@ -1,6 +1,6 @@
 #include "game/unreleased/alchemy/alchemy_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/unreleased/alchemy/alchemy_data.h"
 
@@ -14,8 +14,9 @@ REGISTER_COMPONENT(RandomAlchemy);
 void AlchemyPanel::OnInit() {
     id = UIPanelID::ID_Alchemy;
     showMode = UIShowMode::M_Hint;
-    for (const char* tab : {"Up/Toggle/Toggle1", "Up/Toggle/Toggle2"})
+    for (const char* tab : {"Up/Toggle/Toggle1", "Up/Toggle/Toggle2"}) {
         bindToggle(this, tab, [this, tab](bool on) { progression::showTabLook(node().at(tab), on); });
+    }
 }
 
 std::size_t RandomAlchemy::RandomItem() {

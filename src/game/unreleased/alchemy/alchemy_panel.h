@@ -1,7 +1,7 @@
 // A prototype that play never reaches: the panel around the alchemy grid, and a trial of weighted rolls.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <array>
 

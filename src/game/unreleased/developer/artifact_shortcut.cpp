@@ -2,19 +2,21 @@
 
 #include "engine/ui/input.h"
 #include "game/config/gear_tables.h"
-#include "game/frame/ui_event_message.h"
+#include "game/frame/bus/ui_event_message.h"
 
 #include <algorithm>
 
 namespace game {
 
 void TestUnlockArti() {
-    if (!engine::input().keyWentDown(engine::Key::Slash))
+    if (!engine::input().keyWentDown(engine::Key::Slash)) {
         return;
+    }
     const auto& artifacts = CfgArtifact::Instance().m_ArtifactEntryList;
     const auto locked = std::ranges::find(artifacts, false, &ArtifactEntry::m_deblocking);
-    if (locked != artifacts.end())
+    if (locked != artifacts.end()) {
         UIEventMessage::BroadcastEvent(UIEvent::UI_UnlockArtifact, (*locked)->m_iID);
+    }
 }
 
 } // namespace game

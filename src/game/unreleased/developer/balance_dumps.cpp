@@ -2,15 +2,15 @@
 
 #include "engine/app/device.h"
 #include "engine/scene/world.h"
-#include "game/config/cfg_language_text.h"
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
-#include "game/config/language_manager.h"
+#include "game/config/language/cfg_language_text.h"
+#include "game/config/language/language_manager.h"
 #include "game/config/monster_tables.h"
 #include "game/config/table_load.h"
-#include "game/frame/big_number.h"
 #include "game/frame/define.h"
 #include "game/frame/game_ctrl.h"
+#include "game/frame/text/big_number.h"
 #include "game/heroes/hero_manager.h"
 #include "game/monsters/monster_ids.h"
 #include "game/monsters/monster_manager.h"
@@ -40,13 +40,15 @@ void appendDump(std::string_view fileName, std::string_view lines) {
 
 /// Not every skill has texts: the player never sees a boss's.
 LanguageExplain dumpedTexts(const SkillCfgData& skill, SkillCarrier carrier) {
-    if (skill.isSubSkill())
+    if (skill.isSubSkill()) {
         return {skill.m_strSkillName, "见主技能描述"};
+    }
     const auto& texts =
         CfgLanguageText::Instance().GetLanguageTextDict(LanguageManager::Instance().GetLanguageType() + "Explain");
     const auto found = texts.find(std::to_string(skill.m_iSkillID));
-    if (found == texts.end())
+    if (found == texts.end()) {
         return {skill.m_strSkillName, skill.m_strDesc};
+    }
     return {found->second.m_Name, CfgSkillDataCache::Instance().GetSkillDesc(found->second.m_Desc, skill, carrier)};
 }
 
@@ -72,8 +74,9 @@ std::string bossColumns(MonsterMoreData boss, int stage) {
 void SaveToFile(const std::string& FilePath, std::string_view strLog) {
     std::filesystem::create_directories(std::filesystem::absolute(FilePath).parent_path());
     std::ofstream file(FilePath, std::ios::binary | std::ios::app);
-    if (!(file << strLog << std::flush))
+    if (!(file << strLog << std::flush)) {
         throw std::runtime_error("cannot write " + FilePath);
+    }
 }
 
 void ExportSkillData() {

@@ -1,10 +1,10 @@
 #include "game/unreleased/developer/developer_scene.h"
 
 #include "game/economy/billing/billing_bridge.h"
-#include "game/frame/event_manager.h"
-#include "game/frame/event_trigger_listener.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/frame/game_ctrl.h"
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/heroes/hero.h"
 #include "game/progression/progression_ui.h"
 
@@ -15,15 +15,17 @@ REGISTER_COMPONENT(BtnInGame);
 REGISTER_COMPONENT(UITabPanel);
 
 engine::Node& openDeveloperScene() {
-    if (engine::Node* scenery = engine::world().findNamed("level"))
+    if (engine::Node* scenery = engine::world().findNamed("level")) {
         scenery->setActive(false);
+    }
     return engine::instantiate(Util::LoadPrefabs("Unreleased/DeveloperScene"));
 }
 
 void ScenesTest::configure(engine::Attributes& attributes) {
     const engine::Node* sceneries = attributes.node("sceneries");
-    if (!sceneries || sceneries->childCount() == 0)
+    if (!sceneries || sceneries->childCount() == 0) {
         attributes.fail("sceneries", "must name a node with children");
+    }
     m_objSenes = sceneries->childHandles();
 }
 
@@ -53,8 +55,9 @@ void BtnInGame::OnBtnSpeedUp() const {
 
 void BtnInGame::OnBtnUp1() {
     const auto& party = GameCtrl::Instance().m_HeroList;
-    if (m_HeroIDX >= 0 && m_HeroIDX < std::ssize(party))
+    if (m_HeroIDX >= 0 && m_HeroIDX < std::ssize(party)) {
         gameBus().DispatchEvent({EVENT_TARN::ON_HERO_LVUP, this, {.target = party[m_HeroIDX]->node()}});
+    }
 }
 
 void BtnInGame::OnTestBuy() const {

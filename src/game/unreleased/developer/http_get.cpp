@@ -21,11 +21,13 @@ constexpr std::chrono::seconds kServerPatience{5};
 
 std::vector<std::string> downloadList() {
     std::vector<std::string> files;
-    for (int artifact = 400001; artifact <= 400007; ++artifact)
+    for (int artifact = 400001; artifact <= 400007; ++artifact) {
         files.push_back(fmt::format("/Artifact/Artifact_{}.xml", artifact));
+    }
     files.insert(files.end(), {"/Hero/Hero_0.xml", "/Monster_0.xml"});
-    for (int hero = 101; hero <= 108; ++hero)
+    for (int hero = 101; hero <= 108; ++hero) {
         files.push_back(fmt::format("/HeroSkill/Skill_{}.xml", hero));
+    }
     files.insert(files.end(),
                  {"/GemSkills.xml", "/LvUpHero.xml", "/LvUpMonster.xml", "/SuitEntry.xml", "/SuitSkills.xml"});
     return files;
@@ -33,10 +35,12 @@ std::vector<std::string> downloadList() {
 
 std::string tableServerSetting() {
     std::string address = services::textSetting("table_server");
-    while (address.ends_with('/'))
+    while (address.ends_with('/')) {
         address.pop_back();
-    if (!address.starts_with("http://") && !address.starts_with("https://"))
+    }
+    if (!address.starts_with("http://") && !address.starts_with("https://")) {
         throw engine::ContentError("settings.json", 0, "table_server must be an address such as http://host/folder");
+    }
     return address;
 }
 
@@ -86,13 +90,15 @@ void HttpGet::InitHttpGet() {
 }
 
 void HttpGet::onUpdate() {
-    if (TableDownloads::Instance().m_bHttpGetXml && !m_bAllDone)
+    if (TableDownloads::Instance().m_bHttpGetXml && !m_bAllDone) {
         DoStart();
+    }
 }
 
 void HttpGet::DoStart() {
-    if ((!m_bEnd && m_iIndex > 0) || m_iIndex >= m_FileNameList.size())
+    if ((!m_bEnd && m_iIndex > 0) || m_iIndex >= m_FileNameList.size()) {
         return;
+    }
     startRoutine(GetText(m_FileNameList[m_iIndex]));
     if (++m_iIndex == m_FileNameList.size()) {
         engine::logInfo("所有xml配置文件已经下载完毕！");
@@ -103,8 +109,9 @@ void HttpGet::DoStart() {
 engine::Routine HttpGet::GetText(std::string FilePath) {
     m_bEnd = false;
     auto reply = std::async(std::launch::async, fetch, m_address + FilePath);
-    while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         co_await engine::nextFrame();
+    }
     try {
         takeReply(FilePath, reply.get());
     } catch (const std::exception& error) {

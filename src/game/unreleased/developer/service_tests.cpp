@@ -1,7 +1,7 @@
 #include "game/unreleased/developer/service_tests.h"
 
-#include "game/config/ui_text.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/ui_text.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/shell/online/games_service.h"
 #include "game/shell/online/social_api.h"
 

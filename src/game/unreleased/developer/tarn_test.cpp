@@ -14,8 +14,9 @@ Function& pluginFunction(const char* name) {
     const auto file = std::filesystem::read_symlink("/proc/self/exe").replace_filename("libtarn_plugin.so");
     void* library = dlopen(file.c_str(), RTLD_NOW); // Stays loaded for the rest of the run.
     void* function = library ? dlsym(library, name) : nullptr;
-    if (!function)
+    if (!function) {
         throw std::runtime_error(fmt::format("the plug-in's {} cannot be called: {}", name, dlerror()));
+    }
     return *reinterpret_cast<Function*>(function);
 }
 

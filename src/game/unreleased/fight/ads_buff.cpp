@@ -1,7 +1,7 @@
 #include "game/unreleased/fight/ads_buff.h"
 
 #include "engine/engine.h"
-#include "game/frame/event_manager.h"
+#include "game/frame/bus/event_manager.h"
 #include "game/unreleased/leftovers/real_time_info.h"
 
 namespace game {

@@ -34,8 +34,9 @@ std::vector<SkillCfgData> EquipManager::GetSkillsByHeroEquips(int heroId) const 
 
 void EquipManager::UpdateHeroEquip(int heroId) {
     for (const auto& hero : GameCtrl::Instance().m_HeroList) {
-        if (auto* carrier = hero->node().findComponent<HeroEquip>(); carrier && hero->m_iHeroID == heroId)
+        if (auto* carrier = hero->node().findComponent<HeroEquip>(); carrier && hero->m_iHeroID == heroId) {
             carrier->m_bIsUpdateSkills = true;
+        }
     }
 }
 

@@ -18,8 +18,9 @@ Record firstOrZero(const std::vector<Record>& records, Test test) {
 
 template <class Record>
 void removeFirst(std::vector<Record>& records, const Record& record) {
-    if (const auto found = std::ranges::find(records, record); found != records.end())
+    if (const auto found = std::ranges::find(records, record); found != records.end()) {
         records.erase(found);
+    }
 }
 
 /// The effects of all the pieces in order, as copies that a fight may change.
@@ -27,8 +28,9 @@ template <class Piece>
 std::vector<SkillCfgData> effectsOf(const std::vector<Piece>& pieces) {
     std::vector<SkillCfgData> effects;
     for (const Piece& piece : pieces) {
-        for (const SkillCfgData& effect : piece.m_EffectList)
+        for (const SkillCfgData& effect : piece.m_EffectList) {
             effects.push_back(effect.ownCopy());
+        }
     }
     return effects;
 }
@@ -39,8 +41,9 @@ int drawCreateId(int first, const std::vector<Piece>& pieces, Id idOfPiece) {
     constexpr int kIdsPerKind = 100'000'000;
     while (true) {
         const int id = engine::random().integer(first, first + kIdsPerKind);
-        if (std::ranges::find(pieces, id, idOfPiece) == pieces.end())
+        if (std::ranges::find(pieces, id, idOfPiece) == pieces.end()) {
             return id;
+        }
     }
 }
 

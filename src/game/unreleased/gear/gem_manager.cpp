@@ -16,8 +16,9 @@ constexpr int kGemColours = 7;
 
 /// Which of a gem's draws is the first that must differ from those before it, for a roll below 10000.
 int firstDistinctDraw(int roll) {
-    if (roll <= 6000)
+    if (roll <= 6000) {
         return 1;
+    }
     return roll <= 9500 ? 2 : kSkillsPerGem;
 }
 
@@ -28,8 +29,9 @@ REGISTER_COMPONENT(GemManager);
 void GemManager::GetTotalGemSkillIDs() {
     m_CfgGemSkillIDs.clear();
     for (const SkillCfgData& skill : m_ListCurGemSkills) {
-        if (std::ranges::count(m_CfgGemSkillIDs, skill.m_iCfgID) == 0)
+        if (std::ranges::count(m_CfgGemSkillIDs, skill.m_iCfgID) == 0) {
             m_CfgGemSkillIDs.push_back(skill.m_iCfgID);
+        }
     }
 }
 
@@ -38,10 +40,12 @@ std::vector<int> GemManager::drawSkillIds() const {
     std::vector<int> drawn;
     for (int draw = 0; draw < kSkillsPerGem; ++draw) {
         std::vector<int> choices = m_CfgGemSkillIDs;
-        if (draw >= firstDistinct)
+        if (draw >= firstDistinct) {
             std::erase_if(choices, [&](int id) { return std::ranges::count(drawn, id) > 0; });
-        if (!choices.empty())
+        }
+        if (!choices.empty()) {
             drawn.push_back(choices[engine::random().index(choices.size())]);
+        }
     }
     return drawn;
 }
@@ -87,8 +91,9 @@ Gem GemManager::GetCurGemByCreateID(int createId) const {
 
 void GemManager::UsingGem(int createId, int heroId, int position) {
     const auto gem = std::ranges::find(m_CurGemList, createId, &Gem::m_iCreateID);
-    if (gem == m_CurGemList.end())
+    if (gem == m_CurGemList.end()) {
         return;
+    }
     gem->m_iGemPos = position;
     UpdateHeroGem(std::exchange(gem->m_iHeroID, heroId));
     UpdateHeroGem(heroId);
@@ -97,11 +102,13 @@ void GemManager::UsingGem(int createId, int heroId, int position) {
 
 void GemManager::UpdateHeroGem(int heroId) {
     for (const auto& hero : GameCtrl::Instance().m_HeroList) {
-        if (hero->m_iHeroID != heroId)
+        if (hero->m_iHeroID != heroId) {
             continue;
+        }
         hero->m_Suit->m_bIsUpdateSkills = true;
-        if (auto* carrier = hero->node().findComponent<HeroGem>())
+        if (auto* carrier = hero->node().findComponent<HeroGem>()) {
             carrier->m_bIsUpdateSkills = true;
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game/unreleased/hero_book/hero_equiment.h"
 
 #include "game/config/gear_tables.h"
-#include "game/config/language_manager.h"
-#include "game/frame/event_trigger_listener.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/language_manager.h"
+#include "game/frame/panels/event_trigger_listener.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 #include "game/state/game_date_manager.h"
 
@@ -26,8 +26,9 @@ constexpr std::array kItemBonuses{
 /// Empty for an item without any.
 std::string firstBonusText(const EquData& item) {
     for (const ItemBonus& bonus : kItemBonuses) {
-        if (item.*bonus.amount > 0)
+        if (item.*bonus.amount > 0) {
             return LanguageManager::Instance().GetText(bonus.key) + "+ " + Util::plainNumber(item.*bonus.amount);
+        }
     }
     return item.m_iAddSkillID > 0 ? fmt::format("{}+ {}", item.m_EquSkillName, item.m_iEquSkillLV) : "";
 }
@@ -55,13 +56,15 @@ void HeroEquiment::OnInit() {
 }
 
 void HeroEquiment::SetEquimentInfo(const std::shared_ptr<EquData>& item) {
-    if (!item)
+    if (!item) {
         return;
+    }
     m_CurEqudata = item;
     setText(node(), "EquipmentProperty/Ctrl/Property/Name", item->m_EquName);
     UpdateValue();
-    if (const engine::Sprite icon = Util::LoadAllTexture(Define::EquipIconPath, item->m_iEquID))
+    if (const engine::Sprite icon = Util::LoadAllTexture(Define::EquipIconPath, item->m_iEquID)) {
         setImage(node(), "EquipmentProperty/Ctrl/EquIco", icon);
+    }
     showStar();
 }
 
@@ -72,8 +75,9 @@ void HeroEquiment::showStar() {
 }
 
 void HeroEquiment::UpdateValue() {
-    if (const std::string text = firstBonusText(*m_CurEqudata); !text.empty())
+    if (const std::string text = firstBonusText(*m_CurEqudata); !text.empty()) {
         setText(node(), "EquipmentProperty/Ctrl/Property/Prop1", text);
+    }
 }
 
 void HeroEquiment::NextBtnLisnten() {
@@ -81,8 +85,9 @@ void HeroEquiment::NextBtnLisnten() {
 }
 
 void HeroEquiment::EquUpBtnLinsten() {
-    if (!m_CurEqudata || m_CurEqudata->m_iEquStarLV >= m_CurEqudata->m_iMaxStarLv)
+    if (!m_CurEqudata || m_CurEqudata->m_iEquStarLV >= m_CurEqudata->m_iMaxStarLv) {
         return;
+    }
     EquData& item = *m_CurEqudata;
     const auto row = EquiUpDataCache::Instance().GetEquiLvUpData(item.m_iEqHeroID, item.m_iEquStarLV + 1);
     item.m_fEquUpValue = static_cast<float>(row->m_iCostOf);

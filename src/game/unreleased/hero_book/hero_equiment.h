@@ -1,7 +1,7 @@
 // A prototype that play never reaches: the earlier hero book's panel for raising an item's star.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "game/unreleased/hero_book/heros_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/book/hero_unit.h"
 #include "game/progression/gems/gem_ctrl.h"
 #include "game/progression/progression_ui.h"
@@ -18,8 +18,9 @@ void HerosPanel::onCreate() {
     bindClick(this, "HeroProp/AdvanceBtn", &HerosPanel::UpgradeBtnLinsten);
     bindTab("Toggle/ToggleEqu", "HeroProp");
     bindTab("Toggle/ToggleGem", "Gem");
-    for (const auto& hero : playerCache().m_AllHeroList)
+    for (const auto& hero : playerCache().m_AllHeroList) {
         addCell(hero->id());
+    }
 }
 
 void HerosPanel::addCell(int heroId) {
@@ -30,8 +31,9 @@ void HerosPanel::addCell(int heroId) {
     cell.Init();
     bindToggle(&cell, ".", [this, &cell](bool on) {
         swell(cell.node(), on);
-        if (on)
+        if (on) {
             select(cell);
+        }
     }).setGroup(&list.get<engine::ToggleGroup>());
 }
 
@@ -39,14 +41,16 @@ void HerosPanel::bindTab(const std::string& toggle, const std::string& page) {
     bindToggle(this, toggle, [this, toggle, page](bool on) {
         progression::showTabLook(node().at(toggle), on);
         node().get<engine::CanvasGroup>(page).setAlpha(on ? 1 : 0);
-        if (on)
+        if (on) {
             node().at(page).moveToFront();
+        }
     });
 }
 
 void HerosPanel::UpdateHeroInfo() {
-    for (const auto& cell : HeroUnits)
+    for (const auto& cell : HeroUnits) {
         cell->Init();
+    }
     const auto hero = (m_CurHeroUnit ? m_CurHeroUnit : HeroUnits.at(0))->m_HeroData;
     showStats(hero);
     node().get<GemCtrl>("Gem").SetGemHoleInfo(hero);
@@ -55,8 +59,9 @@ void HerosPanel::UpdateHeroInfo() {
 void HerosPanel::select(HeroUnit& cell) {
     const auto hero = cell.m_HeroData;
     UIEventMessage::BroadcastEvent(UIEvent::UIBook_LockInfo, {!hero->isUnlocked(), hero->m_HeroData.m_UnLockLv});
-    if (!hero->isUnlocked())
+    if (!hero->isUnlocked()) {
         return;
+    }
     m_CurHeroUnit = cell;
     showStats(hero);
     node().get<GemCtrl>("Gem").InitGemHoleInfo(hero);
@@ -70,13 +75,15 @@ void HerosPanel::showStats(const std::shared_ptr<HeroData>& hero) {
 }
 
 void HerosPanel::UpdateIcon(int count) {
-    for (engine::Node* star : node().at("HeroProp/HeroSart").children())
+    for (engine::Node* star : node().at("HeroProp/HeroSart").children()) {
         star->setActive(star->siblingIndex() < count);
+    }
 }
 
 void HerosPanel::UpgradeBtnLinsten() {
-    if (!m_CurHeroUnit)
+    if (!m_CurHeroUnit) {
         return;
+    }
     HeroMoreData& stats = m_CurHeroUnit->m_HeroData->m_HeroData;
     if (stats.m_iStarLv < stats.m_iMaxStarLv) {
         UpdateIcon(++stats.m_iStarLv);

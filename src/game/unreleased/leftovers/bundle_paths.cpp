@@ -8,22 +8,25 @@
 namespace game::Util {
 
 std::optional<std::string> getPlatformPath(Platform platform) {
-    if (platform == Platform::Other)
+    if (platform == Platform::Other) {
         return std::nullopt;
+    }
     return platform == Platform::Windows ? engine::resources().folder() : engine::device().dataFolder;
 }
 
 std::optional<std::string> GetPlatformName(Platform platform) {
-    if (platform == Platform::Other)
+    if (platform == Platform::Other) {
         return std::nullopt;
+    }
     return platform == Platform::Windows ? "Windows" : "Android";
 }
 
 std::optional<std::string> GetAssetBundleOutPath(Platform platform) {
     const auto root = getPlatformPath(platform);
     const auto name = GetPlatformName(platform);
-    if (!root || !name)
+    if (!root || !name) {
         return std::nullopt;
+    }
     std::string folder = *root + "/" + *name;
     std::filesystem::create_directories(folder);
     return folder;
@@ -31,8 +34,9 @@ std::optional<std::string> GetAssetBundleOutPath(Platform platform) {
 
 std::optional<std::string> GetWWWPath(Platform platform) {
     const auto folder = GetAssetBundleOutPath(platform);
-    if (!folder)
+    if (!folder) {
         return std::nullopt;
+    }
     return (platform == Platform::Windows ? "file:///" : "jar:file://") + *folder;
 }
 

@@ -1,7 +1,7 @@
 #include "game/unreleased/leftovers/odds_and_ends.h"
 
 #include "engine/engine.h"
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 

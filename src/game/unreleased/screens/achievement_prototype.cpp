@@ -1,7 +1,7 @@
 #include "game/unreleased/screens/achievement_prototype.h"
 
-#include "game/config/language_manager.h"
-#include "game/frame/ui_helpers.h"
+#include "game/config/language/language_manager.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/progression/progression_ui.h"
 
 #include <algorithm>
@@ -20,8 +20,9 @@ REGISTER_COMPONENT(AchievmentUnit);
 REGISTER_COMPONENT(UIAchievementPanel);
 
 void AchievmentData::SetValue(int id) {
-    if (id != kAdventurersChallenge)
+    if (id != kAdventurersChallenge) {
         return;
+    }
     *this = {.m_AchID = id,
              .m_AchName = LanguageManager::Instance().GetText("OldAchievementName"),
              .m_Max_AchLv = 5,
@@ -40,14 +41,16 @@ int AchievmentData::thresholdsReached() const {
 
 void AchievmentData::addProgress(int value) {
     m_AchProgressRecord += value;
-    if (m_AchProgressRecord >= m_EValue)
+    if (m_AchProgressRecord >= m_EValue) {
         m_AchState = 1;
+    }
 }
 
 void AchievmentManager::AchAnalysis(int nid, int value) {
     const auto entry = std::ranges::find(*m_AchData, nid, &AchievmentData::m_AchID);
-    if (entry == m_AchData->end())
+    if (entry == m_AchData->end()) {
         return;
+    }
     entry->addProgress(value);
     entry->m_AchReachLv += entry->thresholdsReached();
 }
@@ -63,18 +66,22 @@ void AchievmentUnit::onStart() {
 }
 
 void AchievmentUnit::CanUpgrade(int value) {
-    if (m_Ald.m_AchState == 1)
+    if (m_Ald.m_AchState == 1) {
         return;
+    }
     m_Ald.addProgress(value);
-    if (m_Ald.thresholdsReached() > 0)
+    if (m_Ald.thresholdsReached() > 0) {
         ++m_Ald.m_CurAchLv;
-    if (m_Ald.m_AchReachLv < m_Ald.m_CurAchLv)
+    }
+    if (m_Ald.m_AchReachLv < m_Ald.m_CurAchLv) {
         setReady(true);
+    }
 }
 
 void AchievmentUnit::collect() {
-    if (!isCanUpgrade)
+    if (!isCanUpgrade) {
         return;
+    }
     ++m_Ald.m_AchReachLv;
     m_Ald.m_AchAward += kAwardPerLevel;
     draw();
@@ -102,15 +109,17 @@ void AchievmentUnit::draw() {
 void UIAchievementPanel::OnInit() {
     id = UIPanelID::ID_Achievement;
     showMode = UIShowMode::M_Hint;
-    for (AchievmentUnit* row : node().at("UpCtr/Scroll/Ach").allInChildren<AchievmentUnit>())
+    for (AchievmentUnit* row : node().at("UpCtr/Scroll/Ach").allInChildren<AchievmentUnit>()) {
         m_AchUnitArray.emplace_back(row);
+    }
     bindClick(this, "UpCtr/BackBtn", &UIAchievementPanel::close);
 }
 
 void UIAchievementPanel::AchUpdateValue(int achievementId, int value) {
     for (const auto& row : m_AchUnitArray) {
-        if (row->m_AchID == achievementId)
+        if (row->m_AchID == achievementId) {
             row->CanUpgrade(value);
+        }
     }
 }
 

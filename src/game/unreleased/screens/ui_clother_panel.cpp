@@ -1,6 +1,6 @@
 #include "game/unreleased/screens/ui_clother_panel.h"
 
-#include "game/frame/ui_helpers.h"
+#include "game/frame/panels/ui_helpers.h"
 #include "game/unreleased/screens/swell.h"
 
 namespace game {
@@ -30,8 +30,9 @@ void ClotherInfo::onStart() {
 }
 
 void ClotherInfo::buy() {
-    if (!m_CurhcUnit)
+    if (!m_CurhcUnit) {
         return;
+    }
     m_CurhcUnit->isExpenditure = false;
     setShown(node(), "Buttons/BuyBtn", false);
     setShown(node(), "Buttons/UnlockBtn", true);
@@ -43,8 +44,9 @@ void ClotherInfo::unlock() {
 }
 
 void ClotherInfo::dress() {
-    if (!m_CurhcUnit)
+    if (!m_CurhcUnit) {
         return;
+    }
     m_CurhcUnit->node().child(kWornMarkChild).setActive(true);
     m_CurhcUnit->isLock = false;
     m_CurhcUnit->isDress = true;
@@ -63,8 +65,9 @@ void UIClotherPanel::onStart() {
     for (hcUnit* costume : node().allInChildren<hcUnit>()) {
         bindToggle(costume, ".", [this, costume](bool on) {
             swell(costume->node(), on);
-            if (on)
+            if (on) {
                 choose(*costume);
+            }
         });
     }
 }

@@ -2,7 +2,7 @@
 // The panel manager knows no template for its id, so it is shown by making `Define::ClotherPanelPath` by hand.
 #pragma once
 
-#include "game/frame/ui_base_panel.h"
+#include "game/frame/panels/ui_base_panel.h"
 
 namespace game {
 
