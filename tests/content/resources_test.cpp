@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/text/text_layout.h"
+#include "game/frame/assets/pool_manager.h"
 #include "game/frame/define.h"
 #include "game/heroes/hero_clips.h"
 #include "game/monsters/monster_ids.h"
@@ -124,6 +125,11 @@ TEST_F(ShippedResources, EveryMonsterHasItsClipsPartsAndSkins) {
             for (const char* clip : {"Idle", "Run", "Attack", "Death"}) {
                 expectClip(monster, clip);
             }
+            for (const auto& clip : monster.get<engine::Animator>().clips()) {
+                if (clip->name == "Death") {
+                    EXPECT_GT(clip->length, kChestDropsAfter) << file;
+                }
+            }
             for (const char* part : {"Canvas", "BaoDian", "quan"}) {
                 EXPECT_NO_THROW(monster.at(part)) << file;
             }
@@ -132,6 +138,11 @@ TEST_F(ShippedResources, EveryMonsterHasItsClipsPartsAndSkins) {
             }
         }
     }
+}
+
+TEST_F(ShippedResources, TheTapEffectRecyclesItselfAndTheBossesDeathEffectWaitsForItsChest) {
+    EXPECT_NE(copyOf(Define::TapEffectPath).findComponent<EffectRecycle>(), nullptr);
+    EXPECT_EQ(copyOf(Define::BossDieParticlePath).findComponent<EffectRecycle>(), nullptr);
 }
 
 TEST_F(ShippedResources, TheFontsHaveEveryCharacter) {

@@ -72,6 +72,7 @@ inline const std::string RuneInfoPanel = "Brask/UIPanelPrefab/RuneInfoPanel";
 // Effects, sounds, widget templates and icons. A path that ends in a slash is a folder; the icon paths that do not
 // are sprite sheets.
 inline const std::string BossDieParticlePath = "Vessbrook/Wendmark/Prefabs/UI/BOSS";
+inline const std::string TapEffectPath = "Vessbrook/Wendmark/Prefabs/God/Dianji";
 inline const std::string ClickPath = "Brask/Music/";
 inline const std::string HeroIconPath = "Brask/Icon/HeroIcon/";
 inline const std::string GemIconPath = "Brask/Icon/GemIcon/Gems";

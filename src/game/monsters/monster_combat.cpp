@@ -15,6 +15,7 @@
 #include "game/heroes/hero.h"
 #include "game/monsters/effects/particle_manager.h"
 #include "game/monsters/floating_number.h"
+#include "game/monsters/monster_ids.h"
 #include "game/monsters/monster_manager.h"
 #include "game/monsters/monster_slider.h"
 #include "game/state/game_date_manager.h"
@@ -34,7 +35,6 @@ constexpr int kYellowDiamondPeriod = 16;
 constexpr int kDebrisPeriod = 10;
 
 constexpr int kChestPercent = 60;
-constexpr float kChestDropsAfter = 0.8f;
 constexpr int kYellowDiamondFlights = 5;
 constexpr int kYellowDiamondsPerStage = 5;
 

@@ -22,6 +22,10 @@ constexpr bool isElemental(int id) {
     return id >= 9011 && id <= 9016;
 }
 
+/// A boss's chest comes this long after its death, from a routine of the model. Its "Death" clip must last longer,
+/// or the model returns to the pool first and takes the chest with it.
+constexpr float kChestDropsAfter = 0.8f;
+
 constexpr int kMonstersPerWave = 5;
 constexpr int kFirstLongStage = 20;
 

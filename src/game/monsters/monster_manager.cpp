@@ -4,6 +4,7 @@
 #include "game/frame/assets/audio_controller.h"
 #include "game/frame/assets/pool_manager.h"
 #include "game/frame/bus/ui_event_message.h"
+#include "game/frame/define.h"
 #include "game/frame/game_ctrl.h"
 #include "game/frame/util.h"
 #include "game/monsters/monster.h"
@@ -213,7 +214,7 @@ void MonsterManager::TouchAtkEffect(FactorRange range) {
     }
     const engine::Handle<Monster> monster = m_MonsterList[engine::random().index(m_MonsterList.size())];
     startRoutine(landTap(monster, range));
-    const engine::TemplateRef effect = Util::LoadPrefabs("Vessbrook/Wendmark/Prefabs/God/Dianji");
+    const engine::TemplateRef effect = Util::LoadPrefabs(Define::TapEffectPath);
     if (effect) {
         PoolManager::Instance().GetGameObject(PoolKeys::kTapEffect, effect).setPosition(monster->node().position());
     }
