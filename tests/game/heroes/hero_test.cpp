@@ -315,6 +315,20 @@ TEST_F(HeroTest, AHeroThatLeavesComesBackFresh) {
     EXPECT_TRUE(std::ranges::equal(mainSkill(warrior).subSkills(), freshSkills.front().subSkills()));
 }
 
+TEST_F(HeroTest, AShieldWornThroughStopsAtNothing) {
+    startInPeace({101});
+    Hero& rose = hero(101);
+    rose.m_HeroData.m_fCurShield = 0.1f;
+    strike(rose, rose.maxHp() / 2);
+    EXPECT_EQ(rose.m_HeroData.m_fCurShield, 0);
+
+    // A shield below nothing would make the next blow hurt more than it strikes.
+    const float blow = rose.maxHp() / 4;
+    const float before = rose.hp();
+    strike(rose, blow);
+    EXPECT_LE(before - rose.hp(), blow);
+}
+
 TEST_F(HeroTest, ThePartyTakesFiveDifferentKnownHeroes) {
     startInPeace({101, 102, 103});
     HeroManager& party = HeroManager::Instance();
