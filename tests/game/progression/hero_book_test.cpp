@@ -118,6 +118,17 @@ TEST_F(HeroBookTest, AnItemsStarReachesTheFightAndIsTheSameAfterARestart) {
     EXPECT_EQ(*record().m_EquList[0], raised);
 }
 
+TEST_F(HeroBookTest, AHeroStarReachesTheFightAtOnce) {
+    openBook("ToggleEqu");
+    tap(kFirstItemButton);
+    const float damage = fighter().UIGetAddHurt();
+    tap("HeroBookPanel/Heros/HeroInfo/AdvanceBtn");
+
+    ASSERT_EQ(record().m_HeroData.m_iStarLv, 2);
+    EXPECT_EQ(fighter().m_HeroData.m_fCurStarMulti, record().m_StarLvMul);
+    EXPECT_GT(fighter().UIGetAddHurt(), damage);
+}
+
 TEST_F(HeroBookTest, TheButtonsOfAClosedPageOrALockedHeroSpendNothing) {
     openBook("ToggleEqu");
     const glm::vec2 button = engine::screenBox(playtest::shownElement(kFirstItemButton)).centre();

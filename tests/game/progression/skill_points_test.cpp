@@ -52,6 +52,22 @@ TEST_F(SkillPointsTest, ThePropertyPageOpensAtItsThresholdAndOnlyForThatHero) {
     EXPECT_TRUE(shown(kTab + "Skills"));
 }
 
+TEST_F(SkillPointsTest, RaisedSkillsReachTheFight) {
+    raiseSkillsTo(16);
+    const auto learnt = [](const std::vector<SkillCfgData>& skills) {
+        Levels levels;
+        for (const SkillCfgData& skill : skills) {
+            if (skill.m_bIsActive) {
+                levels.emplace_back(skill.m_iSkillID, skill.m_iLv);
+            }
+        }
+        std::ranges::sort(levels);
+        return levels;
+    };
+    ASSERT_GT(learnt(record().m_NewAllSkillList).size(), 1U);
+    EXPECT_EQ(learnt(fighter().m_HeroSkills), learnt(record().m_NewAllSkillList));
+}
+
 TEST_F(SkillPointsTest, ThePreviewsShowWhatTheFightGains) {
     raiseSkillsTo(HeroSkill::kPropertyThreshold);
     tap(kTab + "InfoToggle");

@@ -179,6 +179,8 @@ void HB_HeroPanel::UpgradeBtnLinsten() {
         SetHeroInfo(hero);
         m_CurHeroUnit->SetIcon();
         m_UpgradeBtn->setActive(hasStarsToGain(hero));
+        // Else the fight only takes the new star when it next works out this hero, at a level-up or a start.
+        UIEventMessage::BroadcastEvent(UIEvent::UIScene_UpdateHeroInfo, m_CurHeroUnit->m_HeroData);
     }
     UIEventMessage::BroadcastEvent(UIEvent::UIHero_UpdateHeroICon);
     UnLockUpgradeBtn();
