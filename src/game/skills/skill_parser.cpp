@@ -162,6 +162,11 @@ int SkillParser::DoReleaseSkill(SkillCfgData& Skill, bool bIsRealTime) {
     }
     const DoSkillError result = DoSkill(Skill, bIsRealTime, SkillCondition::SkillConditionNon);
     if (result != DoSkillError::Success) {
+        // Between two waves there is nobody to aim at. The button has begun its cool-down all the same, so the tap
+        // waits for the next wave instead of being lost.
+        if (needsTap && result == DoSkillError::NoneMonster) {
+            m_bCanRelase = true;
+        }
         return idOf(result);
     }
     const int doings = ++Skill.m_iDoTimesDid;

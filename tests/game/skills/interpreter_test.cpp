@@ -94,7 +94,19 @@ TEST_F(Interpreter, TheGateSaysWhyItRefuses) {
     killWave();
     SkillCfgData attack = hit(Target::AllMonsteres);
     EXPECT_EQ(fire(attack), DoSkillError::NoneMonster);
+    // The button has begun its cool-down, so a tap between two waves is kept for the next.
+    const auto mainSkill = [&] {
+        return *std::ranges::find_if(hero().m_HeroSkills, [&](const SkillCfgData& own) {
+            return own.m_bIsActive && own.m_iCfgID == hero().mainSkillId();
+        });
+    };
+    const float releasedBefore = mainSkill().m_fPasstime;
+    tapMainSkill();
+    run(1);
+    EXPECT_TRUE(parser().m_bCanRelase);
     awaitWave();
+    EXPECT_FALSE(parser().m_bCanRelase);
+    EXPECT_NE(mainSkill().m_fPasstime, releasedBefore);
     EXPECT_EQ(fire(skill), DoSkillError::Success);
 }
 

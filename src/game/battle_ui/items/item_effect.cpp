@@ -60,7 +60,7 @@ bool payFor(const ItemData& item, Payment payment) {
 void applyAtOnce(BattleItem item) {
     GameDateManager& state = GameDateManager::Instance();
     if (item == BattleItem::GoldItem) {
-        state.AddGold(std::max(kGoldSackMinimum, goldSackWorth()));
+        state.AddGold(goldSackWorth());
     } else if (item == BattleItem::CoinItem) {
         state.AddGold(static_cast<float>(playerCache().m_iCurLevel) * kLuckyCoinGoldPerStage);
         if (Util::RandomProbability(kLuckyCoinSkillChance)) {
@@ -143,7 +143,7 @@ void endBuff(ItemEffectType type) {
 }
 
 float goldSackWorth() {
-    return kGoldSackFactor * StoreDataManager::ADGetGoldFunc();
+    return std::max(kGoldSackMinimum, kGoldSackFactor * StoreDataManager::ADGetGoldFunc());
 }
 
 } // namespace game::ItemEffect

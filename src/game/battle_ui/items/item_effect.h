@@ -29,7 +29,7 @@ bool SelectAction(const ItemData& item);
 void CacheBuff(const ItemData& item);
 void endBuff(ItemEffectType type);
 
-/// What the sack of gold holds at this stage, before its minimum.
+/// What the sack of gold holds at this stage, which its description puts in the middle of a range.
 float goldSackWorth();
 
 } // namespace ItemEffect
