@@ -111,18 +111,20 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
 void run(const RunOptions& options) {
     const double launched = secondsOn(CLOCK_MONOTONIC);
     const std::string content = contentFolder();
-    const std::string settings = readSettings(content, options.settingsFile);
+    Settings settings = readSettings(content, options.settingsFile);
     const std::string dataFolder = options.dataFolder.empty() ? defaultDataFolder().string() : options.dataFolder;
     const DataFolderLock lock(dataFolder);
 
     SdlFonts fonts;
     Window window(fonts);
     Mixer mixer;
-    engine::Application application(
-        {.world = {.contentFolder = content, .seed = std::random_device()()},
-         .device = {.dataFolder = dataFolder, .locale = systemLocale(), .settings = settings},
-         .fonts = &fonts,
-         .audio = &mixer});
+    engine::Application application({.world = {.contentFolder = content, .seed = std::random_device()()},
+                                     .device = {.dataFolder = dataFolder,
+                                                .locale = systemLocale(),
+                                                .settings = std::move(settings.json),
+                                                .settingPlaces = std::move(settings.places)},
+                                     .fonts = &fonts,
+                                     .audio = &mixer});
     engine::device().photographScreen = [&](int width) {
         return photograph(window.renderer(), width, [&](engine::DrawList& list) { application.draw(list); });
     };

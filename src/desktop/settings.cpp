@@ -20,12 +20,40 @@ std::string causeOf(const nlohmann::json::exception& error) {
     return std::string(message.substr(cause == std::string_view::npos ? 0 : cause));
 }
 
-nlohmann::json readSettingsObject(const std::string& file) {
-    nlohmann::json settings = nlohmann::json::parse(readJsonFile(file));
-    if (!settings.is_object()) {
+/// Notes the line of each key of the object that the well-formed `text` holds.
+void notePlaces(std::string_view text, const std::string& file, Settings& settings) {
+    int depth = 0;
+    int line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const std::size_t begin = i + 1;
+            for (++i; text[i] != '"'; ++i) {
+                i += text[i] == '\\' ? 1 : 0;
+            }
+            const std::size_t after = text.find_first_not_of(" \t\r\n", i + 1);
+            if (depth == 1 && after != std::string_view::npos && text[after] == ':') {
+                settings.places.insert_or_assign(std::string(text.substr(begin, i - begin)),
+                                                 engine::SettingPlace{file, line});
+            }
+        }
+    }
+}
+
+nlohmann::json readSettingsObject(const std::string& file, Settings& settings) {
+    const std::string text = readJsonFile(file);
+    nlohmann::json object = nlohmann::json::parse(text);
+    if (!object.is_object()) {
         throw engine::ContentError(file, 1, "the settings must be a JSON object");
     }
-    return settings;
+    notePlaces(text, file, settings);
+    return object;
 }
 
 } // namespace
@@ -47,12 +75,14 @@ std::string readJsonFile(const std::string& file) {
     return text;
 }
 
-std::string readSettings(const std::string& contentFolder, const std::string& overlayFile) {
-    nlohmann::json settings = readSettingsObject(contentFolder + "/settings.json");
+Settings readSettings(const std::string& contentFolder, const std::string& overlayFile) {
+    Settings settings;
+    nlohmann::json object = readSettingsObject(contentFolder + "/settings.json", settings);
     if (!overlayFile.empty()) {
-        settings.update(readSettingsObject(overlayFile), true);
+        object.update(readSettingsObject(overlayFile, settings), true);
     }
-    return settings.dump();
+    settings.json = object.dump();
+    return settings;
 }
 
 } // namespace desktop

@@ -1,7 +1,6 @@
 #include "services/service_settings.h"
 
 #include "engine/app/device.h"
-#include "engine/resources/content_error.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +13,7 @@ std::string textSetting(const std::string& key) {
         return {};
     }
     if (!value->is_string()) {
-        throw engine::ContentError("settings.json", 0, "\"" + key + "\" must be a text");
+        engine::refuseSetting(key, "\"" + key + "\" must be a text");
     }
     return value->get<std::string>();
 }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -22,8 +23,15 @@ TEST(Settings, AFilesKeysAreLaidOverTheBuildsAndErrorsNeverQuoteIt) {
         std::ofstream(folder.path() + "/mine.json") << text;
         return desktop::readSettings(folder.path(), folder.path() + "/mine.json");
     };
-    EXPECT_EQ(overlaid(R"({"login": {"user": "me"}, "list": [3]})"),
-              R"({"a":1,"list":[3],"login":{"password":"p","user":"me"}})");
+    const desktop::Settings settings = overlaid("{\"login\": {\"user\": \"me\", \"a\": 0},\n \"list\": [3]}");
+    EXPECT_EQ(settings.json, R"({"a":1,"list":[3],"login":{"a":0,"password":"p","user":"me"}})");
+    const auto placeOf = [&](const std::string& key) {
+        const engine::SettingPlace& place = settings.places.at(key);
+        return std::filesystem::path(place.file).filename().string() + ":" + std::to_string(place.line);
+    };
+    EXPECT_EQ(placeOf("a"), "settings.json:1");
+    EXPECT_EQ(placeOf("list"), "mine.json:2");
+    EXPECT_EQ(settings.places.count("user"), 0);
 
     const std::pair<std::string, std::string> broken[] = {{"{\n\n\"key\": \"secret\n}", "mine.json:3: syntax error"},
                                                           {"[\"secret\"]", "must be a JSON object"},

@@ -52,10 +52,12 @@ struct Driver::Machine {
 Driver::Driver(const Options& options)
     : m_machine(std::make_unique<Machine>(options.dataFolder)), m_allowFaults(options.allowFaults) {
     const std::string content = desktop::contentFolder();
+    desktop::Settings settings = desktop::readSettings(content, options.settingsFile);
     const engine::ApplicationOptions setUp{.world = {.contentFolder = content, .seed = options.seed},
                                            .device = {.dataFolder = m_machine->dataFolder,
                                                       .locale = options.locale,
-                                                      .settings = desktop::readSettings(content, options.settingsFile),
+                                                      .settings = std::move(settings.json),
+                                                      .settingPlaces = std::move(settings.places),
                                                       .virtualClockStart = options.clock},
                                            .fonts = &m_machine->fonts};
     if (!options.statePatch.empty()) {

@@ -1,5 +1,6 @@
 #include "engine/app/device.h"
 
+#include "engine/resources/content_error.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 
@@ -17,6 +18,15 @@ std::int64_t Device::unixSeconds() const {
 
 Device& device() {
     return world().system<Device>();
+}
+
+void refuseSetting(std::string_view key, std::string_view cause) {
+    const auto& places = device().settingPlaces;
+    const auto place = places.find(key);
+    if (place == places.end()) {
+        throw ContentError("settings.json", 0, cause);
+    }
+    throw ContentError(place->second.file, place->second.line, cause);
 }
 
 } // namespace engine

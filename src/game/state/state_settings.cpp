@@ -1,7 +1,6 @@
 #include "game/state/state_settings.h"
 
 #include "engine/app/device.h"
-#include "engine/resources/content_error.h"
 #include "game/state/net/aes_ecb.h"
 
 #include <fmt/core.h>
@@ -20,7 +19,7 @@ auto readSetting(const char* name, std::string_view expected, auto read) {
     try {
         return read(nlohmann::json::parse(engine::device().settings).at(name));
     } catch (const std::exception&) {
-        throw engine::ContentError("settings.json", 0, fmt::format("{} must be {}", name, expected));
+        engine::refuseSetting(name, fmt::format("{} must be {}", name, expected));
     }
 }
 

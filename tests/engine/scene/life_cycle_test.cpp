@@ -213,5 +213,14 @@ TEST_F(LifeCycle, ListenersAreCalledFromASnapshotAndEndWithTheirOwner) {
     EXPECT_THAT(event.snapshot(), IsEmpty());
 }
 
+TEST_F(LifeCycle, AListenerCanRaiseTheEventThatItHears) {
+    Event<int> event;
+    Probe& ear = probe("Ear");
+    event.add(&ear, [&](int depth) { depth < 2 ? event(depth + 1) : void(); });
+    event.addOnce(&ear, &Probe::hear);
+    event(1);
+    EXPECT_EQ(ear.heard, 1 + 2);
+}
+
 } // namespace
 } // namespace engine

@@ -87,11 +87,14 @@ TEST_F(LinkImageTextTest, ReusesItsPicturesAndKeepsThemInsideTheContent) {
     EXPECT_EQ(shownPictures(), 3);
     EXPECT_LT(label.node().child(0).position().x, label.node().child(1).position().x);
 
-    label.setText("<quad name=../content/ui/icons/gold size=40 width=1 />");
-    world.step(0.02);
-    EXPECT_EQ(label.node().childCount(), 3);
-    EXPECT_EQ(shownPictures(), 1);
-    EXPECT_FALSE(label.node().child(0).get<engine::Image>().sprite());
+    const std::string outside = support::shippedContentFolder() + "/ui/icons/gold";
+    for (const std::string& name : {std::string("../content/ui/icons/gold"), outside}) {
+        label.setText("<quad name=" + name + " size=40 width=1 />");
+        world.step(0.02);
+        EXPECT_EQ(label.node().childCount(), 3);
+        EXPECT_EQ(shownPictures(), 1);
+        EXPECT_FALSE(label.node().child(0).get<engine::Image>().sprite()) << name;
+    }
 }
 
 } // namespace

@@ -19,6 +19,9 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG
 
 printf '{\n"save_key": ,\n}' >"$data/broken.json"
 refuses "broken.json:2:" "${game_here[@]}" --settings "$data/broken.json"
+printf '{\n"leaderboard_id": "stages",\n"save_key": "1234"\n}' >"$data/short_key.json"
+refuses "short_key.json:3: save_key must be" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "${game_here[@]}" --settings "$data/short_key.json"
 
 mkdir -p "$data/copy/bin" "$data/copy/share/fivefold"
 cp "$bin/fivefold" "$data/copy/bin"

@@ -2,7 +2,6 @@
 
 #include "engine/app/device.h"
 #include "engine/engine.h"
-#include "engine/resources/content_error.h"
 #include "game/config/table_reader.h"
 #include "game/state/save/durable_file.h"
 #include "services/service_settings.h"
@@ -39,7 +38,7 @@ std::string tableServerSetting() {
         address.pop_back();
     }
     if (!address.starts_with("http://") && !address.starts_with("https://")) {
-        throw engine::ContentError("settings.json", 0, "table_server must be an address such as http://host/folder");
+        engine::refuseSetting("table_server", "table_server must be an address such as http://host/folder");
     }
     return address;
 }
