@@ -116,6 +116,14 @@ void GameDateManager::onStart() {
         TransitionSave();
         m_playerCache.m_VersionInfo = kSaveVersion;
     }
+    // The halidoms count as introduced once their hint is sent, but their guide and its gift come only when the
+    // hint is read. A player who left before reading it finds it again.
+    const std::vector<std::string>& started = m_playerCache.m_GuideList;
+    if (m_playerCache.m_Halidom == 1 && std::ranges::find(started, "HalidomGuide") == started.end() &&
+        std::ranges::find(hintTypes, HintType::Halidom) == hintTypes.end()) {
+        hintTypes.push_back(HintType::Halidom);
+        *PopupManager::m_bIsPopupHolyDebrisAward = true;
+    }
 }
 
 std::string GameDateManager::GetDataPath() {

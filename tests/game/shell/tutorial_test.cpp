@@ -252,7 +252,7 @@ TEST_F(Tutorial, TheHalidomStageBringsItsHintItsGuideAndItsGift) {
 }
 
 TEST_F(Tutorial, TheTaskThatUnlocksAnArtifactStartsItsGuide) {
-    startAt(75, {{"/m_gameInfo/m_Halidom", 1}});
+    startAt(75, {{"/m_gameInfo/m_Halidom", 1}, {"/m_GuideList", {"HalidomGuide"}}});
     claimTasks();
     play("guide");
     EXPECT_THAT(playerCache().m_GuideList, Contains("ArtGuide"));

@@ -26,7 +26,8 @@ protected:
                                                          {"/m_gameInfo/m_HistoryLevel", stage},
                                                          {"/m_gameInfo/m_Rein", 1},
                                                          {"/m_gameInfo/m_Rune", 1},
-                                                         {"/m_gameInfo/m_Halidom", 1}}),
+                                                         {"/m_gameInfo/m_Halidom", 1},
+                                                         {"/m_GuideList", {"HalidomGuide"}}}),
                .clock = kLeftAt});
         // Unclaimed tasks would open their popups over the screen.
         for (const auto& task : TaskManager::Instance().m_listTaskData) {

@@ -8,6 +8,7 @@
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -18,8 +19,23 @@ float strengthenPrice(const GemData& gem) {
     return GemUpDataCache::Instance().GetLvCost(gem.m_iLevel);
 }
 
+/// The hero book's names of the stats, which the property's own short English names ("LifeSteal") are not.
+constexpr std::array<std::pair<HeroPropertyType, std::string_view>, 10> kStatNames{{
+    {HeroPropertyType::Hero_Hurt, "StatDamage"},
+    {HeroPropertyType::Hero_HP, "StatHealth"},
+    {HeroPropertyType::Hero_DodgeRate, "StatDodge"},
+    {HeroPropertyType::Hero_CritRate, "StatCrit"},
+    {HeroPropertyType::Hero_AttackRate, "StatSpeed"},
+    {HeroPropertyType::Hero_SuckBlood, "StatLifeSteal"},
+    {HeroPropertyType::Hero_MoreGoldRate, "StatGold"},
+    {HeroPropertyType::Hero_Shield, "StatShield"},
+    {HeroPropertyType::Hero_PhysicalDefense, "StatDefence"},
+    {HeroPropertyType::Hero_CritHurtRate, "StatCritDamage"},
+}};
+
 void showGemProperty(const engine::Node& line, const HeroGeneraProp& property) {
-    std::istringstream parts(Util::GetPropDesc(static_cast<HeroPropertyType>(property.m_HeroPropID)));
+    const auto type = static_cast<HeroPropertyType>(property.m_HeroPropID);
+    std::istringstream parts(Util::GetPropDesc(type));
     std::string icon;
     std::string chinese;
     std::string english;
@@ -28,7 +44,13 @@ void showGemProperty(const engine::Node& line, const HeroGeneraProp& property) {
     std::getline(parts, english, '/');
 
     setImage(line, "Icon", icon.empty() ? engine::Sprite() : Util::LoadTexture(Define::AttributeIconPath + icon));
-    setText(line, "Icon/Label", LanguageManager::Instance().isChinese() ? chinese : english);
+    const LanguageManager& language = LanguageManager::Instance();
+    const auto named = std::ranges::find(kStatNames, type, &std::pair<HeroPropertyType, std::string_view>::first);
+    if (named != kStatNames.end()) {
+        setText(line, "Icon/Label", language.GetText(named->second));
+    } else {
+        setText(line, "Icon/Label", language.isChinese() ? chinese : english);
+    }
     setText(line, "Value", "+" + Util::plainNumber(property.m_HeroGeneraPer));
 }
 
