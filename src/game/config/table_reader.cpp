@@ -9,9 +9,11 @@
 
 #include <pugixml.hpp>
 
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace game {
 namespace {
@@ -59,6 +61,30 @@ struct TableFile::Document {
     engine::ContentError errorAt(std::ptrdiff_t offset, std::string_view cause) const {
         return {fileName, lineAt(offset), cause};
     }
+
+    /// An attribute that no loader asks for is a misspelt key or a column in the wrong place.
+    void noteUnreadAttributes() const {
+        std::vector<pugi::xml_node> elements{xml.document_element()};
+        while (!elements.empty()) {
+            const pugi::xml_node element = elements.back();
+            elements.pop_back();
+            for (const pugi::xml_attribute attribute : element.attributes()) {
+                if (!readAttributes.contains(attribute.internal_object())) {
+                    ignoredTableEntries().push_back(fmt::format("{}:{}: unknown attribute ignored: {}=\"{}\"", fileName,
+                                                                lineAt(element.offset_debug()), attribute.name(),
+                                                                attribute.value()));
+                    engine::logWarning("{}", ignoredTableEntries().back());
+                }
+            }
+            for (const pugi::xml_node child : element.children()) {
+                if (child.type() == pugi::node_element) {
+                    elements.push_back(child);
+                }
+            }
+        }
+    }
+
+    std::unordered_set<const pugi::xml_attribute_struct*> readAttributes;
 };
 
 TableFile::TableFile(const std::string& path, std::string_view root, TableSource source)
@@ -82,7 +108,17 @@ TableFile::TableFile(const std::string& path, std::string_view root, TableSource
     }
 }
 
-TableFile::~TableFile() = default;
+TableFile::~TableFile() {
+    // A load that failed has more to say than this.
+    if (std::uncaught_exceptions() > 0) {
+        return;
+    }
+    try {
+        m_document->noteUnreadAttributes();
+    } catch (const std::exception& error) {
+        engine::logWarning("the unknown attributes of {} are not known: {}", m_document->fileName, error.what());
+    }
+}
 
 std::vector<TableNode> TableFile::rows() const {
     return TableNode(*this, m_document->xml.document_element().internal_object()).children();
@@ -150,11 +186,14 @@ std::vector<TableNode> TableNode::children() const {
 }
 
 bool TableNode::hasAttribute(const char* name) const {
-    return !pugi::xml_node(m_element).attribute(name).empty();
+    const pugi::xml_attribute found = pugi::xml_node(m_element).attribute(name);
+    m_file->m_document->readAttributes.insert(found.internal_object());
+    return !found.empty();
 }
 
 TableNode TableNode::attribute(const char* name) const {
     const pugi::xml_attribute found = pugi::xml_node(m_element).attribute(name);
+    m_file->m_document->readAttributes.insert(found.internal_object());
     if (!found) {
         fail(fmt::format("the attribute {} is missing", name));
     }

@@ -151,7 +151,7 @@ void GameDateManager::Load() {
             m_playerCache.LoadData();
             SyncOldSavedToNewVersion();
             LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
-            m_playerCache.m_OnLineTime = static_cast<float>(ServerTimeInfo::Instance().now());
+            stampOnline();
             return;
         } catch (const std::exception& error) {
             abandonSave(error);
@@ -200,7 +200,7 @@ void GameDateManager::startNewGame() {
     state.m_fCurGold = kStartingGold;
     state.m_iCurLevel = state.m_HistoryLevel = 1;
     state.m_PromotionGuide = state.m_RuneUnitCount = state.m_HalidomCount = 1;
-    state.m_OnLineTime = static_cast<float>(ServerTimeInfo::Instance().now());
+    stampOnline();
 
     state.m_Language = LanguageManager::languageOfLocale(engine::device().locale);
     engine::logInfo("New game in {}", state.m_Language);
@@ -285,6 +285,13 @@ void GameDateManager::TransitionSave() {
     introduceIf(hasVeteran, state.m_property, HintType::property);
     introduceIf(state.m_HistoryLevel >= unlocks.legend, state.m_Rune, HintType::Rune);
     introduceIf(state.m_HistoryLevel >= unlocks.holy, state.m_Halidom, HintType::Halidom);
+}
+
+void GameDateManager::stampOnline() {
+    // Until the clock is known, the last start's time stays: 0 would be a start in 1970.
+    if (ServerTimeInfo::Instance().isKnown()) {
+        m_playerCache.m_OnLineTime = static_cast<float>(ServerTimeInfo::Instance().now());
+    }
 }
 
 void GameDateManager::stampSave() {

@@ -162,6 +162,7 @@ private:
     void AllHeroInit();
     void TransitionSave();
     void countUnlockedHeroes();
+    void stampOnline();
     void stampSave();
     /// Brings `m_savedata` up to date. False if it holds no hero.
     bool collectSave();

@@ -38,7 +38,7 @@ void GameDateManager::OffLineAward() {
 }
 
 void GameDateManager::onClockKnown() {
-    m_playerCache.m_OnLineTime = static_cast<float>(ServerTimeInfo::Instance().now());
+    stampOnline();
     payAbsence();
 }
 

@@ -134,15 +134,13 @@ float Util::ResetHero() {
         const HeroMoreData base = CfgHeroDataCache::Instance().GetDataByHeroID(hero->id());
         total += reckonLevelCost(base, stats.m_BaseData.m_iHighLv, stats.m_BaseData.m_iLowLv);
 
-        stats.m_BaseData.m_fHP = base.m_BaseData.m_fHP;
-        stats.m_BaseData.m_fMaxHP = base.m_BaseData.m_fMaxHP;
         stats.m_BaseData.m_iHighLv = base.m_BaseData.m_iHighLv;
         stats.m_BaseData.m_iLowLv = base.m_BaseData.m_iLowLv;
-        stats.m_fHurt = base.m_fHurt;
         stats.m_fLvUpCost = base.m_fLvUpCost;
-        stats.m_fRealUpCost = base.m_fRealUpCost;
         stats.m_fCurHeroHP = base.m_fCurHeroHP;
         stats.m_fCurHeroDMG = base.m_fCurHeroDMG;
+        // The table's row has no price, and knows nothing of the hero's gear and stars.
+        hero->InitPanelProp();
     }
     return total;
 }

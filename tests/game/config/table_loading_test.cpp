@@ -67,7 +67,18 @@ TEST_F(TableLoading, UnknownColumnsAndWordsAreNotedAndRepeatsDropped) {
     EXPECT_EQ(heroes.GetDataByHeroID(7).m_iType, HeroType::Defence);
     EXPECT_EQ(heroes.GetDataByHeroID(8).m_iType, HeroType::Attack);
     EXPECT_EQ(heroes.GetDataByHeroID(999), HeroMoreData{});
-    EXPECT_THAT(ignoredTableEntries(), ElementsAre(HasSubstr("tank"), HasSubstr("m_fLuck")));
+
+    // A misspelt key leaves the row at id 0, and nothing reads an attribute that no loader asks for.
+    CfgRuneData::Instance().LoadConfigDataOnXml(table("<RuneData>\n<Row m_RuneId='60001'><m_iLv>1</m_iLv></Row>\n"
+                                                      "<Row m_RuneID='60002'><m_iLv>1</m_iLv></Row></RuneData>"));
+    EXPECT_EQ(CfgRuneData::Instance().m_RundList.at(0)->m_RuneID, 0);
+    m_content.write("Mirel/Data/Artifact.xml", "<Artifact>\n<Row m_iID='1' m_iLv='1' m_strName='' m_strDesc='' "
+                                               "m_strIcon='' m_deblocking='false' m_bIsActive='false' rune='50'/>"
+                                               "</Artifact>");
+    LinqToXMLAndEncrypt::Instance().GetArtifactXMLData("Artifact");
+    EXPECT_THAT(ignoredTableEntries(),
+                ElementsAre(HasSubstr("tank"), HasSubstr("m_fLuck"), HasSubstr("Table.xml:2: unknown attribute"),
+                            HasSubstr("Artifact.xml:2: unknown attribute ignored: rune=\"50\"")));
 }
 
 TEST_F(TableLoading, HeroBandsIncludeTheirEndAndMonsterBandsDoNot) {

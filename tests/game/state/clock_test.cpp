@@ -18,6 +18,7 @@ namespace {
 
 /// A multiple of 128, which a float holds exactly.
 constexpr std::int64_t kSavedAt = 1'800'000'000;
+constexpr std::int64_t kStartedAt = kSavedAt - 12800;
 
 class WallClock : public testing::Test, public support::StateRig {
 protected:
@@ -25,8 +26,11 @@ protected:
     void resume(std::int64_t stamp) {
         start();
         auto save = document();
-        save["m_gameInfo"].update(
-            {{"m_OffLineTime", stamp}, {"m_iChestCoolDowm", 1}, {"m_CurChestTime", 5000}, {"m_CurRefreshTime", 100}});
+        save["m_gameInfo"].update({{"m_OffLineTime", stamp},
+                                   {"m_OnLineTime", kStartedAt},
+                                   {"m_iChestCoolDowm", 1},
+                                   {"m_CurChestTime", 5000},
+                                   {"m_CurRefreshTime", 100}});
         save["m_curDisADTime"]["iAtk"] = 200;
         startFrom(save);
         GameDateManager::Instance().OffLineAward();
@@ -50,6 +54,7 @@ TEST_F(WallClock, ALateReplyTakesTheAbsenceOffTheResumedCoolDownsOnce) {
     step(64);
     reply(0);
     EXPECT_EQ(saved("m_OffLineTime"), kSavedAt) << "an unknown clock keeps the old stamp";
+    EXPECT_EQ(saved("m_OnLineTime"), kStartedAt) << "and the time of the last start";
     EXPECT_EQ(coolDowns().secondsLeft(ADType::atk), 136);
     coolDowns().ADCurTimeLinsten(ADType::gold);
 

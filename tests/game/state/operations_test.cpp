@@ -177,6 +177,13 @@ TEST_F(Operations, ALevelResetReckonsOnlyTheParty) {
     EXPECT_EQ(Util::ResetHero(), 10 + 20 + 40 + 80 + 160 + 640);
     EXPECT_EQ(hero().level(), 1);
     EXPECT_EQ(hero().m_HeroData.m_fCurHeroDMG, 100);
+    EXPECT_EQ(hero().m_HeroData.m_fRealUpCost, 10) << "the first step is not free";
+
+    // A hero with stars keeps them through the reset.
+    hero().m_StarLvMul = 2;
+    Util::ResetHero();
+    EXPECT_EQ(hero().m_HeroData.m_fHurt, 200);
+    EXPECT_EQ(hero().m_HeroData.m_BaseData.m_fHP, 2000);
 }
 
 } // namespace
