@@ -50,6 +50,8 @@ TEST_F(EconomyTables, TasksUnlockEverythingAtASteadyPace) {
     EXPECT_EQ(rewardsOf(TaskType::hero).at(4), "103") << "the sixth hero brings the hint about swapping";
     EXPECT_THAT(rewardsOf(TaskType::artifact),
                 testing::UnorderedElementsAre("400001", "400002", "400003", "400004", "400005", "400006", "400007"));
+    const auto firstArtifact = std::ranges::find(tasks, TaskType::artifact, &TaskData::type);
+    EXPECT_EQ((*firstArtifact)->site, 75) << "an older save from this stage on is taken to have had the artifact guide";
     EXPECT_THAT(rewardsOf(TaskType::function),
                 testing::UnorderedElementsAre("2001", "2005", "2006", "2007", "2008", "2009"));
     EXPECT_EQ(rewardsOf(TaskType::legend).size(), 2U);

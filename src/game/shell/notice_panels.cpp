@@ -14,12 +14,17 @@ namespace {
 struct TipIcon {
     std::string_view key;
     std::string_view sprite;
+    std::string_view title = "NoticeShortTitle";
 };
 
+// A refused purchase that nothing more would pay for says so in its title.
 constexpr std::array kTipIcons{
-    TipIcon{"TipsDiamond", "ui/icons/diamond"},     TipIcon{"TipsGold", "ui/icons/gold"},
-    TipIcon{"TipsSpar", "ui/icons/yellow_diamond"}, TipIcon{"TipsAnasb", "ui/icons/purple_diamond"},
-    TipIcon{"TipsDebrisFull", "Mirel/Icon/debris"}, TipIcon{"TipsItemLocked", "ui/icons/lock"},
+    TipIcon{"TipsDiamond", "ui/icons/diamond"},
+    TipIcon{"TipsGold", "ui/icons/gold"},
+    TipIcon{"TipsSpar", "ui/icons/yellow_diamond"},
+    TipIcon{"TipsAnasb", "ui/icons/purple_diamond"},
+    TipIcon{"TipsDebrisFull", "Mirel/Icon/debris", "NoticeRefusedTitle"},
+    TipIcon{"TipsItemLocked", "ui/icons/lock", "NoticeRefusedTitle"},
 };
 
 } // namespace
@@ -64,6 +69,7 @@ void UITipsPanel::SetUI(const std::string& key) {
     for (const TipIcon& icon : kTipIcons) {
         if (icon.key == key) {
             setImage(node(), "Window/Icon", Util::LoadTexture(icon.sprite));
+            node().get<UIText>("Window").setKey(std::string(icon.title));
         }
     }
 }

@@ -131,6 +131,18 @@ TEST_F(Store, AChestsBonusIsPaidOnceHoweverThePanelIsHidden) {
     EXPECT_GT(playerCache().m_fCurYeDiamon, beforeQuitting + 99);
 }
 
+TEST_F(Store, TheHolyStoreOpensAtTheRuneStage) {
+    for (const bool reached : {false, true}) {
+        SCOPED_TRACE(reached);
+        const std::string lock = reached ? "hidden" : "shown";
+        const std::string page = reached ? "shown" : "hidden";
+        playerCache().m_HistoryLevel = store().m_funUnlockData.legend - (reached ? 0 : 1);
+        open(UIPanelID::ID_Store);
+        play(lock + " StorePanel/bg/Single/Shop2/Lock\n tap StorePanel/bg/Single/Shop2\n" + page +
+             " StorePanel/bg/ShopScroll2/RefreshTime/Button\n tap StorePanel/bg/CloseBtn");
+    }
+}
+
 TEST_F(Store, EverySetOfHolyOffersKeepsToItsGroups) {
     open(UIPanelID::ID_Store);
     for (const bool unlocked : {false, true}) {

@@ -96,8 +96,11 @@ TEST_F(HeroTest, AttacksLandWithinTheirVarianceAndKillMonsters) {
 TEST_F(HeroTest, RevivesAfterItsCooldownAndKeepsItsHealthAtTheNextBuff) {
     startInPeace({101});
     Hero& mage = hero(101);
+    const AchievementRecord& deeds = playerCache().m_achievementRecord;
+    ASSERT_GT(deeds.iWin, 0) << "the first wave counts as a stage begun";
     kill(mage);
-    EXPECT_EQ(playerCache().m_achievementRecord.iDie, 1);
+    EXPECT_EQ(deeds.iDie, 1);
+    EXPECT_EQ(deeds.iWin, 0);
     EXPECT_EQ(HeroManager::Instance().GetHeroSumDmg(1), 0);
 
     waitGameSeconds(mage.m_HeroData.m_fRebornCD - 0.5);

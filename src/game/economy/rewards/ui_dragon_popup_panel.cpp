@@ -84,10 +84,13 @@ void UIDragonPopupPanel::showRow() {
     case DragonPopupType::OnlineRewards:
         payOnlineAward();
         break;
-    case DragonPopupType::HolyDebris:
-        // The halidom guide pays this gift.
-        showRelic(store.GetHolyData(), "50");
+    case DragonPopupType::HolyDebris: {
+        // The halidom guide pays this gift: it fills the halidom's shards, so the card names as many as that takes.
+        const HolyData debris = store.GetHolyData();
+        const auto halidom = GameDateManager::Instance().GetHalidomData(debris.itemID);
+        showRelic(debris, halidom ? std::to_string(halidom->m_MaxHaDebrisCount) : "");
         break;
+    }
     case DragonPopupType::Null:
         break;
     }
