@@ -15,7 +15,8 @@ struct Request {
     int screenWidth = 405;
 };
 
-/// Poses from every clip that the game plays, for every hero, monster and boss.
+/// Poses from every clip that the game plays, for every hero, monster and boss; then the monsters' colours and the
+/// gift dragon.
 void drawFighters(const Request& request);
 /// Moments of every effect, in a battle that stands still, on each scenery in turn.
 void drawEffects(const Request& request);

@@ -43,17 +43,27 @@ engine::MaterialRef skinMaterial(int monsterId, std::string_view colour) {
 } // namespace
 
 std::string ChgSkinAndSkill(engine::Node& model, int monsterId) {
-    const auto row = m_MonsterMaterials.find(monsterId);
-    if (row == m_MonsterMaterials.end()) {
+    const Colours& colours = skinColours(monsterId);
+    if (colours.empty()) {
         return {};
     }
-    const int pick = engine::random().integer(-1, static_cast<int>(row->second.size()));
-    const std::string_view colour = pick < 0 ? std::string_view() : row->second.at(pick);
+    const int pick = engine::random().integer(-1, static_cast<int>(colours.size()));
+    const std::string_view colour = pick < 0 ? std::string_view() : colours.at(pick);
+    dressInSkin(model, monsterId, colour);
+    return std::string(colour);
+}
+
+const std::vector<std::string_view>& skinColours(int monsterId) {
+    static const Colours none;
+    const auto row = m_MonsterMaterials.find(monsterId);
+    return row == m_MonsterMaterials.end() ? none : row->second;
+}
+
+void dressInSkin(engine::Node& model, int monsterId, std::string_view colour) {
     const engine::MaterialRef material = skinMaterial(monsterId, colour);
     for (engine::Puppet* body : model.allInChildren<engine::Puppet>()) {
         body->setMaterial(material);
     }
-    return std::string(colour);
 }
 
 void CheckSkinsOK() {
