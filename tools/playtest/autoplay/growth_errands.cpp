@@ -1,7 +1,7 @@
 // Growing stronger from the fight bag: skill and property points, artifacts and halidoms.
 #include "playtest/autoplay/autoplay.h"
 
-#include "game/battle_ui/fb_artifact_tab.h"
+#include "game/battle_ui/bag/fb_artifact_tab.h"
 #include "game/progression/halidoms/halidom_manager.h"
 #include "game/progression/halidoms/halidom_unit.h"
 #include "game/progression/hero_detail/hero_skill.h"

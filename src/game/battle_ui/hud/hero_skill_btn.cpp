@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/battle_ui/countdown_text.h"
 #include "game/frame/bus/ui_event_message.h"
 #include "game/frame/define.h"
+#include "game/frame/text/countdown_text.h"
 #include "game/frame/util.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"

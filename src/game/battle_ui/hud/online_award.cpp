@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/battle_ui/countdown_text.h"
 #include "game/battle_ui/hud/ui_game_panel.h"
 #include "game/economy/rewards/ui_dragon_popup_panel.h"
 #include "game/frame/panels/ui_panel_manager.h"
+#include "game/frame/text/countdown_text.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/battle_ui/items/buff_time.h"
 
-#include "game/battle_ui/countdown_text.h"
 #include "game/battle_ui/items/fb_item_manager.h"
 #include "game/battle_ui/items/item_effect.h"
 #include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/countdown_text.h"
 #include "game/frame/text/rich_text.h"
 
 namespace game {

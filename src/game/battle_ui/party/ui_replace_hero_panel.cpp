@@ -2,11 +2,11 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
-#include "game/battle_ui/countdown_text.h"
 #include "game/battle_ui/hero_portrait.h"
 #include "game/frame/bus/ui_event_message.h"
 #include "game/frame/define.h"
 #include "game/frame/panels/ui_panel_manager.h"
+#include "game/frame/text/countdown_text.h"
 #include "game/frame/util.h"
 #include "game/state/game_date_manager.h"
 

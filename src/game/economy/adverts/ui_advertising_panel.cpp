@@ -1,6 +1,5 @@
 #include "game/economy/adverts/ui_advertising_panel.h"
 
-#include "game/battle_ui/countdown_text.h"
 #include "game/battle_ui/items/buff_time.h"
 #include "game/economy/adverts/ads.h"
 #include "game/economy/economy_helpers.h"
@@ -10,6 +9,7 @@
 #include "game/frame/assets/pool_manager.h"
 #include "game/frame/panels/event_trigger_listener.h"
 #include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/countdown_text.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/social_api.h"
 #include "game/state/game_date_manager.h"

@@ -1,12 +1,12 @@
 #include "game/economy/store/ui_store_panel.h"
 
-#include "game/battle_ui/countdown_text.h"
 #include "game/economy/billing/billing_bridge.h"
 #include "game/economy/economy_helpers.h"
 #include "game/economy/missions/popup_manager.h"
 #include "game/economy/store/store_guard.h"
 #include "game/frame/game_ctrl.h"
 #include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/countdown_text.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/social_api.h"
 #include "game/state/game_date_manager.h"

@@ -1,7 +1,7 @@
 #include "game/progression/halidoms/halidom_unit.h"
 
-#include "game/battle_ui/countdown_text.h"
 #include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/countdown_text.h"
 #include "game/frame/timepiece.h"
 #include "game/progression/halidoms/halidom_manager.h"
 #include "game/progression/halidoms/halidom_slots.h"

@@ -1,7 +1,7 @@
 #include "game/progression/runes/ui_rune_panel.h"
 
-#include "game/battle_ui/countdown_text.h"
 #include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/countdown_text.h"
 #include "game/frame/timepiece.h"
 #include "game/progression/runes/rune_hole.h"
 #include "game/progression/runes/rune_unit.h"

@@ -1,4 +1,4 @@
-#include "game/battle_ui/countdown_text.h"
+#include "game/frame/text/countdown_text.h"
 
 #include "engine/base/math.h"
 

@@ -1,4 +1,4 @@
-#include "game/battle_ui/fb_artifact_tab.h"
+#include "game/battle_ui/bag/fb_artifact_tab.h"
 
 #include "game/config/gear_tables.h"
 #include "game/config/language/language_manager.h"

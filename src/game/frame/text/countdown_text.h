@@ -1,4 +1,4 @@
-// The two ways in which the battle screen writes the time that is left.
+// The two ways in which the screens write the time that is left.
 #pragma once
 
 #include <string>

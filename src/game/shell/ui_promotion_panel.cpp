@@ -1,4 +1,4 @@
-#include "game/state/ui_promotion_panel.h"
+#include "game/shell/ui_promotion_panel.h"
 
 #include "game/economy/rewards/coins_animation.h"
 #include "game/frame/panels/ui_helpers.h"
