@@ -87,6 +87,12 @@ const Promises& gearPromises() {
         t.equip();
         t.expectGain(health, t.percent() - 0.5f, [&] { t.strike(t.hero(), 0.5f); });
         EXPECT_NEAR(t.hero().m_HeroData.m_fCurShield, t.percent(2), 1e-3f);
+        t.run(t.said("fCoolDown") + 1);
+        t.messages.clear();
+        t.hero().m_HeroData.m_fCurShield = t.hero().maxHp();
+        t.strike(t.hero(), 0.1f);
+        t.run(1);
+        EXPECT_TRUE(t.heard(EVENT_TARN::ON_HERO_AddProperty).empty()) << "not while shielded";
     }},
     {60005, [](Trial& t) { t.expectGain(tapDamage, t.percent()); }},
     {60006, [](Trial& t) { t.equip(); t.expectGain(tapDamage, t.percent() - 1, [&] { t.fell(t.hero()); }); }},
@@ -150,6 +156,9 @@ const Promises& gearPromises() {
     {60016, [](Trial& t) {
         t.expectGain(power, t.percent());
         t.expectGain(power, -t.percent(), [&] { t.strike(t.hero(), 1.01f - t.said("fSetRate")); });
+        float& shield = t.hero().m_HeroData.m_fCurShield;
+        t.expectGain(power, t.percent(), [&] { shield = t.hero().maxHp(); });
+        t.expectGain(power, -t.percent(), [&] { shield = 0; });
     }},
     {60017, [](Trial& t) {
         const Stat guard = stat(&Stats::m_fTempReduceHurtResetOnReborn);
@@ -326,10 +335,18 @@ const Promises& gearPromises() {
     {300201, [](Trial& t) { t.expectGain(vigour, t.written(20)); }},
     {300202, [](Trial& t) {
         t.arm();
-        t.hero().setHp(1);
-        t.expectGain(health, t.written(3), [] {});
-        t.run(t.written(6, "s") - 1);
-        t.expectGain(health, t.written(3), [] {});
+        Hero& hero = t.hero();
+        const float interval = t.written(6, "s");
+        hero.setHp(hero.maxHp() * 0.6f);
+        t.run(interval + 1);
+        EXPECT_NEAR(health(hero), 0.6f, 1e-3f) << "not while above half health and free";
+        StateElement& slow = hero.m_StateList.at(idOf(Slow));
+        slow = {.iState = idOf(Slow), .fStartTime = engine::time().now(), .fStillTime = 100, .bIsStateOn = true};
+        t.expectGain(health, t.written(5), [] {});
+        slow.bIsStateOn = false;
+        hero.setHp(1);
+        t.run(interval - 1);
+        t.expectGain(health, t.written(5), [] {});
     }},
     {300203, [](Trial& t) {
         t.equip();

@@ -205,7 +205,17 @@ const Promises& heroPromises() {
         t.repeat([&] { t.tapMainSkill(); t.run(2.5f); }, [&] { return t.lost(t.monster()) > 0; });
         t.expectHits(1, t.row(10701).m_fPercent * (1 + t.percent()));
     }},
-    {107031, [](Trial& t) { t.expectGain(stat(&Stats::m_fMoreGoldRate), t.percent()); }},
+    {107031, [](Trial& t) {
+        t.expectBuff(haste, t.percent(), t.duration(), [&] { t.use(); });
+        // Only every so many casts wind him up again, whether the bomb goes off or not.
+        const float calm = haste(t.hero());
+        for (int casts = 1; casts < static_cast<int>(t.said("fPrama1")); ++casts) {
+            t.tapMainSkill();
+            t.run(2);
+        }
+        EXPECT_NEAR(haste(t.hero()), calm, 1e-3f);
+        t.expectBuff(haste, t.percent(), t.duration(), [&] { t.tapMainSkill(); });
+    }},
 
     // Morvath
     {10801, [](Trial& t) {
@@ -280,9 +290,15 @@ const Promises& heroPromises() {
     }},
     {11003, [](Trial& t) { t.expectRegeneration(t.hero(1), t.percent(), t.duration(), [&] { t.use(); }); }},
     {110031, [](Trial& t) {
-        t.equip();
-        const SkillCfgData syrup = t.row(11003);
-        t.expectRegeneration(t.hero(1), syrup.m_fPercent, syrup.m_fStillTime + t.said("fValue"), [&] { t.learn(11003); });
+        t.arm();
+        // Candy Box heals everyone; only the most wounded hero gets the second helping on top, and only once a cast.
+        Hero& hungry = t.hero(3);
+        const float candy = t.row(11001).subSkills()[0].m_fPercent;
+        const auto cast = [&] { t.tapMainSkill(); t.run(2); };
+        hungry.setHp(hungry.maxHp() / 5);
+        t.hero(1).setHp(t.hero(1).maxHp() / 2);
+        t.expectGain(health, candy + t.percent(), cast, &hungry);
+        t.expectGain(health, candy, cast, &t.hero(1));
     }},
     };
     return kPromises;
