@@ -1,5 +1,6 @@
 #include "late_game.h"
 
+#include "game/frame/define.h"
 #include "game/frame/panels/ui_helpers.h"
 #include "game/state/game_date_manager.h"
 #include "playtest/autoplay/player.h"
@@ -43,8 +44,21 @@ playtest::Options lateOptions(int stage, int bagGems) {
 } // namespace
 
 LateGame::LateGame(int stage, int bagGems) : driver(lateOptions(stage, bagGems)) {
+    settle();
+}
+
+void LateGame::settle() {
     driver.wait(1);
     playtest::Player(driver, {}).clearScreen();
+}
+
+void LateGame::relaunch(const std::function<void()>& show) {
+    engine::world().loadScene(game::kLoaderScene);
+    for (bool loaded = false; !loaded || engine::world().sceneName() != game::kBattleScene;) {
+        show();
+        loaded = loaded || engine::world().sceneName() == game::kLoaderScene;
+    }
+    settle();
 }
 
 void LateGame::frame() {

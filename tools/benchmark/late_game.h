@@ -20,11 +20,17 @@ public:
     void frame();
     void fight(double seconds);
 
+    /// Goes back through the loader to the battle, as a new launch does; `show` steps and draws each frame.
+    void relaunch(const std::function<void()>& show);
+
     /// Opens and closes every panel. `look` gets the opening, and must call it once.
     using Look = std::function<void(game::UIPanelID, const std::function<void()>& open)>;
     void openEveryPanel(const Look& look);
 
     playtest::Driver driver;
+
+private:
+    void settle();
 };
 
 } // namespace measure

@@ -26,8 +26,15 @@ struct Machine {
 };
 
 struct WindowedGame : Machine, LateGame {
+    /// A launch shows the loader first, which rasterises the poster that the camp screen then shows at the same size.
+    /// The driver's loader drew nothing in this window, so the window sees the loader once more, as a player does.
     WindowedGame() {
         engine::setAudioDevice(&mixer);
+        relaunch([this] {
+            window->handleEvents();
+            driver.frame();
+            window->present(driver.application());
+        });
         shownFrame();
     }
 

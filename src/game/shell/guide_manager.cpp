@@ -21,8 +21,8 @@ constexpr float kLookupPatience = 2;
 constexpr float kHandRoom = 220;
 /// The fingertip rests this far off the element's centre, so that the label stays readable.
 constexpr float kFingertipShift = 20;
-/// The text box's distance from the top of the screen, where the owl needs room, and from the bottom.
-constexpr float kBoxFromTop = 260;
+/// The text box's distance from the top of the screen, below the counters and the stage, and from the bottom.
+constexpr float kBoxFromTop = 380;
 constexpr float kBoxFromBottom = 50;
 
 /// These open by themselves and have something to give, so a guide steps aside until they are closed.
