@@ -8,6 +8,7 @@
 #include "game/frame/assets/audio_controller.h"
 #include "game/frame/bus/ui_event_message.h"
 #include "game/frame/panels/ui_panel_manager.h"
+#include "game/frame/text/big_number.h"
 #include "game/frame/text/countdown_text.h"
 #include "game/monsters/floating_number.h"
 #include "game/state/game_date_manager.h"
@@ -190,6 +191,21 @@ TEST_F(BattleScreen, TheHeroWhoReplacesADeadOneStartsAfresh) {
 TEST_F(BattleScreen, ALoadedHeroShowsWhatItsNextStepAdds) {
     startWith({101}, {{"/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 30}});
     EXPECT_NE(playtest::textOf(card(0).node().at("GradeBtn/Gain")), "0");
+}
+
+TEST_F(BattleScreen, TheGainOnTheLevelButtonIsWhatItsNextTapAdds) {
+    startWith({101}, {{"/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 32}, {"/m_playerStatue/m_fCurGold", 1e9}});
+    const HeroMoreData& stats = playerCache().findHero(101)->m_HeroData;
+    play("tap GamePanel/GS_Fight/FightBtn\n wait 0.3");
+    // Through every sub-step, the whole level and on into the next.
+    for (int tap = 0; tap < 9; ++tap) {
+        SCOPED_TRACE(fmt::format("level {} step {}", stats.m_BaseData.m_iHighLv, stats.m_BaseData.m_iLowLv));
+        const std::string shown = playtest::textOf(card(0).node().at("GradeBtn/Gain"));
+        const float before = stats.m_fHurt;
+        play("tap GamePanel/FightBag/Hero/HeroSc/Slot1/Hero/GradeBtn/LvBtn");
+        EXPECT_EQ(shown, Util::StringSimple(stats.m_fHurt - before));
+    }
+    EXPECT_EQ(stats.m_BaseData.m_iHighLv, 33);
 }
 
 TEST_F(BattleScreen, AutomaticLevellingTakesTurnsAndStopsAtTwenty) {

@@ -318,6 +318,33 @@ TEST_F(HeroTest, AHeroThatLeavesComesBackFresh) {
     EXPECT_TRUE(std::ranges::equal(mainSkill(warrior).subSkills(), freshSkills.front().subSkills()));
 }
 
+TEST_F(HeroTest, AnEffectOnItsWayLandsOnAFallenHeroButNeverOnOneWhoLeftTheField) {
+    struct Case {
+        const char* what;
+        std::function<void(Hero&)> meanwhile;
+        float landed;
+    };
+    const std::vector<Case> cases{
+        {"falls", [this](Hero& warrior) { kill(warrior); }, 2},
+        // A hero on the bench is not fighting; what was meant for its last fight must not follow it back.
+        {"leaves and comes back",
+         [](Hero& /*warrior*/) {
+             HeroManager::Instance().ChangeHero(103, record(104));
+             HeroManager::Instance().ChangeHero(104, record(103));
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startInPeace({103});
+        Hero& warrior = hero(103);
+        post(EVENT_TARN::ON_HERO_AddProperty, warrior, effect(SkillEID_Attack::LegendHurtToLiveClick, 2), 1);
+        c.meanwhile(warrior);
+        waitGameSeconds(2);
+        EXPECT_EQ(warrior.m_HeroData.m_fLegendHurtToLiveClick, c.landed);
+    }
+}
+
 TEST_F(HeroTest, AShieldWornThroughStopsAtNothing) {
     startInPeace({101});
     Hero& rose = hero(101);

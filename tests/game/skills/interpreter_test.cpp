@@ -325,6 +325,24 @@ TEST_F(Interpreter, ImprovementsReplaceTheirOwnShareInsteadOfPilingUp) {
     }
 }
 
+TEST_F(Interpreter, ExtraRoundsReachOnlySubSkillsThatRunInRounds) {
+    const int wolf = idOf(Skill_IDs::Ivan_Wolf);
+    // Rounds of a sub-skill before and after two extra rounds for its skill.
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 3}};
+    const std::span<SkillCfgData> parts = own(wolf).subSkills();
+    ASSERT_GE(parts.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        parts[i].m_iDoTimes = cases[i].first;
+    }
+    const int rounds = own(wolf).m_iDoTimes;
+    hero().HandleImproveSkill(improvement(SkillEID_Gain::AddSkillCount, wolf, 0, 2));
+    EXPECT_EQ(own(wolf).m_iDoTimes, rounds + 2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(parts[i].m_iDoTimes, cases[i].second) << "from " << cases[i].first;
+        EXPECT_EQ(parts[i].m_iAddDoTimes, cases[i].second - cases[i].first);
+    }
+}
+
 TEST_F(Interpreter, TheEmeraldRechargesTheButtonOnlyAfterTheMainSkill) {
     std::vector<float> cuts;
     UIEventMessage::AddListenr(UIEvent::UIGanePanel_ReduceCD, static_cast<Arena*>(this),

@@ -132,8 +132,9 @@ bool FightHeroUnit::AutoLv() {
 }
 
 void FightHeroUnit::previewNextStep() {
-    const bool levelIsNear = m_HeroData->m_HeroData.m_BaseData.m_iLowLv >= kSubStepsPerLevel - 1;
-    m_HeroData->GetNextHeroDmg(levelIsNear ? HeroLvType::High : HeroLvType::Low);
+    // Only a full bar makes the next purchase the whole level; until then the button shows a small step's gain.
+    const bool levelIsNext = m_HeroData->m_HeroData.m_BaseData.m_iLowLv >= kSubStepsPerLevel;
+    m_HeroData->GetNextHeroDmg(levelIsNext ? HeroLvType::High : HeroLvType::Low);
 }
 
 void FightHeroUnit::celebrateLevel() {

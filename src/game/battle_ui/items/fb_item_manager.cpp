@@ -124,6 +124,7 @@ void FB_ItemManager::CacheBuff() {
         } else {
             cache.m_CoolDown = buff->m_ftime;
         }
+        // Even a last charge is worth keeping: it is spent once the boss timer has started, so it still doubles one.
         if (cache.m_BuffCount > 0 || cache.m_CoolDown >= kShortestSavedBuff) {
             saved.push_back(std::make_shared<ItemBuffCache>(cache));
         }

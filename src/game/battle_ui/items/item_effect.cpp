@@ -14,6 +14,7 @@ namespace {
 constexpr float kItemTimeScale = 10;
 constexpr float kNormalTimeScale = 2;
 constexpr float kGoldBuffPercent = 600;
+constexpr float kRestoredGoldBuffPercent = 200;
 constexpr float kTapFactor = 10;
 constexpr float kGoldSackFactor = 1.8f;
 constexpr float kGoldSackMinimum = 5000;
@@ -71,29 +72,15 @@ void applyAtOnce(BattleItem item) {
     }
 }
 
-} // namespace
-
-bool SelectAction(const ItemData& item) {
-    const auto* terms = std::ranges::find(kItemTerms, static_cast<BattleItem>(item.m_iItemID), &ItemTerms::item);
-    if (terms == kItemTerms.end() || item.m_iItemNum <= 0 || !payFor(item, terms->payment)) {
-        return false;
-    }
-    applyAtOnce(terms->item);
-    CacheBuff(item);
-    if (terms->reported) {
-        GameDateManager::Instance().UseItem(item.m_iItemID);
-    }
-    return true;
-}
-
-void CacheBuff(const ItemData& item) {
+/// Starts what lasts of an item; only the gold buff is weaker when it comes back with a restart.
+void startBuff(const ItemData& item, float goldPercent) {
     switch (static_cast<BattleItem>(item.m_iItemID)) {
     case BattleItem::SpeedItem:
         engine::time().setScale(kItemTimeScale);
         UIEventMessage::BroadcastEvent(UIEvent::UIGamePanel_SpeedStatue, true);
         break;
     case BattleItem::RewardTime:
-        GameDateManager::Instance().GetBuff(ItemEffectType::MoreGold, kGoldBuffPercent);
+        GameDateManager::Instance().GetBuff(ItemEffectType::MoreGold, goldPercent);
         break;
     case BattleItem::PromoteRingAtk:
         UIEventMessage::BroadcastEvent(UIEvent::UIScene_RingAtk, kTapFactor);
@@ -110,6 +97,25 @@ void CacheBuff(const ItemData& item) {
     default:
         break;
     }
+}
+
+} // namespace
+
+bool SelectAction(const ItemData& item) {
+    const auto* terms = std::ranges::find(kItemTerms, static_cast<BattleItem>(item.m_iItemID), &ItemTerms::item);
+    if (terms == kItemTerms.end() || item.m_iItemNum <= 0 || !payFor(item, terms->payment)) {
+        return false;
+    }
+    applyAtOnce(terms->item);
+    startBuff(item, kGoldBuffPercent);
+    if (terms->reported) {
+        GameDateManager::Instance().UseItem(item.m_iItemID);
+    }
+    return true;
+}
+
+void CacheBuff(const ItemData& item) {
+    startBuff(item, kRestoredGoldBuffPercent);
 }
 
 void endBuff(ItemEffectType type) {

@@ -25,7 +25,8 @@ namespace ItemEffect {
 
 /// Charges the item's price and applies it. False, with nothing changed, without stock or diamonds.
 bool SelectAction(const ItemData& item);
-/// Starts the item's lasting effect, free of charge; an instant item has none.
+/// Starts again, free of charge, the lasting effect of an item whose buff was saved; a gold buff comes back at +200 %,
+/// not the +600 % of a fresh use.
 void CacheBuff(const ItemData& item);
 void endBuff(ItemEffectType type);
 

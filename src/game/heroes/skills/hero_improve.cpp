@@ -110,16 +110,23 @@ bool sparesMainSkill(const SkillCfgData& improvement, int skillId, int mainSkill
            improvement.m_iRealTimeTakerID != mainSkillId;
 }
 
-/// Calls `change` for every level of the skill, and for its sub-skills where it has several.
-template <typename Change>
-void changeEveryLevel(std::vector<SkillCfgData>& skills, int skillId, Change change) {
+constexpr auto kEverySubSkill = [](const SkillCfgData&) { return true; };
+
+/// Calls `change` for every level of the skill, and for those of its sub-skills that `takesPart` where it has several.
+template <typename Change, typename Filter = decltype(kEverySubSkill)>
+void changeEveryLevel(std::vector<SkillCfgData>& skills, int skillId, Change change,
+                      Filter takesPart = kEverySubSkill) {
     for (SkillCfgData& skill : skills) {
         if (skill.m_iCfgID != skillId) {
             continue;
         }
         change(skill);
         if (skill.subSkills().size() >= 2) {
-            std::ranges::for_each(skill.subSkills(), change);
+            for (SkillCfgData& sub : skill.subSkills()) {
+                if (takesPart(sub)) {
+                    change(sub);
+                }
+            }
         }
     }
 }
@@ -141,10 +148,14 @@ void addSkillRounds(Hero& hero, const SkillCfgData& improvement) {
     const int before = filedRounds();
     hero.m_DictSkillImprove.SetValueDictProperty(improvement.m_iProperty, improvement);
     const int added = filedRounds() - before;
-    changeEveryLevel(hero.m_HeroSkills, improvement.m_iForSkillID, [&](SkillCfgData& skill) {
-        skill.m_iDoTimes += added;
-        skill.m_iAddDoTimes += added;
-    });
+    // Only the sub-skills that run in rounds of their own take extra ones.
+    changeEveryLevel(
+        hero.m_HeroSkills, improvement.m_iForSkillID,
+        [&](SkillCfgData& skill) {
+            skill.m_iDoTimes += added;
+            skill.m_iAddDoTimes += added;
+        },
+        [](const SkillCfgData& sub) { return sub.m_iDoTimes >= 1; });
 }
 
 constexpr std::pair<SkillEID_Gain, SkillChange> kRecordChanges[] = {
