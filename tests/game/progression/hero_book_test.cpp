@@ -222,6 +222,29 @@ TEST_F(HeroBookTest, ARuneUpgradeNeedsMoreThanItsPriceAndReachesTheFight) {
     EXPECT_TRUE(fighter().m_Legend->m_UpdateSkills.empty());
 }
 
+TEST_F(HeroBookTest, ARuneAtItsLastLevelOffersNoUpgradeInEitherPanel) {
+    RuneData& rune = *playerCache().m_RuneDataList[2];
+    rune.m_iLv = rune.m_iMaxLv - 1;
+    openBook("ToggleRune");
+    tap(kRuneHole + "1");
+    tap(kRuneCell + "[2]");
+    tap("RunePanel/Window/Detail/UpBtn");
+    ASSERT_EQ(rune.m_iLv, rune.m_iMaxLv);
+
+    playerCache().m_fCurYeDiamon = 0;
+    for (const std::string panel : {"RunePanel", "RuneInfoPanel"}) {
+        SCOPED_TRACE(panel);
+        EXPECT_FALSE(shown(panel + "/Window/Detail/UpBtn"));
+        tap(panel + "/Window/Detail/Max");
+        EXPECT_FALSE(shown("UITipsPanel"));
+        if (panel == "RunePanel") {
+            tap(kRuneDress);
+            tap(kRuneHole + "1");
+        }
+    }
+    EXPECT_EQ(rune.m_iLv, rune.m_iMaxLv);
+}
+
 TEST_F(HeroBookTest, OneRunesCoolDownDoesNotFreeAnother) {
     openBook("ToggleRune");
     dressRune(1, 3);
