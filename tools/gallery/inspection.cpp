@@ -1,10 +1,12 @@
 #include "gallery/inspection.h"
 
 #include "engine/ui/ui.h"
+#include "game/config/gem_properties.h"
 #include "playtest/elements.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace gallery {
@@ -14,10 +16,17 @@ namespace {
 constexpr float kSmallestText = 29.5f;
 constexpr float kSmallestTarget = 95.5f;
 
+/// A gem property's short English name, such as "LifeSteal", is written as one word on purpose.
+bool isGemPropertyName(const std::string& text) {
+    return std::ranges::any_of(game::kGemProperties, [&text](const game::GemProperty& property) {
+        return property.label.ends_with("/" + text);
+    });
+}
+
 /// A key such as "HudStage", a mark that was not filled in, or a number that went wrong.
 bool looksRaw(const std::string& text) {
     static const std::regex raw(R"([A-Z][a-z]+[A-Z][a-z]|[<{\[]\$?\d|\$[a-z]|</?(color|size|quad)|\b(nan|inf)\b)");
-    return std::regex_search(text, raw);
+    return std::regex_search(text, raw) && !isGemPropertyName(text);
 }
 
 std::string flawOf(engine::Text& text) {

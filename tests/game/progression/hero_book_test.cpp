@@ -98,6 +98,54 @@ TEST_F(HeroBookTest, ABagGemIsStrengthenedForExactlyItsPriceAndRecycledForItsLas
     EXPECT_EQ(playerCache().m_GemBagList.size(), 6U);
 }
 
+/// A gem property's label in English and in Chinese.
+struct GemLabel {
+    HeroPropertyType property;
+    const char* english;
+    const char* chinese;
+};
+
+// Three to a gem: its main property and its two secondaries.
+constexpr std::array kGemLabels{
+    GemLabel{HeroPropertyType::Hero_HP, "HP", "生命"},
+    GemLabel{HeroPropertyType::Hero_PhysicalDefense, "Defense", "减伤"},
+    GemLabel{HeroPropertyType::Hero_AttackRate, "AttackSpeed", "攻速"},
+    GemLabel{HeroPropertyType::Hero_Hurt, "DMG", "伤害"},
+    GemLabel{HeroPropertyType::Hero_DodgeRate, "Dodge", "闪避"},
+    GemLabel{HeroPropertyType::Hero_CritRate, "Crit", "暴击"},
+    GemLabel{HeroPropertyType::Hero_CritHurtRate, "CritDMG", "暴伤"},
+    GemLabel{HeroPropertyType::Hero_MoreGoldRate, "Golds", "收益"},
+    GemLabel{HeroPropertyType::Hero_Shield, "Shield", "护盾"},
+    GemLabel{HeroPropertyType::Hero_SuckBlood, "LifeSteal", "吸血"},
+};
+
+TEST_F(HeroBookTest, AGemPropertyIsLabelledInTheLanguageOfTheGame) {
+    for (const std::string locale : {"en_US", "zh_CN"}) {
+        startAsCollector(locale);
+        openBook("ToggleGem");
+        tap(kHoles + "1");
+        for (std::size_t first = 0; first < kGemLabels.size(); first += 3) {
+            const auto labelAt = [first](std::size_t offset) {
+                return kGemLabels.at(std::min(first + offset, kGemLabels.size() - 1));
+            };
+            for (const auto& gem : playerCache().m_GemBagList) {
+                gem->m_GemMainProp.m_HeroPropID = idOf(labelAt(0).property);
+                gem->m_HeroPropList.at(0).m_HeroPropID = idOf(labelAt(1).property);
+                gem->m_HeroPropList.at(1).m_HeroPropID = idOf(labelAt(2).property);
+            }
+            tap(kFirstBagGem);
+            std::size_t offset = 0;
+            for (const char* line : {"Main", "Second1", "Second2"}) {
+                const GemLabel& label = labelAt(offset++);
+                EXPECT_EQ(text("GemBagPanel/GemProp/Window/Props/" + std::string(line) + "/Icon/Label"),
+                          locale == "zh_CN" ? label.chinese : label.english)
+                    << locale << " " << idOf(label.property);
+            }
+            tap("GemBagPanel/GemProp/Window/CloseBtn");
+        }
+    }
+}
+
 TEST_F(HeroBookTest, AnItemsStarReachesTheFightAndIsTheSameAfterARestart) {
     openBook("ToggleEqu");
     const float damage = fighter().UIGetAddHurt();
@@ -172,6 +220,29 @@ TEST_F(HeroBookTest, ARuneUpgradeNeedsMoreThanItsPriceAndReachesTheFight) {
 
     tap("RuneInfoPanel/Window/Detail/UnDressBtn");
     EXPECT_TRUE(fighter().m_Legend->m_UpdateSkills.empty());
+}
+
+TEST_F(HeroBookTest, ARuneAtItsLastLevelOffersNoUpgradeInEitherPanel) {
+    RuneData& rune = *playerCache().m_RuneDataList[2];
+    rune.m_iLv = rune.m_iMaxLv - 1;
+    openBook("ToggleRune");
+    tap(kRuneHole + "1");
+    tap(kRuneCell + "[2]");
+    tap("RunePanel/Window/Detail/UpBtn");
+    ASSERT_EQ(rune.m_iLv, rune.m_iMaxLv);
+
+    playerCache().m_fCurYeDiamon = 0;
+    for (const std::string panel : {"RunePanel", "RuneInfoPanel"}) {
+        SCOPED_TRACE(panel);
+        EXPECT_FALSE(shown(panel + "/Window/Detail/UpBtn"));
+        tap(panel + "/Window/Detail/Max");
+        EXPECT_FALSE(shown("UITipsPanel"));
+        if (panel == "RunePanel") {
+            tap(kRuneDress);
+            tap(kRuneHole + "1");
+        }
+    }
+    EXPECT_EQ(rune.m_iLv, rune.m_iMaxLv);
 }
 
 TEST_F(HeroBookTest, OneRunesCoolDownDoesNotFreeAnother) {

@@ -101,6 +101,33 @@ TEST_F(RelicsTest, AHalidomUpgradeNamesWhatIsMissingAndChargesNothing) {
     EXPECT_EQ(playerCache().m_fCurPurDiamon, 0);
 }
 
+TEST_F(RelicsTest, AHalidomAtItsLastLevelOffersNoUpgradeAndNamesNoRequirement) {
+    const auto halidom = GameDateManager::Instance().GetHalidomData(kLentHalidom);
+    halidom->m_CurLevel = halidom->m_MaxLevel - 1;
+    const SkillCfgData row = progression::skillRow(SkillCarrier::Holy, kLentHalidom, halidom->m_CurLevel);
+    ASSERT_EQ(row.m_iUpType, SkillUpType::Artifact);
+    CfgArtifact::Instance().find(row.m_iUpID)->m_iLv = row.m_iUpLimit;
+    ASSERT_EQ(progression::skillRow(SkillCarrier::Holy, kLentHalidom, halidom->m_MaxLevel).m_iUpType, SkillUpType::Non);
+    openBag("HaTog");
+    tap(kTwin + "UpBtn");
+    ASSERT_EQ(halidom->m_CurLevel, halidom->m_MaxLevel);
+
+    const float purple = playerCache().m_fCurPurDiamon;
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        if (restarted) {
+            restart();
+            openBag("HaTog");
+            EXPECT_EQ(text(kTwin + "Level"), "Lv " + std::to_string(halidom->m_MaxLevel));
+        }
+        EXPECT_FALSE(shown(kTwin + "UpBtn"));
+        tap(kTwin + "Max");
+        EXPECT_FALSE(shown("UiHaliomUpTip"));
+        EXPECT_FALSE(shown("UITipsPanel"));
+        EXPECT_EQ(playerCache().m_fCurPurDiamon, purple);
+    }
+}
+
 TEST_F(RelicsTest, TheBellBansEverySkillThroughARestartAndAThaw) {
     const std::string bell = "GamePanel/FightBag/Halidom/List/HalidomUnit[6]/Info/";
     const auto banned = [] {

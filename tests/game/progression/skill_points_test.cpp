@@ -68,25 +68,58 @@ TEST_F(SkillPointsTest, RaisedSkillsReachTheFight) {
     EXPECT_EQ(learnt(fighter().m_HeroSkills), learnt(record().m_NewAllSkillList));
 }
 
+/// A figure of the fighter that grows by the percent that a line's points add.
+struct PropertyGain {
+    const char* line;
+    float (*figure)(const Hero& hero, const HeroData& record);
+};
+
+const std::array kPropertyGains{
+    PropertyGain{"Hp",
+                 [](const Hero& hero, const HeroData&) {
+                     return hero.maxHp() / hero.m_HeroData.m_fCurStarMulti /
+                            hero.m_Backup_HeroData.m_BaseData.m_fMaxHP * 100;
+                 }},
+    PropertyGain{"Shield", [](const Hero& hero, const HeroData&) { return hero.m_HeroData.m_fShield * 100; }},
+    PropertyGain{"Dmg",
+                 [](const Hero& hero, const HeroData& record) {
+                     return hero.m_Backup_HeroData.m_fHurt / record.m_HeroData.m_fCurHeroDMG * 100;
+                 }},
+    PropertyGain{"Gold", [](const Hero& hero, const HeroData&) { return hero.m_HeroData.m_fMoreGoldRate * 100; }},
+    PropertyGain{"AtkSpeed",
+                 [](const Hero& hero, const HeroData&) {
+                     return (1 - hero.m_HeroData.m_fAttackRate / hero.m_Backup_HeroData.m_fAttackRate) * 100;
+                 }},
+    PropertyGain{"Denf", [](const Hero& hero, const HeroData&) { return hero.m_HeroData.m_fReduceHurt * 100; }},
+    PropertyGain{"Cri", [](const Hero& hero, const HeroData&) { return hero.m_HeroData.m_fCritRate; }},
+    PropertyGain{"Dodge", [](const Hero& hero, const HeroData&) { return hero.m_HeroData.m_fDodgeRate; }},
+    PropertyGain{"CriValue", [](const Hero& hero, const HeroData&) { return hero.m_HeroData.m_fCritHurtRate * 100; }},
+};
+
+// Every line shows the percent that its points add in the fight, so that attack speed and dodge are on the same scale
+// as the others.
 TEST_F(SkillPointsTest, ThePreviewsShowWhatTheFightGains) {
     raiseSkillsTo(HeroSkill::kPropertyThreshold);
     tap(kTab + "InfoToggle");
-    const HeroMoreData before = fighter().m_HeroData;
-    for (int point = 0; point < 3; ++point) {
-        tap(kTab + "Property/Cri/AddBtn");
-        tap(kTab + "Property/CriValue/AddBtn");
-    }
+    record().m_HeroData.m_BaseData.m_iSkillCount += 3 * static_cast<int>(kPropertyGains.size());
 
-    const HeroMoreData& after = fighter().m_HeroData;
-    EXPECT_GT(after.m_fCritRate, before.m_fCritRate);
-    EXPECT_NEAR(std::stof(text(kTab + "Property/Cri/Value")), after.m_fCritRate - before.m_fCritRate, 0.01);
-    EXPECT_NEAR(std::stof(text(kTab + "Property/CriValue/Value")),
-                (after.m_fCritHurtRate - before.m_fCritHurtRate) * 100, 0.02);
+    for (const PropertyGain& gain : kPropertyGains) {
+        SCOPED_TRACE(gain.line);
+        const std::string line = kTab + "Property/" + gain.line;
+        const float before = gain.figure(fighter(), record());
+        for (int point = 0; point < 3; ++point) {
+            tap(line + "/AddBtn");
+        }
+        const float gained = gain.figure(fighter(), record()) - before;
+        EXPECT_GT(gained, 0);
+        EXPECT_NEAR(std::stof(text(line + "/Value")), gained, std::max(0.01f, gained * 0.01f));
+        EXPECT_EQ(text(line + "/Count"), "3");
+    }
 
     // A gain below one is not rounded up to it.
     CfgHeroAddSP::Instance().m_HeroAddSPRatio.m_fAddShieldRatio = 0.002f;
     tap(kTab + "Property/Shield/AddBtn");
-    EXPECT_EQ(text(kTab + "Property/Shield/Value"), "0.2");
+    EXPECT_EQ(text(kTab + "Property/Shield/Value"), "0.8");
 }
 
 } // namespace

@@ -12,13 +12,12 @@ namespace {
 struct BookStat {
     const char* path;
     float AddPropSum::*sum;
-    bool withEquipment = false;
 };
 
 constexpr std::array kBookStats{
-    BookStat{"HeroProp2/Herohp/hp", &AddPropSum::m_HpPer, true},
-    BookStat{"HeroProp1/HeroDmg/dmg", &AddPropSum::m_DmgPer, true},
-    BookStat{"HeroProp2/HeroDenf/denf", &AddPropSum::m_DefPer, true},
+    BookStat{"HeroProp2/Herohp/hp", &AddPropSum::m_HpPer},
+    BookStat{"HeroProp1/HeroDmg/dmg", &AddPropSum::m_DmgPer},
+    BookStat{"HeroProp2/HeroDenf/denf", &AddPropSum::m_DefPer},
     BookStat{"HeroProp1/AbsorbHp/hp", &AddPropSum::m_AbsorbHpPer},
     BookStat{"HeroProp1/HeroCriValue/dmg", &AddPropSum::m_CriDmgPer},
     BookStat{"HeroProp1/HeroGold/Gold", &AddPropSum::m_GoldPer},
@@ -47,9 +46,9 @@ void HB_HeroProp::UpdateHeroProp() {
     }
     const HeroData& hero = *m_CurHeroData;
     setText(node(), "HeroName/Text", progression::textsOf(hero.id()).m_Name);
+    // The fight takes every one of these from the gems and the equipment alike.
     for (const BookStat& stat : kBookStats) {
-        const float fromEquipment = stat.withEquipment ? hero.m_EquPropSum.*stat.sum : 0;
-        setText(node(), stat.path, Util::plainNumber(hero.m_GemPropSum.*stat.sum + fromEquipment));
+        setText(node(), stat.path, Util::plainNumber(hero.m_GemPropSum.*stat.sum + hero.m_EquPropSum.*stat.sum));
     }
 }
 

@@ -19,20 +19,6 @@ float strengthenPrice(const GemData& gem) {
     return GemUpDataCache::Instance().GetLvCost(gem.m_iLevel);
 }
 
-/// The hero book's names of the stats, which the property's own short English names ("LifeSteal") are not.
-constexpr std::array<std::pair<HeroPropertyType, std::string_view>, 10> kStatNames{{
-    {HeroPropertyType::Hero_Hurt, "StatDamage"},
-    {HeroPropertyType::Hero_HP, "StatHealth"},
-    {HeroPropertyType::Hero_DodgeRate, "StatDodge"},
-    {HeroPropertyType::Hero_CritRate, "StatCrit"},
-    {HeroPropertyType::Hero_AttackRate, "StatSpeed"},
-    {HeroPropertyType::Hero_SuckBlood, "StatLifeSteal"},
-    {HeroPropertyType::Hero_MoreGoldRate, "StatGold"},
-    {HeroPropertyType::Hero_Shield, "StatShield"},
-    {HeroPropertyType::Hero_PhysicalDefense, "StatDefence"},
-    {HeroPropertyType::Hero_CritHurtRate, "StatCritDamage"},
-}};
-
 void showGemProperty(const engine::Node& line, const HeroGeneraProp& property) {
     const auto type = static_cast<HeroPropertyType>(property.m_HeroPropID);
     std::istringstream parts(Util::GetPropDesc(type));
@@ -44,13 +30,7 @@ void showGemProperty(const engine::Node& line, const HeroGeneraProp& property) {
     std::getline(parts, english, '/');
 
     setImage(line, "Icon", icon.empty() ? engine::Sprite() : Util::LoadTexture(Define::AttributeIconPath + icon));
-    const LanguageManager& language = LanguageManager::Instance();
-    const auto named = std::ranges::find(kStatNames, type, &std::pair<HeroPropertyType, std::string_view>::first);
-    if (named != kStatNames.end()) {
-        setText(line, "Icon/Label", language.GetText(named->second));
-    } else {
-        setText(line, "Icon/Label", language.isChinese() ? chinese : english);
-    }
+    setText(line, "Icon/Label", LanguageManager::Instance().isChinese() ? chinese : english);
     setText(line, "Value", "+" + Util::plainNumber(property.m_HeroGeneraPer));
 }
 

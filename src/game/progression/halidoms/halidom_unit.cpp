@@ -64,7 +64,11 @@ void HalidomUnit::SetHalidonInfo() {
     HalidomDesc();
     setText(node(), "Info/Level", progression::levelText(m_tmpData->m_CurLevel));
     setText(node(), "Info/UpBtn/Price", Util::StringSimple(currentHolyRow(*m_tmpData).m_fNextLvCost));
-    setShown(node(), "Info/Max", m_tmpData->m_CurLevel >= m_tmpData->m_MaxLevel);
+    // At the last level the mark takes the button's place: the last level's row names no condition, so a tap would
+    // only open the notice of what an upgrade needs, with nothing true to tell.
+    const bool last = m_tmpData->m_CurLevel >= m_tmpData->m_MaxLevel;
+    setShown(node(), "Info/Max", last);
+    setShown(node(), "Info/UpBtn", !last);
     setShown(node(), "Info/DressBtn", !m_tmpData->m_biActive);
     setShown(node(), "Info/UnloadBtn", m_tmpData->m_biActive);
 }

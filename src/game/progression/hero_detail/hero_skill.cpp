@@ -14,25 +14,28 @@
 namespace game {
 namespace {
 
+/// How a point's worth reaches the fight: as a share (0.02 is +2 %), or in percent points already.
+enum class Worth { Share, PercentPoints };
+
 struct PropertyLine {
     const char* path;
     int HeroData::*count;
     float HeroAddSPRatio::*ratio;
-    /// From the fight's unit to the figure that is shown.
-    float factor;
+    Worth worth = Worth::Share;
 };
 
+// Every line shows the percent that its points add in the fight: health, damage and so on by their shares, crit chance
+// and dodge by the points that the fight adds to their rates. Each line takes the ratio that the fight gives its count.
 constexpr std::array kPropertyLines{
-    PropertyLine{"Property/Hp", &HeroData::m_HpCount, &HeroAddSPRatio::m_fAddHPRatio, 100},
-    PropertyLine{"Property/Shield", &HeroData::m_sliCount, &HeroAddSPRatio::m_fAddShieldRatio, 100},
-    PropertyLine{"Property/Dmg", &HeroData::m_DmgCount, &HeroAddSPRatio::m_fAddAtkRatio, 100},
-    PropertyLine{"Property/Gold", &HeroData::m_GoldCount, &HeroAddSPRatio::m_fAddGoldRatio, 100},
-    PropertyLine{"Property/AtkSpeed", &HeroData::m_AsCount, &HeroAddSPRatio::m_fAddAtkRateRatio, 20},
-    PropertyLine{"Property/Denf", &HeroData::m_DenfCount, &HeroAddSPRatio::m_fAddReduceHurtRatio, 100},
-    // The fight counts crit chance in percent already.
-    PropertyLine{"Property/Cri", &HeroData::m_CriCount, &HeroAddSPRatio::m_fAddCritValue, 1},
-    PropertyLine{"Property/Dodge", &HeroData::m_DodgeCount, &HeroAddSPRatio::m_fAddDodgeValue, 20},
-    PropertyLine{"Property/CriValue", &HeroData::m_CrivCount, &HeroAddSPRatio::m_fAddCritHurtRatio, 100},
+    PropertyLine{"Property/Hp", &HeroData::m_HpCount, &HeroAddSPRatio::m_fAddHPRatio},
+    PropertyLine{"Property/Shield", &HeroData::m_sliCount, &HeroAddSPRatio::m_fAddShieldRatio},
+    PropertyLine{"Property/Dmg", &HeroData::m_DmgCount, &HeroAddSPRatio::m_fAddAtkRatio},
+    PropertyLine{"Property/Gold", &HeroData::m_GoldCount, &HeroAddSPRatio::m_fAddGoldRatio},
+    PropertyLine{"Property/AtkSpeed", &HeroData::m_AsCount, &HeroAddSPRatio::m_fAddAtkRateRatio},
+    PropertyLine{"Property/Denf", &HeroData::m_DenfCount, &HeroAddSPRatio::m_fAddReduceHurtRatio},
+    PropertyLine{"Property/Cri", &HeroData::m_CriCount, &HeroAddSPRatio::m_fAddCritValue, Worth::PercentPoints},
+    PropertyLine{"Property/Dodge", &HeroData::m_DodgeCount, &HeroAddSPRatio::m_fAddDodgeValue, Worth::PercentPoints},
+    PropertyLine{"Property/CriValue", &HeroData::m_CrivCount, &HeroAddSPRatio::m_fAddCritHurtRatio},
 };
 
 /// The big-number format would show all the first points of a property as "1".
@@ -176,7 +179,8 @@ void HeroSkill::DispLayInfo() {
     const HeroAddSPRatio& ratios = CfgHeroAddSP::Instance().m_HeroAddSPRatio;
     for (const PropertyLine& line : kPropertyLines) {
         const auto count = static_cast<float>((*m_HeroData).*line.count);
-        setText(node().at(line.path), "Value", propertyFigure(ratios.*line.ratio * count * line.factor));
+        const float percent = line.worth == Worth::Share ? 100.0f : 1.0f;
+        setText(node().at(line.path), "Value", propertyFigure(ratios.*line.ratio * count * percent));
     }
 }
 
