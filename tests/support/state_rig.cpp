@@ -99,7 +99,7 @@ void StateRig::playToLateGame(int bagGems) {
     for (int slot = 0; slot < kPartySize; ++slot) {
         const auto hero = state.findHero(110 - 2 * slot);
         hero->m_HeroData.m_iHeroFight = 1;
-        hero->m_HeroData.m_iIndexCount = slot;
+        hero->m_HeroData.m_iIndexCount = slot + 1;
         state.m_FightHeroIndexList.push_back(hero->id());
     }
     for (int gem = 0; gem < bagGems; ++gem) {

@@ -1,6 +1,8 @@
 // Whatever happens to the process or the disk, the last good save stays.
 #include "game/state/game_date_manager.h"
 #include "game/state/save/durable_file.h"
+#include "game/state/save/json_saver.h"
+#include "mendable_saves.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 #include "support/state_rig.h"
@@ -178,6 +180,26 @@ TEST_F(DurabilityInPlay, AFullDiskLeavesTheLastSave) {
 
 TEST_F(DurabilityInPlay, AReadOnlyFolderLeavesTheLastSave) {
     playThrough<ReadOnlyFolder>(dataFolder());
+}
+
+// Whatever a load mends, play writes it back, and the next start must take that save as its own.
+TEST_F(DurabilityInPlay, WhatALoadMendsIsSavedSoThatTheNextStartTakesIt) {
+    for (const MendableSave& fixture : mendableSaves()) {
+        SCOPED_TRACE(fixture.what);
+        start({.statePatch = fixture.patch.dump()});
+        play("autoplay 20");
+        stop();
+
+        start();
+        // Loading writes nothing, so the file is still what the last run wrote.
+        const auto saved = nlohmann::json::parse(JsonSaver::readDocument(GameDateManager::savePath()));
+        EXPECT_FALSE(mayExist(GameDateManager::savePath() + ".damaged-1"));
+        const PlayerCache& state = playerCache();
+        EXPECT_EQ(state.m_FightHeroIndexList, saved.at("m_FightHeroIndexList").get<std::vector<int>>());
+        EXPECT_EQ(std::ranges::count_if(state.m_AllHeroList, [](const auto& hero) { return hero->isInParty(); }),
+                  std::ssize(state.m_FightHeroIndexList));
+        EXPECT_EQ(state.m_iCurLevel, saved.at("/m_playerStatue/m_iCurLevel"_json_pointer));
+    }
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "game/state/game_date_manager.h"
 #include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
+#include "game/state/save/save_check.h"
 #include "game/state/state_settings.h"
+#include "mendable_saves.h"
 #include "support/state_rig.h"
 
 #include <fmt/format.h>
@@ -142,13 +144,14 @@ TEST_F(SaveFile, AFullStateSurvivesUnchanged) {
     EXPECT_EQ(loaded.m_GemSuitSkillList.size(), 3U);
 
     int next = 1;
-    scramble(save["m_playerStatue"], {}, next);
+    // The party's marks follow its list, and a rune must be one that the table knows.
+    scramble(save["m_playerStatue"], {"m_iIsFighting"}, next);
     scramble(save["m_gameInfo"], {"m_OnLineTime", "m_CurChestTime", "m_CurRefreshTime"}, next);
     scramble(save["m_achievementRecord"], {"iHero"}, next);
     scramble(save["m_HeroSaveDataList"][3]["m_imHeroData"],
-             {"m_iHeroID", "m_iUnLock", "m_iLowLv", "m_iStartLv", "m_HpPer"}, next);
+             {"m_iHeroID", "m_iFight", "m_iUnLock", "m_iLowLv", "m_iStartLv", "m_indexCount", "m_HpPer"}, next);
     scramble(save["m_HeroSaveDataList"][3]["m_HeroSkillDataList"][1], {"m_SkillID"}, next);
-    scramble(save["m_RuneDataList"][0], {}, next);
+    scramble(save["m_RuneDataList"][0], {"m_RuneID"}, next);
     save["m_HeroSaveDataList"][3]["m_imHeroData"]["m_HpPer"] = 0.5;
     save["m_GuideList"] = {"Guider", "引导"};
     save["m_ItemBuff"] = {{{"m_ItemID", 2003}, {"m_Iet", 102}, {"m_BuffCount", 2}, {"m_CoolDown", 12.5}}};
@@ -174,6 +177,11 @@ TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameBegins) {
         {"malformed JSON", encrypted(good.dump().substr(0, 500))},
         {"not a record", encrypted("[1]")},
         {"no heroes", encrypted("{}")},
+        {"no wallet", encrypted([&] {
+             Json save = good;
+             save.erase("m_playerStatue");
+             return save.dump();
+         }())},
         {"beyond a float", encrypted(R"({"m_playerStatue":{"m_fCurGold":1e60}})")},
         {"text for a number", damaged("/m_playerStatue/m_fCurGold", "lots")},
         {"fraction for an integer", damaged("/m_gameInfo/m_iWave", 1.5)},
@@ -181,9 +189,6 @@ TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameBegins) {
         {"null entry", damaged("/m_ItemDataList/1", nullptr)},
         {"unknown hero", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 999)},
         {"hero twice", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 101)},
-        {"unknown equipment", damaged("/m_HeroSaveDataList/9/m_EquSaveDataList/0/m_EquID", 5)},
-        {"unknown worn gem", damaged("/m_HeroSaveDataList/9/m_GemSaveDataList/0/m_GemID", 5)},
-        {"unknown bag gem", damaged("/m_GemBagSaveList/2/m_GemID", 5)},
         {"absurd level", damaged("/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 2'000'000'000)},
         {"absurd stage", damaged("/m_playerStatue/m_iCurLevel", 2'000'000'000)},
         {"party of six", damaged("/m_FightHeroIndexList/5", 101)},
@@ -199,6 +204,102 @@ TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameBegins) {
         EXPECT_EQ(data.read(fmt::format("GameInfo.txt.damaged-{}", ++number)), bytes);
         EXPECT_TRUE(data.has("1_catchLoad.txt"));
     }
+}
+
+class MendedSave : public SaveFile {
+protected:
+    /// Loads the fixture over a new game, and gives what the log said meanwhile.
+    std::string load(std::string_view what) {
+        const auto fixtures = mendableSaves();
+        const auto fixture = std::ranges::find(fixtures, what, &MendableSave::what);
+        EXPECT_NE(fixture, fixtures.end()) << what;
+        std::filesystem::remove(GameDateManager::savePath());
+        start();
+        loaded = document().patch(Json(fixture->patch));
+        testing::internal::CaptureStderr();
+        startFrom(loaded);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(data.has("GameInfo.txt.damaged-1"));
+        EXPECT_EQ(engine::faults().count(), 0);
+        return log;
+    }
+
+    /// What loading mended is what the next save writes, and that loads again as it is.
+    static void expectTheNextSaveLoads() {
+        const Json next = document();
+        Savedata again = JsonSaver::DeserializeObject(next.dump());
+        EXPECT_NO_THROW(checkSave(again));
+        EXPECT_EQ(Json::parse(JsonSaver::SerializeObject(again)), next);
+    }
+
+    Json loaded;
+};
+
+TEST_F(MendedSave, ThePartysListDecidesWhoIsInTheParty) {
+    struct Case {
+        const char* what;
+        std::vector<int> party;
+        int fighting;
+        std::vector<const char*> logged;
+    };
+    const Case cases[] = {
+        {"flags beside the list", {101, 102}, 1, {"Hero 102 was marked 0", "Hero 105 was marked 7"}},
+        {"unknown, locked and repeated ids in the list",
+         {101, 102},
+         1,
+         {"hero 999 from the party", "hero 103 from the party, which it cannot join: it is locked",
+          "hero 101 from the party, which it cannot join: it is listed twice", "hero 110 from the party"}},
+        {"fighting mark out of range", {101, 102}, 1, {"fighting mark 7 is read as 1"}},
+        {"fighting mark out of range, and no party", {}, 0, {"fighting mark -1 is read as 0"}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        const std::string log = load(expected.what);
+        for (const char* line : expected.logged) {
+            EXPECT_THAT(log, HasSubstr(line));
+        }
+        const PlayerCache& state = playerCache();
+        EXPECT_EQ(state.m_FightHeroIndexList, expected.party);
+        EXPECT_EQ(state.m_iIsFighting, expected.fighting);
+        EXPECT_EQ(state.m_AllHeroList.size(), 10U);
+        for (const auto& hero : state.m_AllHeroList) {
+            const auto slot = std::ranges::find(expected.party, hero->id());
+            EXPECT_EQ(hero->isInParty(), slot != expected.party.end()) << hero->id();
+            if (hero->isInParty()) {
+                EXPECT_EQ(hero->m_HeroData.m_iIndexCount, slot - expected.party.begin() + 1) << hero->id();
+            }
+        }
+        expectTheNextSaveLoads();
+    }
+}
+
+TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"unknown equipment", "/m_HeroSaveDataList/0/m_EquSaveDataList", "m_EquID", "equipment 5 of hero 101"},
+        {"unknown worn gem", "/m_HeroSaveDataList/0/m_GemSaveDataList", "m_GemID", "gem 5 of hero 101"},
+        {"unknown bag gem", "/m_GemBagSaveList", "m_GemID", "gem 5 in the bag"},
+        {"unknown item", "/m_ItemDataList", "m_iItemID", "item 5"},
+        {"unknown rune", "/m_RuneDataList", "m_RuneID", "rune 5"},
+    };
+    for (const auto& [what, list, key, logged] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(load(what), HasSubstr(fmt::format("Dropped {}, which no table knows", logged)));
+        const auto idsIn = [&](const Json& records) {
+            std::vector<int> ids;
+            for (const Json& record : records) {
+                ids.push_back(record.at(key));
+            }
+            return ids;
+        };
+        std::vector<int> kept = idsIn(loaded.at(Json::json_pointer(list)));
+        ASSERT_EQ(kept.back(), 5);
+        kept.pop_back();
+        EXPECT_EQ(idsIn(document().at(Json::json_pointer(list))), kept);
+        expectTheNextSaveLoads();
+    }
+    // Its skill leaves the hero's hole with it.
+    EXPECT_THAT(playerCache().findHero(101)->m_RuneSkillList,
+                ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 60001))));
 }
 
 TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {

@@ -20,7 +20,8 @@ std::string readDocument(const std::string& fileName);
 
 /// Infinite numbers are written as the largest float and NaN as 0, since JSON has neither.
 std::string SerializeObject(const Savedata& save);
-/// Unknown keys are ignored, and missing ones keep their defaults. Only a text may be null.
+/// Unknown keys are ignored, and missing ones keep their defaults, except `m_playerStatue`, which must be there.
+/// Only a text may be null.
 Savedata DeserializeObject(std::string_view json);
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key);

@@ -1,5 +1,6 @@
 #include "game/state/save/save_check.h"
 
+#include "engine/base/log.h"
 #include "game/config/gear_tables.h"
 #include "game/config/gem_tables.h"
 #include "game/config/hero_tables.h"
@@ -9,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -34,9 +36,29 @@ void expectKnown(bool known, const char* what, int id) {
     }
 }
 
-void checkSavedGem(int id, int level) {
-    expectKnown(findById(GemDataCache::Instance().m_GemDataList, &GemData::m_iGemID, id) != nullptr, "gem", id);
-    expectLevel("gem level", level);
+bool isKnownGem(int id) {
+    return findById(GemDataCache::Instance().m_GemDataList, &GemData::m_iGemID, id) != nullptr;
+}
+
+/// A row that a later version of the tables took away costs the player that one thing, not the whole save.
+template <class Record>
+void dropUnknown(std::vector<Record>& records, const char* what, std::string_view owner, auto idOf, auto isKnown) {
+    std::erase_if(records, [&](const Record& record) {
+        const int id = idOf(record);
+        if (isKnown(id)) {
+            return false;
+        }
+        engine::logWarning("Dropped {} {}{}, which no table knows, from the save", what, id, owner);
+        return true;
+    });
+}
+
+void checkSavedGems(auto& gems, std::string_view owner) {
+    dropUnknown(
+        gems, "gem", owner, [](const auto& gem) { return gem.m_GemID; }, isKnownGem);
+    for (const auto& gem : gems) {
+        expectLevel("gem level", gem.m_iLv);
+    }
 }
 
 void checkSavedHero(HeroSaveData& hero) {
@@ -47,15 +69,16 @@ void checkSavedHero(HeroSaveData& hero) {
     expectLevel("hero sub-step", summary.m_iLowLv, 0, kSubStepsPerLevel);
     expectLevel("hero star", summary.m_iStartLv, 0, kHighestHeroStar);
 
+    const std::string owner = fmt::format(" of hero {}", summary.m_iHeroID);
+    const auto& equipment = EquipmentDataCache::Instance().m_EquDataList;
+    dropUnknown(
+        hero.m_EquSaveDataList, "equipment", owner, [](const EquSavedata& item) { return item.m_EquID; },
+        [&](int id) { return findById(equipment, &EquData::m_iEquID, id) != nullptr; });
     for (EquSavedata& item : hero.m_EquSaveDataList) {
-        const auto row = findById(EquipmentDataCache::Instance().m_EquDataList, &EquData::m_iEquID, item.m_EquID);
-        expectKnown(row != nullptr, "equipment", item.m_EquID);
         expectLevel("equipment star", item.m_StartLv);
-        item.m_StartLv = std::min(item.m_StartLv, row->m_iMaxStarLv);
+        item.m_StartLv = std::min(item.m_StartLv, findById(equipment, &EquData::m_iEquID, item.m_EquID)->m_iMaxStarLv);
     }
-    for (const GemSavedata& gem : hero.m_GemSaveDataList) {
-        checkSavedGem(gem.m_GemID, gem.m_iLv);
-    }
+    checkSavedGems(hero.m_GemSaveDataList, owner);
     for (const SkillSaveData& skill : hero.m_HeroSkillDataList) {
         for (const int level : {skill.m_ilv, skill.m_CurLv, skill.m_iAddLV}) {
             expectLevel("skill level", level);
@@ -69,26 +92,76 @@ void checkSavedHero(HeroSaveData& hero) {
     }
 }
 
+/// The party's list is what play goes by, so each hero's own mark and slot follow it. Otherwise a hero marked but
+/// not listed would stay marked while play filled its slot with another, until the party was too large to load.
+void reconcileParty(std::vector<int>& party, const std::map<int, HeroImportantData*>& heroes) {
+    std::set<int> listed;
+    std::erase_if(party, [&](int id) {
+        const auto hero = heroes.find(id);
+        const char* reason = hero == heroes.end()           ? "not among the saved heroes"
+                             : hero->second->m_iUnLock != 1 ? "locked"
+                             : !listed.insert(id).second    ? "listed twice"
+                                                            : nullptr;
+        if (reason) {
+            engine::logWarning("Dropped hero {} from the party, which it cannot join: it is {}", id, reason);
+        }
+        return reason != nullptr;
+    });
+    if (std::ssize(party) > kPartySize) {
+        throw std::runtime_error("the party is too large");
+    }
+    for (const auto& [id, hero] : heroes) {
+        const auto slot = std::ranges::find(party, id);
+        const int fighting = slot != party.end() ? 1 : 0;
+        if (hero->m_iFight != fighting) {
+            engine::logWarning("Hero {} was marked {} in the party, and is {} now, as the party's list says", id,
+                               hero->m_iFight, fighting);
+            hero->m_iFight = fighting;
+        }
+        if (fighting == 1) {
+            hero->m_indexCount = static_cast<int>(slot - party.begin()) + 1;
+        }
+    }
+}
+
 void checkSavedHeroes(Savedata& save) {
     if (save.m_HeroSaveDataList.empty()) {
         throw std::runtime_error("it holds no heroes");
     }
-    std::set<int> ids;
-    int fighting = 0;
+    std::map<int, HeroImportantData*> heroes;
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
         checkSavedHero(hero);
-        if (!ids.insert(hero.m_imHeroData.m_iHeroID).second) {
+        if (!heroes.emplace(hero.m_imHeroData.m_iHeroID, &hero.m_imHeroData).second) {
             throw std::runtime_error(fmt::format("hero {} is there twice", hero.m_imHeroData.m_iHeroID));
         }
-        fighting += hero.m_imHeroData.m_iFight == 1 ? 1 : 0;
     }
-    std::vector<int>& party = save.m_FightHeroIndexList;
-    std::erase_if(party, [&](int id) { return !ids.contains(id); });
-    if (fighting > kPartySize || std::ssize(party) > kPartySize) {
-        throw std::runtime_error("the party is too large");
+    reconcileParty(save.m_FightHeroIndexList, heroes);
+
+    int& fighting = save.m_playerStatue.m_iIsFighting;
+    if (fighting != 0 && fighting != 1) {
+        const int read = save.m_FightHeroIndexList.empty() ? 0 : 1;
+        engine::logWarning("The run's fighting mark {} is read as {}", fighting, read);
+        fighting = read;
     }
-    // A hero who is named twice would fill two slots.
-    std::erase_if(party, [&](int id) { return ids.erase(id) == 0; });
+}
+
+/// A worn rune takes its skill out of its hero's hole with it.
+void dropUnknownRunes(Savedata& save) {
+    const auto& table = CfgRuneData::Instance().m_RundList;
+    std::erase_if(save.m_RuneDataList, [&](const std::shared_ptr<RuneData>& rune) {
+        if (findById(table, &RuneData::m_RuneID, rune->m_RuneID)) {
+            return false;
+        }
+        engine::logWarning("Dropped rune {}, which no table knows, from the save", rune->m_RuneID);
+        for (HeroSaveData& hero : save.m_HeroSaveDataList) {
+            if (hero.m_imHeroData.m_iHeroID == rune->m_iEquipHeroID) {
+                std::erase_if(hero.m_RuneSkillList, [&](const auto& slot) {
+                    return slot->m_Index == rune->m_Index && slot->m_SkillID == rune->m_SkillID;
+                });
+            }
+        }
+        return true;
+    });
 }
 
 /// Play spends from these and counts them up without looking, so none may start below zero or about to overflow.
@@ -131,9 +204,11 @@ void checkSave(Savedata& save) {
     expectLevel("stage", save.m_playerStatue.m_iCurLevel, 0, kHighestStage);
     expectLevel("best stage", save.m_gameInfo.m_HistoryLevel, 0, kHighestStage);
     expectLevel("wave", save.m_gameInfo.m_iWave);
-    for (const GemBagSaveData& gem : save.m_GemBagSaveList) {
-        checkSavedGem(gem.m_GemID, gem.m_iLv);
-    }
+    checkSavedGems(save.m_GemBagSaveList, " in the bag");
+    dropUnknown(
+        save.m_ItemDataList, "item", "", [](const auto& item) { return item->m_iItemID; },
+        [](int id) { return findById(CfgItem::Instance().m_ItemDataList, &ItemData::m_iItemID, id) != nullptr; });
+    dropUnknownRunes(save);
     for (const auto& rune : save.m_RuneDataList) {
         expectLevel("rune level", rune->m_iLv);
     }

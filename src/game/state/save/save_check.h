@@ -1,13 +1,16 @@
-// Holds a save against the tables before any of it is used, so that loading is all or nothing.
+// Holds a save against the tables before any of it is used: what can be mended is mended, and what cannot refuses
+// the whole save, so that loading is all or nothing.
 #pragma once
 
 #include "game/state/save/savedata.h"
 
 namespace game {
 
-/// Drops the party members, offers and timed halidoms that match no row, and lowers equipment stars and
-/// slot counts to their limits. Throws if what is left cannot be played: no heroes, an unknown hero,
-/// piece of equipment or gem, an absurd level, too large a party.
+/// Drops, with a log line, the equipment, gems, items and runes that match no row, and the party members that are
+/// not saved heroes, locked or listed twice; marks in the party exactly the heroes that its list names, in their
+/// slots. Drops offers and timed halidoms that match no row, and lowers equipment stars and slot counts to their
+/// limits. Throws if what is left cannot be played: no heroes, an unknown hero or one saved twice, an absurd level,
+/// too large a party.
 void checkSave(Savedata& save);
 
 } // namespace game

@@ -116,8 +116,13 @@ std::string JsonSaver::SerializeObject(const Savedata& save) {
 }
 
 Savedata JsonSaver::DeserializeObject(std::string_view json) {
+    const ReadJson document = ReadJson::parse(json);
     Savedata save;
-    fromSaveJson(ReadJson::parse(json), save, "the save");
+    fromSaveJson(document, save, "the save");
+    // Every save writes it. Read as its defaults, it would be a game that lost all its gold and diamonds.
+    if (!document.contains("m_playerStatue")) {
+        throw std::runtime_error("the save has no m_playerStatue");
+    }
     return save;
 }
 
