@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 #include <numeric>
 #include <thread>
 
@@ -41,6 +42,10 @@ Bytes field(std::string_view text, std::size_t size) {
     Bytes bytes(text.begin(), text.end());
     bytes.resize(size);
     return bytes;
+}
+
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }
 
 /// A server that the test plays by hand, to a real client.
@@ -194,6 +199,40 @@ TEST(OurTimeServer, AnswersRepeatedRequestsAndIsFoundAgainAfterAnOutage) {
     }
     client.Quit();
     EXPECT_TRUE(client.takeReplies().empty());
+}
+
+TEST(OurTimeServer, HoldsFewConnectionsAndDropsTheSilentOnes) {
+    constexpr int kMostClients = 4;
+    constexpr std::size_t kSwarm = 40;
+    const TimeServer server(kLogin, [] { return 42; }, 0, {.mostClients = kMostClients, .toLogIn = 50ms});
+    GameSocket client(kLogin, {.betweenRequests = 2ms, .beforeReconnect = 5ms});
+    client.Main(TimeServer::kHost, server.port(), 1);
+    ASSERT_FALSE(client.takeReplies(kPatience).empty());
+
+    // Other programs connect and say nothing. Each must see the server hang up, while no more than a few of them
+    // hold a descriptor of the server at any moment.
+    asio::io_context io;
+    const asio::ip::tcp::socket firstOfTheLoop(io); // Its loop opens descriptors of its own.
+    const std::size_t before = openDescriptors();
+    std::vector<asio::ip::tcp::socket> swarm;
+    std::size_t hungUp = 0;
+    std::array<std::uint8_t, 1> byte{};
+    for (std::size_t i = 0; i < kSwarm; ++i) {
+        asio::ip::tcp::socket& socket = swarm.emplace_back(io);
+        socket.connect({asio::ip::make_address_v4(TimeServer::kHost), static_cast<std::uint16_t>(server.port())});
+        socket.async_read_some(asio::buffer(byte), [&](const asio::error_code& error, std::size_t) {
+            hungUp += error == asio::error::eof ? 1 : 0;
+        });
+    }
+    std::size_t most = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         hungUp < kSwarm && std::chrono::steady_clock::now() < end;) {
+        io.run_for(2ms);
+        most = std::max(most, openDescriptors());
+    }
+    EXPECT_EQ(hungUp, kSwarm);
+    EXPECT_LE(most, before + kSwarm + kMostClients);
+    EXPECT_FALSE(client.takeReplies(kPatience).empty()) << "the client that asks is still served";
 }
 
 TEST(OurTimeServer, TellsNothingToAWrongPassword) {

@@ -295,15 +295,24 @@ void GameDateManager::stampOnline() {
 }
 
 void GameDateManager::stampSave() {
-    // The old stamp stays while the clock is unknown, and while gold for an absence waits to be confirmed:
-    // if the game is killed then, the next start finds that absence again.
     const ServerTimeInfo& clock = ServerTimeInfo::Instance();
-    if (!clock.isKnown() ||
-        (UIPanelManager::Exists() && UIPanelManager::Instance().isShown(UIPanelID::ID_OffLinePanel))) {
+    // A game that is out of sight is saved as of the moment when it left, so that the time since still pays.
+    const double savedAt = m_outOfSightSince.value_or(engine::time().preciseRealNow());
+    if (!clock.isKnown()) {
+        // The absence before this run stays unpaid for the next start, but the time played here is not time away:
+        // the stamp moves on by it, or the next start would pay it and take it off the cool-downs a second time.
+        if (m_unpaidAbsence) {
+            const double played = std::max(savedAt - m_unpaidAbsence->startedAt, 0.0);
+            m_playerCache.m_OffLineTime = static_cast<float>(m_unpaidAbsence->savedAt + played);
+        }
         return;
     }
-    // A game that is out of sight is saved as of the moment when it left, so that the time since still pays.
-    m_playerCache.m_OffLineTime = static_cast<float>(m_outOfSightSince ? clock.at(*m_outOfSightSince) : clock.now());
+    // The old stamp stays while gold for an absence waits to be confirmed: if the game is killed then, the next start
+    // finds that absence again.
+    if (UIPanelManager::Exists() && UIPanelManager::Instance().isShown(UIPanelID::ID_OffLinePanel)) {
+        return;
+    }
+    m_playerCache.m_OffLineTime = static_cast<float>(clock.at(savedAt));
 }
 
 bool GameDateManager::collectSave() {

@@ -1,5 +1,6 @@
 #include "game/state/game_date_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/time/clock.h"
 #include "game/frame/bus/ui_event_message.h"
 #include "game/frame/panels/ui_panel_manager.h"
@@ -47,8 +48,16 @@ void GameDateManager::payAbsence() {
     if (!absence) {
         return;
     }
-    const auto startedAt = static_cast<float>(ServerTimeInfo::Instance().at(absence->startedAt));
-    const float seconds = std::clamp(startedAt - absence->savedAt, 0.0f, kLongestAbsence);
+    const ServerTimeInfo& clock = ServerTimeInfo::Instance();
+    const auto startedAt = static_cast<float>(clock.at(absence->startedAt));
+    if (absence->savedAt > startedAt) {
+        // A server ahead of time stamped the last save. That stamp tells of no absence: time away counts from now.
+        engine::logWarning("The save was stamped at {:.0f}, after the time server's {:.0f}: the time away pays nothing",
+                           absence->savedAt, startedAt);
+        m_playerCache.m_OffLineTime = static_cast<float>(clock.now());
+        return;
+    }
+    const float seconds = std::min(startedAt - absence->savedAt, kLongestAbsence);
     FreeChetsCoolDown::Instance().passAbsence(seconds);
     const float minutes = seconds / 60;
     if (minutes >= 1 && absence->wasFighting) {

@@ -1,4 +1,5 @@
 #include "engine/app/device.h"
+#include "engine/base/log.h"
 #include "engine/time/clock.h"
 #include "game/frame/bus/event_manager.h"
 #include "game/state/game_date_manager.h"
@@ -9,12 +10,18 @@
 #include "game/state/time/time_rewards.h"
 #include "support/state_rig.h"
 
+#include <asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <filesystem>
+#include <set>
 #include <thread>
 
 namespace game {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// A multiple of 128, which a float holds exactly.
 constexpr std::int64_t kSavedAt = 1'800'000'000;
@@ -53,7 +60,7 @@ TEST_F(WallClock, ALateReplyTakesTheAbsenceOffTheResumedCoolDownsOnce) {
     resume(kSavedAt);
     step(64);
     reply(0);
-    EXPECT_EQ(saved("m_OffLineTime"), kSavedAt) << "an unknown clock keeps the old stamp";
+    EXPECT_EQ(saved("m_OffLineTime"), kSavedAt) << "an unknown clock moves the stamp on by the time played alone";
     EXPECT_EQ(saved("m_OnLineTime"), kStartedAt) << "and the time of the last start";
     EXPECT_EQ(coolDowns().secondsLeft(ADType::atk), 136);
     coolDowns().ADCurTimeLinsten(ADType::gold);
@@ -77,7 +84,82 @@ TEST_F(WallClock, NoStampAndAStampFromTheFutureMeanNoAbsence) {
         resume(stamp);
         reply(kSavedAt);
         EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000) << stamp;
+        EXPECT_EQ(playerCache().m_OffLineTime, stamp == 0 ? 0 : kSavedAt) << "a stamp from the future gives way to now";
     }
+}
+
+TEST_F(WallClock, AServerThatTellsOfADayBeforeTheBuildIsNotBelieved) {
+    start();
+    const std::int64_t built = ServerTimeInfo::buildDay();
+    EXPECT_LE(built, kStartedAt) << "the tests' clocks would be lies";
+    for (const std::int64_t lie : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{86'400}, built - 1}) {
+        reply(lie);
+        EXPECT_FALSE(ServerTimeInfo::Instance().isKnown()) << lie;
+    }
+    reply(built);
+    reply(86'400);
+    EXPECT_EQ(ServerTimeInfo::Instance().now(), built);
+}
+
+TEST_F(WallClock, ARunThatNeverLearnsTheTimeIsNotTimeAwayButItsTimeOutOfSightIs) {
+    resume(kSavedAt);
+    step(1280);
+    engine::world().setFocused(false);
+    engine::time().passUnseen(1280);
+    EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), kSavedAt + 1280);
+    EXPECT_EQ(saved("m_CurChestTime"), 5000 - 1280);
+
+    startFrom(document());
+    GameDateManager::Instance().OffLineAward();
+    reply(kSavedAt + 3840);
+    EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000 - 3840) << "every second since the first save comes off once";
+    EXPECT_EQ(coolDowns().secondsLeft(ADType::atk), 0);
+}
+
+/// Lets the process open no more than `room` descriptors beyond those that it has.
+class FewDescriptors {
+public:
+    explicit FewDescriptors(rlim_t room) {
+        getrlimit(RLIMIT_NOFILE, &m_normal);
+        std::set<rlim_t> open;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            open.insert(std::stoul(entry.path().filename().string()));
+        }
+        // A new descriptor takes the lowest free number, and the limit is on numbers.
+        rlimit cramped{0, m_normal.rlim_max};
+        for (; room > 0; ++cramped.rlim_cur) {
+            room -= open.contains(cramped.rlim_cur) ? 0 : 1;
+        }
+        setrlimit(RLIMIT_NOFILE, &cramped);
+    }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+    ~FewDescriptors() { setrlimit(RLIMIT_NOFILE, &m_normal); }
+
+private:
+    rlimit m_normal{};
+};
+
+TEST_F(WallClock, ASwarmOfSilentClientsLeavesTheSaveItsDescriptors) {
+    constexpr int kSwarm = 100;
+    start();
+    const TimeServer server(timeLoginSetting(), [] { return kSavedAt; });
+    asio::io_context io;
+    std::vector<asio::ip::tcp::socket> swarm;
+    {
+        const FewDescriptors few(kSwarm + 20);
+        for (int i = 0; i < kSwarm; ++i) {
+            swarm.emplace_back(io).connect(
+                {asio::ip::make_address_v4(TimeServer::kHost), static_cast<std::uint16_t>(server.port())});
+        }
+        std::this_thread::sleep_for(200ms); // The server takes what it will meanwhile.
+        playerCache().m_iCurDiamond = 1234;
+        GameDateManager::Instance().Save();
+        EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
+    }
+    swarm.clear();
+    start();
+    EXPECT_EQ(playerCache().m_iCurDiamond, 1234);
 }
 
 TEST_F(WallClock, TimeOutOfSightIsCountedOnReturnOrLeftForTheNextStart) {

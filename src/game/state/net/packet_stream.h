@@ -28,6 +28,9 @@ public:
     /// Takes up the key for all later payloads. Throws if its size is impossible.
     void useKey(const SESSION_KEY& key);
 
+    /// Closes the connection; `onBreak` is called with the reason, unless the stream broke before.
+    void close(const std::string& reason) { breakOff(reason); }
+
 private:
     void receive();
     void OnRecv(const asio::error_code& error, std::size_t count);

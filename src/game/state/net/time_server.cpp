@@ -9,6 +9,7 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <map>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -42,9 +43,9 @@ void expectPayload(const BASE_PACKET& packet, const Bytes& expected) {
 
 class TimeServer::Listener {
 public:
-    Listener(const TimeLogin& login, Clock clock, int port)
+    Listener(const TimeLogin& login, Clock clock, int port, TimeServerLimits limits)
         : m_greeting(Struct2Bytes(login.greeting())), m_login(Struct2Bytes(login.login())),
-          m_request(Struct2Bytes(login.timeRequest())), m_clock(std::move(clock)),
+          m_request(Struct2Bytes(login.timeRequest())), m_clock(std::move(clock)), m_limits(limits),
           m_acceptor(m_io, {asio::ip::make_address_v4(kHost), static_cast<std::uint16_t>(port)}),
           m_port(m_acceptor.local_endpoint().port()) {
         accept();
@@ -59,6 +60,12 @@ public:
     int port() const { return m_port; }
 
 private:
+    /// Everything here belongs to the server's thread.
+    struct Client {
+        std::shared_ptr<PacketStream> stream;
+        asio::steady_timer deadline;
+    };
+
     void accept() {
         m_acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
             if (error) {
@@ -68,20 +75,60 @@ private:
                 return;
             }
             serve(std::move(socket));
-            accept();
+            // A full house takes no more descriptors: the next connection waits in the system's queue.
+            m_acceptPaused = std::cmp_greater_equal(m_clients.size(), m_limits.mostClients);
+            if (!m_acceptPaused) {
+                accept();
+            }
         });
     }
 
     void serve(asio::ip::tcp::socket socket) {
-        std::make_shared<PacketStream>(std::move(socket))
-            ->start(
-                [this, expected = Opcode::C_WORK_TOUCH](PacketStream& stream, const BASE_PACKET& packet) mutable {
-                    if (packet.OpCode != expected) {
-                        throw std::runtime_error("a packet out of turn");
-                    }
-                    expected = answer(stream, packet);
-                },
-                [](const std::string& reason) { engine::logDebug("Time server lost a client: {}", reason); });
+        const std::uint64_t id = m_nextClient++;
+        Client& client =
+            m_clients.emplace(id, Client{std::make_shared<PacketStream>(std::move(socket)), asio::steady_timer(m_io)})
+                .first->second;
+        waitFor(id, m_limits.toLogIn);
+        client.stream->start(
+            [this, id, expected = Opcode::C_WORK_TOUCH](PacketStream& stream, const BASE_PACKET& packet) mutable {
+                if (packet.OpCode != expected) {
+                    throw std::runtime_error("a packet out of turn");
+                }
+                expected = answer(stream, packet);
+                if (packet.OpCode == Opcode::C_WORK_GET_SRVTIME) {
+                    waitFor(id, m_limits.longestSilence);
+                }
+            },
+            [this, id](const std::string& reason) {
+                engine::logDebug("Time server lost a client: {}", reason);
+                leave(id);
+            });
+    }
+
+    /// Drops the client unless it asks for the time within `patience`.
+    void waitFor(std::uint64_t id, std::chrono::milliseconds patience) {
+        const auto client = m_clients.find(id);
+        if (client == m_clients.end()) {
+            return;
+        }
+        client->second.deadline.expires_after(patience);
+        client->second.deadline.async_wait([this, id](const asio::error_code& cancelled) {
+            const auto client = m_clients.find(id);
+            // An expiry may already be on its way when a request moves the deadline on.
+            if (cancelled || client == m_clients.end() ||
+                client->second.deadline.expiry() > asio::steady_timer::clock_type::now()) {
+                return;
+            }
+            const std::shared_ptr<PacketStream> stream = client->second.stream;
+            stream->close("it kept silent");
+        });
+    }
+
+    void leave(std::uint64_t id) {
+        m_clients.erase(id);
+        if (std::exchange(m_acceptPaused, false)) {
+            accept();
+        }
     }
 
     /// Returns what the client must send next.
@@ -109,15 +156,19 @@ private:
     const Bytes m_login;
     const Bytes m_request;
     const Clock m_clock;
+    const TimeServerLimits m_limits;
     asio::io_context m_io;
     asio::ip::tcp::acceptor m_acceptor;
     asio::steady_timer m_retryTimer{m_io};
+    std::map<std::uint64_t, Client> m_clients;
+    std::uint64_t m_nextClient = 0;
+    bool m_acceptPaused = false;
     const int m_port;
     std::thread m_thread;
 };
 
-TimeServer::TimeServer(const TimeLogin& login, Clock clock, int port)
-    : m_listener(std::make_unique<Listener>(login, std::move(clock), port)) {}
+TimeServer::TimeServer(const TimeLogin& login, Clock clock, int port, TimeServerLimits limits)
+    : m_listener(std::make_unique<Listener>(login, std::move(clock), port, limits)) {}
 
 TimeServer::~TimeServer() = default;
 

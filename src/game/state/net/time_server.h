@@ -4,11 +4,23 @@
 
 #include "game/state/net/wire_records.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace game {
+
+/// Whatever other programs on the machine do to the server, it holds few descriptors, so that the game always has
+/// enough for its save and its dumps.
+struct TimeServerLimits {
+    /// Beyond this many clients, new connections wait in the system's queue until one leaves.
+    int mostClients = 8;
+    /// A client that has not asked for the time this long after it connected is dropped.
+    std::chrono::milliseconds toLogIn = std::chrono::seconds(5);
+    /// And one that stops asking; the game asks once a minute.
+    std::chrono::milliseconds longestSilence = std::chrono::minutes(10);
+};
 
 class TimeServer {
 public:
@@ -18,7 +30,7 @@ public:
     static constexpr const char* kHost = "127.0.0.1";
 
     /// Listens at once, on a free port unless one is given, and serves the clients that know `login`.
-    TimeServer(const TimeLogin& login, Clock clock, int port = 0);
+    TimeServer(const TimeLogin& login, Clock clock, int port = 0, TimeServerLimits limits = {});
     ~TimeServer();
 
     int port() const;
