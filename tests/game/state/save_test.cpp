@@ -14,10 +14,12 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace game {
 namespace {
@@ -209,6 +211,56 @@ TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
     EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
     GameDateManager::Instance().Save();
     EXPECT_TRUE(std::filesystem::is_symlink(GameDateManager::savePath()));
+}
+
+TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
+    const Json fresh = document();
+    const std::string path = GameDateManager::savePath();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"too large a file",
+         [&] {
+             data.write("GameInfo.txt", "");
+             std::filesystem::resize_file(path, kLargestFile + 1);
+         }},
+    };
+    int number = 0;
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(path);
+        plant();
+        const std::filesystem::file_type planted = std::filesystem::symlink_status(path).type();
+        start();
+        EXPECT_EQ(Json::diff(fresh, document()), Json::array());
+        EXPECT_EQ(Json::parse(JsonSaver::readDocument(path)), fresh);
+        EXPECT_EQ(std::filesystem::symlink_status(fmt::format("{}.damaged-{}", path, ++number)).type(), planted);
+        EXPECT_TRUE(data.has("1_catchLoad.txt"));
+    }
+}
+
+TEST_F(SaveFile, NothingIsWrittenThatTheGameWouldNotReadBack) {
+    const std::string before = data.read("GameInfo.txt");
+    EXPECT_THROW(JsonSaver::CreateFile(GameDateManager::savePath(), std::string(kLargestFile + 1, 'A')),
+                 std::length_error);
+    EXPECT_EQ(data.read("GameInfo.txt"), before);
+    EXPECT_FALSE(data.has("GameInfo.txt.new"));
+}
+
+TEST_F(SaveFile, ADamagedFilesBytesReachTheLogAndTheDumpEscaped) {
+    // The JSON reader quotes what it read before the byte that it could not take.
+    data.write("GameInfo.txt", encrypted("{\"m_playerStatue\":{\"m_SystemLanguage\":\"\xC2\x9B"
+                                         "31m\x7F\xFF\"}}"));
+    testing::internal::CaptureStderr();
+    start();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    for (const std::string& shown : {logged, data.read("1_catchLoad.txt")}) {
+        EXPECT_THAT(shown, HasSubstr("\\xC2\\x9B31m\\x7F\\xFF"));
+        for (const char raw : {'\x7F', '\x9B', '\xFF'}) {
+            EXPECT_EQ(shown.find(raw), std::string::npos) << shown;
+        }
+    }
 }
 
 TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
