@@ -431,6 +431,27 @@ TEST_F(SaveFile, ABadSettingIsNamedButNotShown) {
                                     testing::AllOf(HasSubstr("save_key"), testing::Not(HasSubstr("12345")))));
     EXPECT_THROW(timeServersSetting(), std::runtime_error);
     EXPECT_THROW(timeLoginSetting(), std::runtime_error);
+
+    const auto servers = [](int count, const Json& port) {
+        return Json(Json::array_t(count, Json{{"host", "127.0.0.1"}, {"port", port}}));
+    };
+    const std::pair<const char*, Json> refused[] = {
+        {"an object", Json{{"host", "127.0.0.1"}, {"port", 20000}}},
+        {"a fraction of a port", servers(1, 1.5)},
+        {"a port that is not a number", servers(1, true)},
+        {"port zero", servers(1, 0)},
+        {"more than a handful", servers(16, 20000)},
+        {"a host that is not a text", Json::array({Json{{"host", 1}}})},
+    };
+    for (const auto& [what, value] : refused) {
+        SCOPED_TRACE(what);
+        engine::device().settings = Json{{"time_servers", value}}.dump();
+        EXPECT_THAT(timeServersSetting,
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("time_servers must be a list of up to 8")));
+    }
+    engine::device().settings = Json{{"time_servers", servers(8, 20000.0)}}.dump();
+    EXPECT_EQ(timeServersSetting().size(), 8U);
+    EXPECT_EQ(timeServersSetting()[7].port, 20000);
 }
 
 } // namespace
