@@ -1,4 +1,5 @@
 #include "desktop/run.h"
+#include "engine/base/log.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,6 @@ int main(int argc, char** argv) try {
     desktop::run(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "fivefold: " << error.what() << '\n';
+    std::cerr << "fivefold: " << engine::printable(error.what()) << '\n';
     return EXIT_FAILURE;
 }

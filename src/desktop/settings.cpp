@@ -2,15 +2,92 @@
 
 #include "engine/resources/content_error.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <array>
+#include <cerrno>
 
 namespace desktop {
 namespace {
+
+/// Far beyond any settings file or state patch, and still quick to read: a device has no end.
+constexpr std::size_t kLargestJsonFile = std::size_t{16} << 20;
+/// The parser and the writer recurse once a level, so a file of a hundred thousand brackets would end the program.
+constexpr int kDeepestNesting = 64;
+
+/// Reads up to `kLargestJsonFile` bytes. A pipe with no writer reads as empty, rather than waiting for one.
+std::string readBoundedFile(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 || fcntl(descriptor, F_SETFL, 0) != 0) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        throw engine::ContentError(file, 0, "cannot be read");
+    }
+    std::string text;
+    std::array<char, 16384> block{};
+    ssize_t read = 1;
+    while (read != 0 && text.size() <= kLargestJsonFile) {
+        read = ::read(descriptor, block.data(), block.size());
+        if (read < 0 && errno != EINTR) {
+            break;
+        }
+        text.append(block.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+    }
+    close(descriptor);
+    if (read < 0) {
+        throw engine::ContentError(file, 0, "cannot be read");
+    }
+    if (text.size() > kLargestJsonFile) {
+        throw engine::ContentError(file, 0, fmt::format("is larger than {} MiB", kLargestJsonFile >> 20));
+    }
+    return text;
+}
+
+/// Refuses brackets nested deeper than `kDeepestNesting`, naming the top-level key under which they lie.
+void refuseDeepNesting(std::string_view text, const std::string& file) {
+    int depth = 0;
+    int line = 1;
+    std::string_view key;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kDeepestNesting) {
+                throw engine::ContentError(
+                    file, line,
+                    fmt::format("{} is nested deeper than {} levels", key.empty() ? "the file" : key, kDeepestNesting));
+            }
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const std::size_t begin = i + 1;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                i += text[i] == '\\' ? 1 : 0;
+            }
+            if (depth == 1) {
+                key = text.substr(begin, std::min(i, text.size()) - begin);
+            }
+        }
+    }
+}
+
+/// Lays `overlay` over `base`: objects merge key by key, and anything else replaces what was there.
+void layOver(nlohmann::json& base, const nlohmann::json& overlay) {
+    for (const auto& [key, value] : overlay.items()) {
+        if (auto place = base.find(key); place != base.end() && place->is_object() && value.is_object()) {
+            layOver(*place, value);
+        } else {
+            base[key] = value;
+        }
+    }
+}
 
 /// The parser's cause, without its preamble and without the text that it last read.
 std::string causeOf(const nlohmann::json::exception& error) {
@@ -59,11 +136,8 @@ nlohmann::json readSettingsObject(const std::string& file, Settings& settings) {
 } // namespace
 
 std::string readJsonFile(const std::string& file) {
-    const std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file)) {
-        throw engine::ContentError(file, 0, "cannot be read");
-    }
-    std::string text = (std::ostringstream() << stream.rdbuf()).str();
+    std::string text = readBoundedFile(file);
+    refuseDeepNesting(text, file);
     try {
         std::ignore = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
@@ -79,7 +153,7 @@ Settings readSettings(const std::string& contentFolder, const std::string& overl
     Settings settings;
     nlohmann::json object = readSettingsObject(contentFolder + "/settings.json", settings);
     if (!overlayFile.empty()) {
-        object.update(readSettingsObject(overlayFile, settings), true);
+        layOver(object, readSettingsObject(overlayFile, settings));
     }
     settings.json = object.dump();
     return settings;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <csignal>
 
 namespace desktop {
 namespace {
@@ -46,6 +47,20 @@ Uint32 videoWithHints() {
     return SDL_INIT_VIDEO;
 }
 
+volatile std::sig_atomic_t g_hungUp = 0;
+
+void noteHangUp(int /*signal*/) {
+    g_hungUp = 1;
+}
+
+/// SDL turns SIGINT and SIGTERM into a quit. A closed terminal sends SIGHUP, which would end the game unsaved.
+void quitOnHangUp() {
+    // Unless it was started to outlive its terminal.
+    if (std::signal(SIGHUP, noteHangUp) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
+}
+
 /// Without a display SDL falls back to drawing where nobody can see it, which is right only when it was asked to.
 bool hasDisplay(const SdlSubsystem& video) {
     if (!video.running()) {
@@ -79,6 +94,7 @@ Window::Window(engine::Fonts& fonts)
       m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), fonts) {
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_StopTextInput();
+    quitOnHangUp();
     // Only now, because making the renderer may replace the window.
     SDL_ShowWindow(m_window.get());
 }
@@ -88,6 +104,10 @@ void Window::showIcon() {
         engine::Bitmap icon = SdlSvgRasteriser().render(sprite.document(glm::ivec2(kWindowIconPixels)));
         SDL_SetWindowIcon(m_window.get(), viewAsSurface(icon).get());
     }
+}
+
+bool Window::isClosing() const {
+    return m_closing || g_hungUp != 0;
 }
 
 void Window::handleEvents(int waitMs) {

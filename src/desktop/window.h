@@ -18,8 +18,8 @@ public:
     /// Feeds the waiting events to the current world's input, after sleeping up to `waitMs` for the first.
     void handleEvents(int waitMs = 0);
     bool isMinimised() const { return m_minimised; }
-    /// The window was closed, or the process got SIGINT or SIGTERM.
-    bool isClosing() const { return m_closing; }
+    /// The window was closed, or the process got SIGINT, SIGTERM or SIGHUP.
+    bool isClosing() const;
 
     void present(engine::Application& application);
     Renderer& renderer() { return m_renderer; }

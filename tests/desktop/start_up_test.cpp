@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -41,6 +43,36 @@ TEST(Settings, AFilesKeysAreLaidOverTheBuildsAndErrorsNeverQuoteIt) {
                     ThrowsMessage<engine::ContentError>(AllOf(HasSubstr(test.second), Not(HasSubstr("secret")))));
     }
     EXPECT_THROW(desktop::readSettings(folder.path(), folder.path() + "/absent.json"), engine::ContentError);
+}
+
+TEST(Settings, WhatNoProgramCouldReadIsRefusedWithItsPlace) {
+    const playtest::TemporaryFolder folder;
+    std::ofstream(folder.path() + "/settings.json") << R"({"list": [], "deep": {"a": 1}})";
+    const std::string mine = folder.path() + "/mine.json";
+    const auto deeply = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const std::pair<std::string, std::string> refused[] = {
+        {"{\"a\": 1,\n \"list\": " + deeply(100'000) + "}", "mine.json:2: list is nested deeper than 64 levels"},
+        {deeply(65), "mine.json:1: the file is nested deeper than 64 levels"},
+    };
+    for (const auto& [text, message] : refused) {
+        std::ofstream(mine) << text;
+        EXPECT_THAT([&] { desktop::readSettings(folder.path(), mine); },
+                    ThrowsMessage<engine::ContentError>(HasSubstr(message)));
+    }
+    EXPECT_THAT([&] { desktop::readSettings(folder.path(), "/dev/zero"); },
+                ThrowsMessage<engine::ContentError>(HasSubstr("/dev/zero: is larger than 16 MiB")));
+    // A pipe that nothing writes to reads as empty, rather than waiting.
+    std::filesystem::remove(mine);
+    ASSERT_EQ(mkfifo(mine.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_THAT([&] { desktop::readSettings(folder.path(), mine); },
+                ThrowsMessage<engine::ContentError>(HasSubstr("mine.json:1: syntax error")));
+
+    // A list may become an object, for the setting's own reader to refuse.
+    std::filesystem::remove(mine);
+    std::ofstream(mine) << R"({"list": {"host": "a"}, "deep": [2]})";
+    EXPECT_EQ(desktop::readSettings(folder.path(), mine).json, R"({"deep":[2],"list":{"host":"a"}})");
+    std::ofstream(mine) << "{\"list\": " + deeply(63) + "}";
+    EXPECT_NO_THROW(desktop::readSettings(folder.path(), mine));
 }
 
 TEST(DataFolder, HasOneOwnerAtATime) {

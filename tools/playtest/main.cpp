@@ -1,4 +1,5 @@
 #include "desktop/settings.h"
+#include "engine/base/log.h"
 #include "playtest/script.h"
 
 #include <CLI/CLI.hpp>
@@ -81,6 +82,6 @@ int main(int argc, char** argv) try {
     play(flags, file, script);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "playtest: " << error.what() << '\n';
+    std::cerr << "playtest: " << engine::printable(error.what()) << '\n';
     return EXIT_FAILURE;
 }

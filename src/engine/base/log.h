@@ -14,11 +14,16 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-/// Lines below this level are dropped; it starts at `Info`.
+/// Lines below this level are dropped. It starts at `Warning`, or at the level that the environment variable
+/// SPDLOG_LEVEL names ("info", "debug", or "fivefold=debug" for this log alone).
 void setLogLevel(LogLevel level);
 bool isLogged(LogLevel level);
-/// Writes to standard error. May be called from any thread.
+/// Writes `printable(line)` to standard error. May be called from any thread.
 void writeLog(LogLevel level, std::string_view line);
+
+/// The text with every byte that is not part of printable UTF-8 written as \xHH: what a log or a dump shows may come
+/// from a damaged file, and must not reach a terminal as control sequences. Line breaks and tabs stay.
+std::string printable(std::string_view text);
 
 template <class... Args>
 void logAt(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {

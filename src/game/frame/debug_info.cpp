@@ -2,11 +2,11 @@
 
 #include "engine/app/device.h"
 #include "engine/base/log.h"
+#include "game/state/save/durable_file.h"
 
 #include <boost/stacktrace.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 namespace game {
 namespace {
@@ -39,13 +39,11 @@ std::string DebugInfo::GetStack() {
 
 void DebugInfo::SaveErrorToFile(std::string_view FilePath, std::string_view strErrorInfo) {
     const std::filesystem::path path = engine::device().dataFolder + std::string(FilePath);
-    engine::faults().report(fmt::format("An error was dumped to {}", path.string()));
+    // What failed may have been a damaged file, whose bytes the text quotes.
+    const std::string text = engine::printable(strErrorInfo);
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(path, std::ios::binary | std::ios::trunc);
-    file << lengthPrefix(strErrorInfo.size()) << strErrorInfo;
-    file.close();
+    replaceFile(path.string(), lengthPrefix(text.size()) + text);
+    engine::faults().report(fmt::format("An error was dumped to {}", path.string()));
 }
 
 } // namespace game

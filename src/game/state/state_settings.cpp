@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace game {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kDefaultTimePort = 20000;
 constexpr int kHighestPort = 65535;
+/// Each server holds a connection and two threads for the whole run; a few are plenty to outvote a wrong one.
+constexpr std::size_t kMostTimeServers = 8;
 
 /// `read` throws anything at all to refuse the value.
 auto readSetting(const char* name, std::string_view expected, auto read) {
@@ -40,12 +43,16 @@ std::string saveKeySetting() {
 }
 
 std::vector<TimeServerAddress> timeServersSetting() {
-    return readSetting("time_servers", "a list of objects with a host and a port", [](const nlohmann::json& value) {
-        requireOfSetting(value.is_array());
+    const std::string expected = fmt::format("a list of up to {} objects with a host and a whole port number from 1 "
+                                             "to {}",
+                                             kMostTimeServers, kHighestPort);
+    return readSetting("time_servers", expected, [](const nlohmann::json& value) {
+        requireOfSetting(value.is_array() && value.size() <= kMostTimeServers);
         std::vector<TimeServerAddress> servers;
         for (const nlohmann::json& server : value) {
+            requireOfSetting(!server.contains("port") || server.at("port").is_number());
             const double port = server.value("port", double{kDefaultTimePort});
-            requireOfSetting(port >= 1 && port <= kHighestPort);
+            requireOfSetting(port >= 1 && port <= kHighestPort && port == std::floor(port));
             servers.push_back({server.at("host").get<std::string>(), static_cast<int>(port)});
         }
         return servers;

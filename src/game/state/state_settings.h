@@ -16,7 +16,7 @@ struct TimeServerAddress {
 
 /// `save_key`: 32 decimal digits.
 std::string saveKeySetting();
-/// `time_servers`: a list of `host` and `port`.
+/// `time_servers`: a short list of `host` and `port`.
 std::vector<TimeServerAddress> timeServersSetting();
 /// `time_login`: what those servers expect their clients to say.
 TimeLogin timeLoginSetting();

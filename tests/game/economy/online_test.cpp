@@ -1,5 +1,6 @@
 #include "economy_test.h"
 
+#include "engine/base/log.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/event_texts.h"
 #include "game/shell/online/games_service.h"
@@ -95,11 +96,14 @@ TEST_F(Online, ALoginAnswersLaterAndItsTokenIsNeverLogged) {
     EXPECT_NE(failure, "");
 
     services::localOptions().socialFails = false;
+    // Every line that the log could show.
+    engine::setLogLevel(engine::LogLevel::Debug);
     testing::internal::CaptureStderr();
     logIn();
     SocialAPI::GetMyInfo({});
     play("wait 0.1");
     const std::string written = testing::internal::GetCapturedStderr() + json(takeEvents()).dump();
+    engine::setLogLevel(engine::LogLevel::Warning);
     ASSERT_NE(token, "");
     EXPECT_THAT(written, testing::Not(testing::HasSubstr(token)));
 }

@@ -20,6 +20,8 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -107,6 +109,29 @@ TEST(Durability, AKillWhileSavingLeavesTheLastSaveOrTheNext) {
         ASSERT_LE(playerCache().m_iCurDiamond, lastSaved + 1);
     }
     engine::logInfo("{} of {} kills left a draft behind", halfWritten, kKills);
+}
+
+TEST(Durability, APlantedLinkIsReplacedAndWhereItLeadsStaysUntouched) {
+    support::StateRig rig;
+    rig.start();
+    const playtest::TemporaryFolder elsewhere;
+    const std::string target = elsewhere.path() + "/precious.txt";
+    // A damaged save makes a start write a load dump, set the save aside and save a new game.
+    for (const char* planted : {"GameInfo.txt.new", "1_catchLoad.txt", "1_catchLoad.txt.new"}) {
+        SCOPED_TRACE(planted);
+        const std::string link = rig.data.path() + "/" + planted;
+        rig.data.write("GameInfo.txt", "damaged");
+        std::ofstream(target) << "precious";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+        rig.start();
+        EXPECT_EQ(readWholeFile(target), "precious");
+        EXPECT_FALSE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
+        EXPECT_TRUE(rig.data.has("1_catchLoad.txt"));
+        rig.start();
+        EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
+    }
 }
 
 /// No file of this process can grow past `room` bytes.

@@ -16,10 +16,12 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace game {
 namespace {
@@ -312,6 +314,56 @@ TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
     EXPECT_TRUE(std::filesystem::is_symlink(GameDateManager::savePath()));
 }
 
+TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
+    const Json fresh = document();
+    const std::string path = GameDateManager::savePath();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"too large a file",
+         [&] {
+             data.write("GameInfo.txt", "");
+             std::filesystem::resize_file(path, kLargestFile + 1);
+         }},
+    };
+    int number = 0;
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(path);
+        plant();
+        const std::filesystem::file_type planted = std::filesystem::symlink_status(path).type();
+        start();
+        EXPECT_EQ(Json::diff(fresh, document()), Json::array());
+        EXPECT_EQ(Json::parse(JsonSaver::readDocument(path)), fresh);
+        EXPECT_EQ(std::filesystem::symlink_status(fmt::format("{}.damaged-{}", path, ++number)).type(), planted);
+        EXPECT_TRUE(data.has("1_catchLoad.txt"));
+    }
+}
+
+TEST_F(SaveFile, NothingIsWrittenThatTheGameWouldNotReadBack) {
+    const std::string before = data.read("GameInfo.txt");
+    EXPECT_THROW(JsonSaver::CreateFile(GameDateManager::savePath(), std::string(kLargestFile + 1, 'A')),
+                 std::length_error);
+    EXPECT_EQ(data.read("GameInfo.txt"), before);
+    EXPECT_FALSE(data.has("GameInfo.txt.new"));
+}
+
+TEST_F(SaveFile, ADamagedFilesBytesReachTheLogAndTheDumpEscaped) {
+    // The JSON reader quotes what it read before the byte that it could not take.
+    data.write("GameInfo.txt", encrypted("{\"m_playerStatue\":{\"m_SystemLanguage\":\"\xC2\x9B"
+                                         "31m\x7F\xFF\"}}"));
+    testing::internal::CaptureStderr();
+    start();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    for (const std::string& shown : {logged, data.read("1_catchLoad.txt")}) {
+        EXPECT_THAT(shown, HasSubstr("\\xC2\\x9B31m\\x7F\\xFF"));
+        for (const char raw : {'\x7F', '\x9B', '\xFF'}) {
+            EXPECT_EQ(shown.find(raw), std::string::npos) << shown;
+        }
+    }
+}
+
 TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
     // Permissions do not stop root, but a lack of unused names does.
     data.write("GameInfo.txt", "damaged");
@@ -480,6 +532,27 @@ TEST_F(SaveFile, ABadSettingIsNamedButNotShown) {
                                     testing::AllOf(HasSubstr("save_key"), testing::Not(HasSubstr("12345")))));
     EXPECT_THROW(timeServersSetting(), std::runtime_error);
     EXPECT_THROW(timeLoginSetting(), std::runtime_error);
+
+    const auto servers = [](int count, const Json& port) {
+        return Json(Json::array_t(count, Json{{"host", "127.0.0.1"}, {"port", port}}));
+    };
+    const std::pair<const char*, Json> refused[] = {
+        {"an object", Json{{"host", "127.0.0.1"}, {"port", 20000}}},
+        {"a fraction of a port", servers(1, 1.5)},
+        {"a port that is not a number", servers(1, true)},
+        {"port zero", servers(1, 0)},
+        {"more than a handful", servers(16, 20000)},
+        {"a host that is not a text", Json::array({Json{{"host", 1}}})},
+    };
+    for (const auto& [what, value] : refused) {
+        SCOPED_TRACE(what);
+        engine::device().settings = Json{{"time_servers", value}}.dump();
+        EXPECT_THAT(timeServersSetting,
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("time_servers must be a list of up to 8")));
+    }
+    engine::device().settings = Json{{"time_servers", servers(8, 20000.0)}}.dump();
+    EXPECT_EQ(timeServersSetting().size(), 8U);
+    EXPECT_EQ(timeServersSetting()[7].port, 20000);
 }
 
 } // namespace

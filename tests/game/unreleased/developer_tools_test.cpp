@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/ui/input.h"
 #include "game/config/gear_tables.h"
 #include "game/config/hero_tables.h"
@@ -142,9 +143,11 @@ TEST(CopyExperiments, OnlyASharedRecordChanges) {
     const auto shared = std::make_shared<TestC1>(TestC1{1, 2});
     ChangeC1(shared);
     EXPECT_EQ(std::pair(shared->AA, shared->BB), std::pair(99, 0));
+    engine::setLogLevel(engine::LogLevel::Info);
     testing::internal::CaptureStderr();
     Test1();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("shared: 99 0, value: 1 2"));
+    engine::setLogLevel(engine::LogLevel::Warning);
 }
 
 TEST(SkillMessages, KnowTheirPackedSize) {

@@ -35,3 +35,23 @@ refuses "LvUpHero.xml:2:" "${broken_game[@]}"
 
 printf '<Scene>\n<Node><Nonsense/></Node>\n</Scene>' >"$content/scenes/scene_01.xml"
 refuses "fivefold: scenes/scene_01.xml:2: <Nonsense>" "${broken_game[@]}"
+
+# Settings that no program could use name the file and the key, for both programs, and never hang or crash.
+printf 'wait 1\n' >"$data/wait.play"
+printf '{\n"time_servers": %s%s}' "$(printf '[%.0s' {1..100000})" "$(printf ']%.0s' {1..100000})" >"$data/deep.json"
+printf '{\n"time_servers": {"host": "127.0.0.1", "port": 20000}}' >"$data/object.json"
+printf '{\n"time_servers": [{"host": "127.0.0.1", "port": 1.5}]}' >"$data/fraction.json"
+servers=$(for port in {20001..20016}; do printf '{"host": "127.0.0.1", "port": %d},' "$port"; done)
+printf '{\n"time_servers": [%s]}' "${servers%,}" >"$data/many.json"
+for program in fivefold playtest; do
+    if [[ $program == fivefold ]]; then
+        run=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "${game_here[@]}")
+    else
+        run=("$bin/playtest" --data-dir "$data/save" "$data/wait.play")
+    fi
+    refuses "deep.json:2: time_servers is nested deeper than" "${run[@]}" --settings "$data/deep.json"
+    for settings in object fraction many; do
+        refuses "$settings.json:2: time_servers must be a list of up to 8" "${run[@]}" --settings "$data/$settings.json"
+    done
+    refuses "/dev/zero: is larger than" "${run[@]}" --settings /dev/zero
+done

@@ -65,3 +65,12 @@ kill -TERM "$game"
 expect_orderly_end
 [[ -f $data/GameInfo.txt ]] || fail "SIGTERM did not save"
 expect_music 1
+
+echo "SIGHUP, which a closing terminal sends, saves and quits too."
+start_game
+switch_music
+rm "$data/GameInfo.txt"
+kill -HUP "$game"
+expect_orderly_end
+[[ -f $data/GameInfo.txt ]] || fail "SIGHUP did not save"
+expect_music 0

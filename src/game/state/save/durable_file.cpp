@@ -3,28 +3,65 @@
 #include <fmt/core.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <system_error>
+#include <utility>
 
 namespace game {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
+    int get() const { return m_descriptor; }
+    /// False if the last of the data could not be written.
+    bool close() { return ::close(std::exchange(m_descriptor, -1)) == 0; }
+
+private:
+    int m_descriptor;
+};
+
+[[noreturn]] void refuseToWrite(const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+}
+
+/// Creates the file anew: whatever lay there, a link included, is removed rather than written through.
 void writeAndFlush(const std::string& path, std::string_view content) {
-    const OpenFile file(std::fopen(path.c_str(), "wb"));
-    if (!file || std::fwrite(content.data(), 1, content.size(), file.get()) != content.size() ||
-        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        refuseToWrite(path);
+    }
+    constexpr mode_t kReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
+    if (file.get() < 0) {
+        refuseToWrite(path);
+    }
+    for (std::string_view rest = content; !rest.empty();) {
+        const ssize_t written = write(file.get(), rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            refuseToWrite(path);
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (fsync(file.get()) != 0 || !file.close()) {
+        refuseToWrite(path);
     }
 }
 
@@ -36,6 +73,10 @@ void flushFolderOf(const std::filesystem::path& file) {
     }
 }
 
+std::string tooLarge(const std::string& path) {
+    return fmt::format("{} is larger than the {} MiB that the game reads", path, kLargestFile >> 20);
+}
+
 } // namespace
 
 bool mayExist(const std::string& path) {
@@ -44,19 +85,40 @@ bool mayExist(const std::string& path) {
 }
 
 std::string readWholeFile(const std::string& path) {
-    const OpenFile file(std::fopen(path.c_str(), "rb"));
+    const auto unreadable = [&] {
+        return UnreadableFile(fmt::format("cannot read {}: {}", path, std::generic_category().message(errno)));
+    };
+    // Not waiting at the opening, or a pipe that lay there would stop the game until something wrote to it.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat about {};
+    if (file.get() < 0 || fstat(file.get(), &about) != 0) {
+        throw unreadable();
+    }
+    if (!S_ISREG(about.st_mode)) {
+        throw std::runtime_error(path + " is not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(about.st_size) > kLargestFile) {
+        throw std::length_error(tooLarge(path));
+    }
     std::string content;
     std::array<char, 16384> block{};
-    while (file && std::feof(file.get()) == 0 && std::ferror(file.get()) == 0) {
-        content.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));
-    }
-    if (!file || std::ferror(file.get()) != 0) {
-        throw UnreadableFile(fmt::format("cannot read {}: {}", path, std::generic_category().message(errno)));
+    for (ssize_t read = 1; read != 0;) {
+        read = ::read(file.get(), block.data(), block.size());
+        if (read < 0 && errno != EINTR) {
+            throw unreadable();
+        }
+        content.append(block.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+        if (content.size() > kLargestFile) {
+            throw std::length_error(tooLarge(path));
+        }
     }
     return content;
 }
 
 void replaceFile(const std::string& path, std::string_view content) {
+    if (content.size() > kLargestFile) {
+        throw std::length_error(fmt::format("{} would be larger than the game reads back", path));
+    }
     const std::string draft = path + ".new";
     try {
         writeAndFlush(draft, content);

@@ -1,6 +1,7 @@
 // File operations for data that must survive a crash, a full disk or a power cut.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,10 +17,15 @@ public:
 /// False only when it is certain that nothing is there.
 bool mayExist(const std::string& path);
 
-/// Throws `UnreadableFile`.
+/// Far more than the largest save that play can make.
+inline constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
+
+/// Throws `UnreadableFile` if the bytes cannot be had, and something else for what cannot be a file of the game's:
+/// anything but a regular file (a pipe, a device, a folder), or one larger than `kLargestFile`.
 std::string readWholeFile(const std::string& path);
 
-/// Writes beside the file, flushes to disk and renames over it. If this throws, the old file is whole.
+/// Writes beside the file, flushes to disk and renames over it. If this throws, the old file is whole. A link in the
+/// file's place, or in the draft's, is replaced and never written through. Refuses content beyond `kLargestFile`.
 void replaceFile(const std::string& path, std::string_view content);
 
 inline constexpr int kMostFilesSetAside = 10'000;
