@@ -5,6 +5,7 @@
 
 #include "engine/scene/handle.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -94,9 +95,11 @@ public:
     }
 
     void add(Entry entry) {
-        auto entries = living();
-        entries->push_back(std::move(entry));
-        m_entries = std::move(entries);
+        std::vector<Entry>& entries = writable();
+        if (entries.size() >= m_sweepAt) {
+            sweep(entries, {});
+        }
+        entries.push_back(std::move(entry));
     }
 
     /// Adds the method unless it already listens.
@@ -114,18 +117,18 @@ public:
     }
 
     void remove(const ListenerId& id) {
-        auto entries = living();
-        for (auto entry = entries->end(); entry != entries->begin();) {
+        std::vector<Entry>& entries = writable();
+        for (auto entry = entries.end(); entry != entries.begin();) {
             if ((--entry)->id().sameAs(id)) {
-                entries->erase(entry);
+                entries.erase(entry);
                 break;
             }
         }
-        m_entries = std::move(entries);
+        sweep(entries, {});
     }
 
     /// Removes every listener of the owner, lambdas included.
-    void removeAll(const Object* owner) { m_entries = living(owner->objectId()); }
+    void removeAll(const Object* owner) { sweep(writable(), owner->objectId()); }
     void clear() { m_entries.reset(); }
 
     bool contains(const ListenerId& id) const {
@@ -140,7 +143,8 @@ public:
     std::vector<Entry> snapshot() const { return *living(); }
 
     void operator()(Args... args) const {
-        if (const auto entries = m_entries) {
+        // Holding the list makes every change during the call work on a copy.
+        if (const std::shared_ptr<const std::vector<Entry>> entries = m_entries) {
             for (const Entry& entry : *entries) {
                 if (entry) {
                     entry(args...);
@@ -150,6 +154,23 @@ public:
     }
 
 private:
+    /// A list that only this event holds is changed in place; one that a call or a copy of the event still holds is
+    /// copied first. So adding is constant-time, and a dispatch goes on over the list as it found it.
+    std::vector<Entry>& writable() {
+        if (!m_entries || m_entries.use_count() > 1) {
+            m_entries = living();
+            m_sweepAt = std::max(kFirstSweep, 2 * m_entries->size());
+        }
+        return *m_entries;
+    }
+
+    /// Drops the listeners whose owner is gone, and those of `except`. Adding sweeps only once the list has doubled
+    /// since, so that the dead cannot pile up and the cost stays constant per listener.
+    void sweep(std::vector<Entry>& entries, ObjectId except) {
+        std::erase_if(entries, [&](const Entry& entry) { return !entry || entry.id().owner == except; });
+        m_sweepAt = std::max(kFirstSweep, 2 * entries.size());
+    }
+
     std::shared_ptr<std::vector<Entry>> living(ObjectId except = {}) const {
         auto entries = std::make_shared<std::vector<Entry>>();
         if (m_entries) {
@@ -171,8 +192,10 @@ private:
         return found;
     }
 
-    // Replaced on every change, never edited, so a dispatch only has to hold on to it.
-    std::shared_ptr<const std::vector<Entry>> m_entries;
+    static constexpr std::size_t kFirstSweep = 16;
+
+    std::shared_ptr<std::vector<Entry>> m_entries;
+    std::size_t m_sweepAt = kFirstSweep;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <deque>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -84,7 +85,39 @@ struct TableFile::Document {
         }
     }
 
+    /// All the text below an element, nested elements and character data included, comments left out. A cell is
+    /// nearly always a single piece of text, which is used where it stands.
+    std::string_view textContent(pugi::xml_node element) {
+        const pugi::xml_node first = element.first_child();
+        if (!first) {
+            return {};
+        }
+        if (isText(first) && !first.next_sibling()) {
+            return first.value();
+        }
+        std::string& joined = joinedTexts.emplace_back();
+        appendText(element, joined);
+        return joined;
+    }
+
     std::unordered_set<const pugi::xml_attribute_struct*> readAttributes;
+    /// Where the texts of cells with more than one piece are kept.
+    std::deque<std::string> joinedTexts;
+
+private:
+    static bool isText(pugi::xml_node node) {
+        return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    }
+
+    static void appendText(pugi::xml_node element, std::string& text) {
+        for (const pugi::xml_node child : element.children()) {
+            if (isText(child)) {
+                text += child.value();
+            } else if (child.type() == pugi::node_element) {
+                appendText(child, text);
+            }
+        }
+    }
 };
 
 TableFile::TableFile(const std::string& path, std::string_view root, TableSource source)
@@ -125,49 +158,55 @@ std::vector<TableNode> TableFile::rows() const {
 }
 
 TableNode::TableNode(const TableFile& file, pugi::xml_node_struct* element)
-    : m_file(&file), m_element(element), m_name(pugi::xml_node(element).name()),
-      m_text(pugi::xml_node(element).child_value()) {}
+    : m_file(&file), m_element(element), m_name(pugi::xml_node(element).name()) {}
+
+std::string_view TableNode::text() const {
+    if (!m_text) {
+        m_text = m_file->m_document->textContent(pugi::xml_node(m_element));
+    }
+    return *m_text;
+}
 
 std::string TableNode::lowerText() const {
-    return toLowerAscii(m_text);
+    return toLowerAscii(text());
 }
 
 int TableNode::asInt() const {
-    const std::optional<int> value = engine::parseInt(m_text);
+    const std::optional<int> value = engine::parseInt(text());
     if (!value) {
-        fail(fmt::format("\"{}\" is not a whole number", m_text));
+        fail(fmt::format("\"{}\" is not a whole number", text()));
     }
     return *value;
 }
 
 float TableNode::asFloat() const {
-    const std::optional<float> value = engine::parseFloat(m_text);
+    const std::optional<float> value = engine::parseFloat(text());
     if (!value) {
-        fail(fmt::format("\"{}\" is not a number", m_text));
+        fail(fmt::format("\"{}\" is not a number", text()));
     }
     return *value;
 }
 
 bool TableNode::asFlag() const {
-    const std::string word = toLowerAscii(engine::trim(m_text));
+    const std::string word = toLowerAscii(engine::trim(text()));
     if (word != "true" && word != "false") {
-        fail(fmt::format("\"{}\" is neither True nor False", m_text));
+        fail(fmt::format("\"{}\" is neither True nor False", text()));
     }
     return word == "true";
 }
 
 bool TableNode::ValueIsNon() const {
-    return m_text.empty() || lowerText() == "null";
+    return text().empty() || lowerText() == "null";
 }
 
 int TableNode::asMember(std::initializer_list<std::string_view> names) const {
-    const auto* found = std::find(names.begin(), names.end(), m_text);
+    const auto* found = std::find(names.begin(), names.end(), text());
     if (found != names.end()) {
         return static_cast<int>(found - names.begin());
     }
-    const std::optional<int> value = engine::parseInt(m_text);
+    const std::optional<int> value = engine::parseInt(text());
     if (!value) {
-        fail(fmt::format("\"{}\" is not one of the known kinds", m_text));
+        fail(fmt::format("\"{}\" is not one of the known kinds", text()));
     }
     return *value;
 }
@@ -215,7 +254,7 @@ void TableNode::noteIgnored(std::string_view what) const {
     const TableFile::Document& document = *m_file->m_document;
     const int line = document.lineAt(pugi::xml_node(m_element).offset_debug());
     ignoredTableEntries().push_back(
-        fmt::format("{}:{}: {} ignored: {} \"{}\"", document.fileName, line, what, m_name, m_text));
+        fmt::format("{}:{}: {} ignored: {} \"{}\"", document.fileName, line, what, m_name, text()));
     engine::logWarning("{}", ignoredTableEntries().back());
 }
 

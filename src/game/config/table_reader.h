@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +32,8 @@ class TableFile;
 class TableNode {
 public:
     std::string_view name() const { return m_name; }
-    /// The text exactly as it stands.
-    std::string_view text() const { return m_text; }
+    /// An element's whole text content or an attribute's value, exactly as it stands.
+    std::string_view text() const;
     std::string lowerText() const;
 
     int asInt() const;
@@ -78,7 +79,7 @@ private:
     const TableFile* m_file;
     pugi::xml_node_struct* m_element;
     std::string_view m_name;
-    std::string_view m_text;
+    mutable std::optional<std::string_view> m_text; ///< Found at the first use.
 };
 
 enum class TableSource { Packaged, DownloadIfAny };

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -32,6 +34,7 @@ Timepiece::Ptr Timepiece::StartTimePiece(Ptr timer) {
         timer->startTimePiece();
         if (!ExistOfTimer(timer)) {
             runningTimers->push_back(timer);
+            timer->m_running = true;
         }
     }
     return timer;
@@ -58,6 +61,7 @@ void Timepiece::StopTimePiece() {
         EndEvent.clear();
     }
     // Last, because the list may be all that keeps this timer alive.
+    m_running = false;
     std::erase_if(*runningTimers, [this](const Ptr& timer) { return timer.get() == this; });
 }
 
@@ -102,12 +106,22 @@ void Timepiece::RemoveAll() {
 }
 
 void Timepiece::UpdateAllTimer() {
-    for (const Ptr& timer : std::vector(*runningTimers)) {
-        if (!timer->m_owner.alive()) {
-            timer->StopTimePiece();
-        } else if (ExistOfTimer(timer)) {
-            timer->UpdateTime();
+    // The running timers, each over a copy of the list: first those that ran when the pass began, then those that
+    // their handlers started. What those start in turn waits for the next frame, so that no timer runs twice in a
+    // pass and no chain of timers can hold the frame up.
+    std::unordered_set<const Timepiece*> updated;
+    std::vector<Ptr> round = *runningTimers;
+    for (int joining = 0; joining < 2; ++joining) {
+        for (const Ptr& timer : round) {
+            if (!timer->m_owner.alive()) {
+                timer->StopTimePiece();
+            } else if (timer->m_running && updated.insert(timer.get()).second) {
+                timer->UpdateTime();
+            }
         }
+        round.clear();
+        std::ranges::copy_if(*runningTimers, std::back_inserter(round),
+                             [&](const Ptr& timer) { return !updated.contains(timer.get()); });
     }
 }
 

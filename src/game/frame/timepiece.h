@@ -108,6 +108,8 @@ private:
     float m_TempTime = 0;
     bool m_bIsFinish = false;
     unsigned m_starts = 0;
+    /// In the running list; the pass asks this instead of searching the list for every timer.
+    bool m_running = false;
 };
 
 /// The same operations for a timer that may be null.

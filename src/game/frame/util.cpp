@@ -26,15 +26,7 @@ std::string Util::LoadText(std::string_view path) {
 }
 
 engine::Node* Util::FindChild(const engine::Node& root, std::string_view path) {
-    if (engine::Node* found = root.find(path)) {
-        return found;
-    }
-    for (const engine::Node* child : root.children()) {
-        if (engine::Node* found = FindChild(*child, path)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return root.find(path);
 }
 
 void Util::AddChildToParent(engine::Node& parent, engine::Node& child) {
@@ -50,9 +42,21 @@ void Util::SafeDestroy(engine::Node* node) {
     }
 }
 
+engine::Node* UtilUI::findChild(const engine::Node& root, std::string_view path) {
+    if (engine::Node* found = root.find(path)) {
+        return found;
+    }
+    for (const engine::Node* child : root.children()) {
+        if (engine::Node* found = findChild(*child, path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void UtilUI::OpenLoadSceneHelper() {
     const engine::Node* canvas = engine::world().findTagged("UIRoot");
-    if (engine::Node* helper = canvas ? Util::FindChild(*canvas, "LoadSceneHelper") : nullptr) {
+    if (engine::Node* helper = canvas ? findChild(*canvas, "LoadSceneHelper") : nullptr) {
         helper->setActive(true);
     }
 }

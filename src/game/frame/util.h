@@ -19,7 +19,7 @@ engine::Sprite LoadAllTexture(std::string_view sheetPath, int id);
 /// Throws when there is no such text.
 std::string LoadText(std::string_view path);
 
-/// The node at `path` below `root` or, failing that, below any of its descendants, depth first. Null when none.
+/// The node at `path` below `root`, or null.
 engine::Node* FindChild(const engine::Node& root, std::string_view path);
 /// Parents the child and resets its local pose.
 void AddChildToParent(engine::Node& parent, engine::Node& child);
@@ -29,9 +29,8 @@ void SafeDestroy(engine::Node* node);
 
 namespace game::UtilUI {
 
-inline engine::Node* findChild(const engine::Node& root, std::string_view path) {
-    return Util::FindChild(root, path);
-}
+/// The node at `path` below `root` or, failing that, below any of its descendants, depth first. Null when none.
+engine::Node* findChild(const engine::Node& root, std::string_view path);
 
 inline void addChildToParent(engine::Node& parent, engine::Node& child) {
     Util::AddChildToParent(parent, child);

@@ -222,5 +222,36 @@ TEST_F(LifeCycle, AListenerCanRaiseTheEventThatItHears) {
     EXPECT_EQ(ear.heard, 1 + 2);
 }
 
+TEST_F(LifeCycle, AChangeDuringADispatchReachesNeitherItNorACopyOfTheEvent) {
+    Event<int> event;
+    Probe& ear = probe("Ear");
+    event.add(&ear, [&](int) { event.add(&ear, &Probe::hear); });
+    const Event<int> copy = event;
+    event(1);
+    EXPECT_EQ(ear.heard, 0);
+    event(1);
+    EXPECT_EQ(ear.heard, 1);
+    EXPECT_EQ(copy.size(), 1U);
+    EXPECT_EQ(event.size(), 3U);
+}
+
+TEST_F(LifeCycle, ListenersWhoseOwnersAreGoneDoNotPileUp) {
+    Event<int> event;
+    Probe& stays = probe("Stays");
+    event.add(&stays, &Probe::hear);
+    const int before = listenerCount();
+    for (int round = 0; round < 100; ++round) {
+        Probe& passing = probe("Passing");
+        for (int i = 0; i < 10; ++i) {
+            event.add(&passing, &Probe::hear);
+        }
+        passing.node().destroy();
+        frames(1);
+    }
+    EXPECT_LT(listenerCount() - before, 40);
+    event(2);
+    EXPECT_EQ(stays.heard, 2);
+}
+
 } // namespace
 } // namespace engine

@@ -136,5 +136,22 @@ TEST_F(TableLoading, LanguageLinesAreTrimmedAndCutAtASecondSeparator) {
     EXPECT_THAT([&] { language("", "7:no slash"); }, failsWith("EnglishExplain.txt:1:"));
 }
 
+TEST_F(TableLoading, ACellIsAllOfItsTextNestedOrNot) {
+    CfgItem::Instance().LoadItemConfigDataOnXml(table(R"(<ItemData>
+        <Row m_iItemID="1"><m_iItemNum>1<!-- a note -->2</m_iItemNum><m_ItemName>Gold <b>rush</b></m_ItemName></Row>
+        <Row m_iItemID="2"><m_iItemNum><![CDATA[3]]>4</m_iItemNum><m_ItemName> </m_ItemName></Row>
+    </ItemData>)"));
+    const struct {
+        int id;
+        int count;
+        const char* name;
+    } cases[] = {{1, 12, "Gold rush"}, {2, 34, " "}};
+    for (const auto& [id, count, name] : cases) {
+        const auto item = CfgItem::Instance().GetItemData(id);
+        EXPECT_EQ(item->m_iItemNum, count) << id;
+        EXPECT_EQ(item->m_ItemName, name) << id;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -1,12 +1,14 @@
 #include "frame_rig.h"
 #include "game/frame/assets/audio_controller.h"
 #include "game/frame/assets/pool_manager.h"
+#include "game/frame/util.h"
 
 namespace game {
 namespace {
 
 using Pool = FrameTest;
 using Audio = FrameTest;
+using Resources = FrameTest;
 
 TEST_F(Pool, HandsAReturnedObjectToOneUserEvenIfItCameBackTwice) {
     PoolManager& pool = PoolManager::Instance();
@@ -93,6 +95,53 @@ TEST_F(Audio, TheMusicOutlastsAMissingTrackAndThePausingOfAllSounds) {
     run(3);
     EXPECT_TRUE(audio.BGMAudioSource->isPlaying());
     EXPECT_EQ(audio.BGMAudioSource->clip()->name, "Brask/Music/BGM/Main");
+}
+
+TEST_F(Resources, APathThatHadNothingIsTriedOnceUnlessTheContentChanges) {
+    const std::string picture =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)";
+    const auto found = [] {
+        return std::pair(Util::LoadPrefabs("Brask/Prefabs/Later") != nullptr,
+                         static_cast<bool>(Util::LoadTexture("Brask/Icon/Later")));
+    };
+    const int faultsBefore = engine::faults().count();
+    EXPECT_EQ(found(), std::pair(false, false));
+    content.write("Brask/Prefabs/Later.xml", "<Node/>");
+    content.write("Brask/Icon/Later.svg", picture);
+    EXPECT_EQ(found(), std::pair(false, false));
+    EXPECT_EQ(engine::faults().count(), faultsBefore + 2);
+
+    const support::ScratchFolder other;
+    other.write("Brask/Prefabs/Later.xml", "<Node/>");
+    other.write("Brask/Icon/Later.svg", picture);
+    engine::resources().setFolder(other.path());
+    EXPECT_EQ(found(), std::pair(true, true));
+    EXPECT_EQ(Util::LoadPrefabs("Brask/Prefabs/Later"), Util::LoadPrefabs("Brask/Prefabs/Later"));
+    EXPECT_EQ(engine::faults().count(), faultsBefore + 2);
+    engine::resources().setFolder(content.path());
+}
+
+TEST_F(Resources, APathIsTakenAsItStandsAndTheScreensFindAlsoSearchesDepthFirst) {
+    const engine::Node& root = make(R"(<Node>
+        <Node name="A"><Node name="Deep"><Node name="Leaf"/></Node></Node>
+        <Node name="B" active="false"><Node name="Leaf"><Node name="Tip"/></Node></Node>
+    </Node>)");
+    const struct {
+        const char* path;
+        const char* exact;
+        const char* deep;
+    } cases[] = {
+        {"A/Deep/Leaf", "A/Deep/Leaf", "A/Deep/Leaf"},
+        {"B", "B", "B"},
+        {"Leaf", nullptr, "A/Deep/Leaf"},
+        {"Leaf/Tip", nullptr, "B/Leaf/Tip"},
+        {"Nowhere", nullptr, nullptr},
+    };
+    const auto node = [&](const char* path) { return path ? root.find(path) : nullptr; };
+    for (const auto& [path, exact, deep] : cases) {
+        EXPECT_EQ(Util::FindChild(root, path), node(exact)) << path;
+        EXPECT_EQ(UtilUI::findChild(root, path), node(deep)) << path;
+    }
 }
 
 } // namespace

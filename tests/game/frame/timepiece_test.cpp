@@ -75,5 +75,40 @@ TEST_F(Timers, ACompletionHandlerCanStartItsTimerAgain) {
     EXPECT_EQ(screen.ends, 2);
 }
 
+TEST_F(Timers, OneThatAHandlerStartsRunsInTheSameFrame) {
+    const auto first = start(1, "first");
+    first->AddCompleteEvent(&screen, [this] { start(5, "second"); });
+    world.step(1.25);
+    EXPECT_THAT(screen.ticks, testing::ElementsAre(0, 5));
+    EXPECT_EQ(screen.ends, 1);
+}
+
+TEST_F(Timers, NeitherARestartNorAChainOfTimersCanHoldUpTheFrame) {
+    // Both end at every update, and each end starts a timer anew.
+    const auto restarted = Timepiece::create(screen, -1, "restarted");
+    int restarts = 0;
+    restarted->AddCompleteEvent(&screen, [&] {
+        ++restarts;
+        restarted->StopTimePiece();
+        Timepiece::StartTimePiece(restarted);
+    });
+    Timepiece::StartTimePiece(restarted);
+
+    std::function<void()> link = [&] {
+        const auto next = Timepiece::create(screen, -1, "link");
+        next->AddCompleteEvent(&screen, [&] {
+            ++screen.ends;
+            link();
+        });
+        Timepiece::StartTimePiece(next);
+    };
+    link();
+    for (int frame = 0; frame < 3; ++frame) {
+        world.step(0.1);
+    }
+    EXPECT_EQ(restarts, 3);
+    EXPECT_EQ(screen.ends, 2 * 3); // each link, and the one that it starts
+}
+
 } // namespace
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/state/hero_data.h"
 #include "game/unreleased/alchemy/alchemy_grid.h"
 #include "game/unreleased/alchemy/alchemy_panel.h"
+#include "game/unreleased/leftovers/odds_and_ends.h"
 #include "game/unreleased/screens/achievement_prototype.h"
 #include "game/unreleased/screens/ui_clother_panel.h"
 #include "prototype_test.h"
@@ -183,6 +184,25 @@ TEST_F(PrototypeScreens, TheBuiltInAchievementEarnsALevelPerCall) {
     AchievmentManager::m_AchData->emplace_back().SetValue(11001);
     AchievmentManager::AchAnalysis(11001, 25);
     EXPECT_EQ(AchievmentManager::m_AchData->front().m_AchReachLv, 2);
+}
+
+TEST_F(PrototypeScreens, TheMissionShopRowBuysNothingAndTheKitsPlaceDoesNothing) {
+    engine::Node& row = engine::instantiate(engine::parseTemplate(R"(<Node name="ShopRow">
+            <Rect size="800 160"/><MissionShopUnit count="5" price="120" name="Gem pack"/>
+            <Node name="BuyBtn" style="GreenButton" anchor="right" size="230 110"/>
+        </Node>)"),
+                                            UIPanelManager::Instance().node().at("UIOne"));
+    engine::world().createNode("Online").add<SDKWarp>();
+    play("wait 0.1");
+    const auto& unit = row.get<MissionShopUnit>();
+    EXPECT_EQ(std::tuple(unit.m_ShopCount, unit.m_BuyExpenditure, unit.m_ShopName), std::tuple(5, 120, "Gem pack"));
+    ASSERT_TRUE(unit.m_BuyBtn);
+    EXPECT_EQ(unit.m_BuyBtn->onClick.size(), 1U);
+
+    const auto balances = [] { return std::pair(playerCache().m_iCurDiamond, playerCache().m_fCurGold); };
+    const auto before = balances();
+    play("tap ShopRow(Clone)/BuyBtn\n wait 0.5");
+    EXPECT_EQ(balances(), before);
 }
 
 } // namespace

@@ -11,14 +11,35 @@ namespace {
 
 engine::SceneLocal<std::map<std::string, std::vector<engine::Sprite>, std::less<>>> m_pAtlasDic;
 
+template <class Asset>
+using ByPath = std::map<std::string, Asset, std::less<>>;
+
+/// What the run has loaded, a path that had nothing included: that one is reported once and not looked for again.
+/// The key holds the content folder too, so that content which the run switches to is looked at afresh.
+struct LoadedAssets {
+    ByPath<engine::TemplateRef> m_dictPrefabs;
+    ByPath<engine::Sprite> m_dictImage;
+};
+
+template <class Asset, class Load>
+Asset cached(ByPath<Asset> LoadedAssets::*cache, std::string_view path, Load load) {
+    ByPath<Asset>& assets = engine::world().system<LoadedAssets>().*cache;
+    std::string key = engine::resources().folder() + '/';
+    key += path;
+    if (const auto found = assets.find(key); found != assets.end()) {
+        return found->second;
+    }
+    return assets.emplace(std::move(key), load(path)).first->second;
+}
+
 } // namespace
 
 engine::TemplateRef LoadPrefabs(std::string_view path) {
-    return engine::loadTemplate(path);
+    return cached(&LoadedAssets::m_dictPrefabs, path, engine::loadTemplate);
 }
 
 engine::Sprite LoadTexture(std::string_view path) {
-    return engine::loadSprite(path);
+    return cached(&LoadedAssets::m_dictImage, path, engine::loadSprite);
 }
 
 std::string LoadTexFile(std::string_view path) {

@@ -1,5 +1,6 @@
 // Loads templates, pictures and texts by path. Screens use it through the short names in util.h.
-// All but the texts are loaded once. A missing template or picture counts as a fault and gives an empty result.
+// All but the texts are loaded once. A missing template or picture counts as a fault the first time, and gives an
+// empty result every time.
 #pragma once
 
 #include "engine/draw/sprite.h"

@@ -40,6 +40,10 @@ void EventManager::DispatchUIEvent(const CBaseEvent& event) const {
     dispatch(event.Type, event, event.UIEventType);
 }
 
+CEventListenerDelegate& EventManager::listenersOf(const Key& key) {
+    return m_htListeners[key];
+}
+
 void EventManager::dispatch(const Key& key, const CBaseEvent& event, int reportedCode) const {
     const auto listeners = m_htListeners.find(key);
     if (listeners == m_htListeners.end()) {

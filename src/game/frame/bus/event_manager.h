@@ -25,12 +25,12 @@ public:
     /// A listener that is added twice runs twice.
     template <class Owner, class Method>
     void AddEventListener(const Key& key, Owner* owner, Method method) {
-        m_htListeners[key].add(owner, std::move(method));
+        listenersOf(key).add(owner, std::move(method));
     }
 
     template <class Owner, class Method>
     void RemoveEventListener(const Key& key, Owner* owner, Method method) {
-        m_htListeners[key].remove(owner, method);
+        listenersOf(key).remove(owner, method);
     }
 
     template <class Owner, class Method>
@@ -54,6 +54,7 @@ public:
     static EventManager& GetInstance();
 
 private:
+    CEventListenerDelegate& listenersOf(const Key& key);
     void dispatch(const Key& key, const CBaseEvent& event, int reportedCode) const;
 
     std::map<Key, CEventListenerDelegate> m_htListeners;

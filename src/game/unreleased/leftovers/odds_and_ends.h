@@ -3,6 +3,12 @@
 
 #include "game/frame/singleton.h"
 
+#include <string>
+
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 class PlayerData : public MonoSingleton<PlayerData> {
@@ -23,5 +29,26 @@ struct LevelAwardData {
 
 /// The place for a halidom table that was never made.
 class CfgHoly : public engine::Component {};
+
+/// A row for a shop among the missions that was never opened: its buy button is bound, and buys nothing.
+class MissionShopUnit : public engine::Component {
+public:
+    void configure(engine::Attributes& attributes) override;
+    void onStart() override;
+
+    void BuyBtnLinsten() {}
+
+    int m_ShopCount = 0;
+    int m_BuyExpenditure = 0;
+    std::string m_ShopName;
+    engine::Handle<engine::Button> m_BuyBtn;
+};
+
+/// The online side's place for a platform kit's set-up, which it never needed.
+class SDKWarp : public engine::Component {
+public:
+    void onStart() override {}
+    void onUpdate() override {}
+};
 
 } // namespace game
