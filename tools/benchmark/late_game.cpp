@@ -77,7 +77,7 @@ void LateGame::fight(double seconds) {
 }
 
 void LateGame::openEveryPanel(const Look& look) {
-    for (int number = 1; number <= static_cast<int>(UIPanelID::ID_EquipTipsPanel); ++number) {
+    for (int number = 1; number <= static_cast<int>(game::kLastPanelID); ++number) {
         const auto id = static_cast<UIPanelID>(number);
         const bool exists = engine::templateExists(game::UIPrefabPath::getUIPrefabPath(id));
         if (exists && id != UIPanelID::ID_GamePanel && std::ranges::count(kUnreleasedPanels, id) == 0) {

@@ -52,7 +52,7 @@ std::set<std::string> livePanels() {
 }
 
 game::UIPanelID panelId(std::string_view name) {
-    for (int number = 0; number <= static_cast<int>(game::UIPanelID::ID_EquipTipsPanel); ++number) {
+    for (int number = 0; number <= static_cast<int>(game::kLastPanelID); ++number) {
         const auto id = static_cast<game::UIPanelID>(number);
         if (panelName(game::UIPrefabPath::getUIPrefabPath(id)) == name) {
             return id;

@@ -59,6 +59,7 @@ inline const std::string OpenBoxPanelPath = "Brask/UIPanelPrefab/UIOpenBoxPanel"
 inline const std::string AdvertisingPanelPath = "Brask/UIPanelPrefab/UIAdvertisingPanel";
 inline const std::string OffLinePanelPath = "Brask/UIPanelPrefab/UIOffLinePanel";
 inline const std::string ExitPanel = "Brask/UIPanelPrefab/EixtPanel";
+inline const std::string DeleteSavePanel = "Brask/UIPanelPrefab/DeleteSavePanel";
 inline const std::string TipsPanel = "Brask/UIPanelPrefab/UITipsPanel";
 inline const std::string GamesTipPanel = "Brask/UIPanelPrefab/GamesTipPanel";
 inline const std::string VersionPanel = "Brask/UIPanelPrefab/VersionPanel";

@@ -83,7 +83,12 @@ void GameApp::GameSaveInit() {
 void GameApp::onUpdate() {
     const engine::Input& input = engine::input();
     if (input.keyWentDown(engine::Key::Back) && !GameDateManager::Instance().IsGuideAction) {
-        showPanel(UIPanelID::ID_ExitPanel);
+        // Back answers the question about deleting the save with its safe choice.
+        if (UIPanelManager::Instance().isShown(UIPanelID::ID_DeleteSavePanel)) {
+            hidePanel(UIPanelID::ID_DeleteSavePanel);
+        } else {
+            showPanel(UIPanelID::ID_ExitPanel);
+        }
     }
     saveIf(input.keyWentDown(engine::Key::Home), "KeyCode.Home 1");
     saveIf(input.keyWentDown(engine::Key::Menu), "KeyCode.Menu 1");

@@ -5,6 +5,7 @@
 #include "game/frame/panels/event_trigger_listener.h"
 #include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_mask.h"
+#include "game/shell/ui_off_line_panel.h"
 #include "game/state/game_date_manager.h"
 
 #include <algorithm>
@@ -109,9 +110,10 @@ void GuideManager::StartGuider(const std::string& file) {
     IsGuide = state.IsGuideAction = true;
     payGuideGift(file);
 
+    // First, before the battle screen that the menu makes way for would close it with its gold.
+    UIOffLinePanel::setAside();
     closeBagAndDialogs();
     UIEventMessage::BroadcastEvent(UIEvent::UIMain_GotoGuide);
-    hidePanel(UIPanelID::ID_OffLinePanel);
 
     Init(file);
     m_CircleGuideCtrl->node().setActive(true);

@@ -30,6 +30,7 @@ constexpr std::array kTipIcons{
 } // namespace
 
 REGISTER_COMPONENT(UIExitPanel);
+REGISTER_COMPONENT(UIDeleteSavePanel);
 REGISTER_COMPONENT(UIVersionPanel);
 REGISTER_COMPONENT(UITipsPanel);
 REGISTER_COMPONENT(UIGamesTipPanel);
@@ -44,6 +45,18 @@ void UIExitPanel::OnInit() {
     bindClick(this, "Window/CancelBtn", &UIExitPanel::close);
     bindClick(this, "Window/CloseBtn", &UIExitPanel::close);
     EventTriggerListener::GetLinsten(node()).m_DelegateDown.add(this, &UIExitPanel::close);
+}
+
+void UIDeleteSavePanel::OnInit() {
+    id = UIPanelID::ID_DeleteSavePanel;
+    showMode = UIShowMode::M_Hint;
+    bindClick(this, "Window/DeleteBtn", [] {
+        PlayOpenSoundTwo();
+        GameDateManager::Instance().DelectSaveInfo();
+    });
+    bindClick(this, "Window/KeepBtn", &UIDeleteSavePanel::closeWithSound);
+    bindClick(this, "Window/CloseBtn", &UIDeleteSavePanel::closeWithSound);
+    EventTriggerListener::GetLinsten(node()).m_DelegateDown.add(this, &UIDeleteSavePanel::close);
 }
 
 void UIVersionPanel::OnInit() {

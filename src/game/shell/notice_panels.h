@@ -13,6 +13,13 @@ public:
     void OnInit() override;
 };
 
+/// Asks before the save is deleted. Anything but its red button keeps the save: the other button, the close button,
+/// a tap beside the window and the back key.
+class UIDeleteSavePanel : public UIBasePanel {
+public:
+    void OnInit() override;
+};
+
 /// Says that the game must be updated. It cannot be closed.
 class UIVersionPanel : public UIBasePanel {
 public:

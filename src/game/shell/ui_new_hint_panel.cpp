@@ -5,6 +5,7 @@
 #include "game/economy/rewards/ui_dragon_popup_panel.h"
 #include "game/frame/panels/ui_helpers.h"
 #include "game/shell/guide_manager.h"
+#include "game/shell/ui_off_line_panel.h"
 
 #include <algorithm>
 #include <array>
@@ -127,10 +128,11 @@ void showFeatureHint(HintType hint) {
 }
 
 void interruptWithHint(HintType hint) {
+    // First, before the battle screen that the menu makes way for would close it with its gold.
+    UIOffLinePanel::setAside();
     UIEventMessage::BroadcastEvent(UIEvent::UIFB_CloseBag);
     UIPanelManager::Instance().HideHintPanel();
     UIEventMessage::BroadcastEvent(UIEvent::UIMain_GotoGuide);
-    hidePanel(UIPanelID::ID_OffLinePanel);
     showFeatureHint(hint);
 }
 

@@ -4,19 +4,40 @@
 #include "game/shell/guide_manager.h"
 #include "game/state/game_date_manager.h"
 
+#include <utility>
+
 namespace game {
+namespace {
+
+/// Real seconds between looks at whether the screen is free again.
+constexpr float kReturnDelay = 0.5f;
+
+bool screenIsTaken() {
+    return GuideManager::Instance().IsGuide || UIPanelManager::Instance().isShown(UIPanelID::ID_NewHint);
+}
+
+} // namespace
 
 REGISTER_COMPONENT(UIOffLinePanel);
 
+UIOffLinePanel* UIOffLinePanel::made() {
+    return dynamic_cast<UIOffLinePanel*>(UIPanelManager::Instance().getUIPanelFromAllDict(UIPanelID::ID_OffLinePanel));
+}
+
 void UIOffLinePanel::offer(float gold) {
     float& pending = GameDateManager::Instance().tmpValue;
-    UIBasePanel* open = UIPanelManager::Instance().getUIPanelFromShowedDict(UIPanelID::ID_OffLinePanel);
-    if (auto* panel = dynamic_cast<UIOffLinePanel*>(open)) {
-        pending = panel->m_Gold + gold;
+    UIOffLinePanel* panel = made();
+    pending = (panel && panel->isWaiting() ? panel->m_Gold : 0) + gold;
+    if (panel && panel->isLive()) {
         panel->showGold(pending);
     } else {
-        pending = gold;
         showPanel(UIPanelID::ID_OffLinePanel);
+    }
+}
+
+void UIOffLinePanel::setAside() {
+    if (UIOffLinePanel* panel = made(); panel && panel->isLive()) {
+        panel->stepAside();
     }
 }
 
@@ -24,9 +45,10 @@ void UIOffLinePanel::OnInit() {
     id = UIPanelID::ID_OffLinePanel;
     showMode = UIShowMode::M_Spe2;
     bindClick(this, "Window/ConfirmBtn", &UIOffLinePanel::confirm);
-    // A game that is closed while minimised offers the gold to nobody, and its save ends the absence.
+    // A game that is closed while minimised, or during a guide, offers the gold to nobody, and its save ends the
+    // absence.
     engine::world().quitting.add(this, [this] {
-        if (isLive()) {
+        if (isWaiting()) {
             confirm();
             GameDateManager::Instance().Save();
         }
@@ -34,9 +56,11 @@ void UIOffLinePanel::OnInit() {
 }
 
 void UIOffLinePanel::onEnable() {
+    m_setAside = false;
+    m_return.stop();
     showGold(GameDateManager::Instance().tmpValue);
     if (GuideManager::Instance().IsGuide) {
-        close();
+        stepAside();
     }
 }
 
@@ -45,8 +69,31 @@ void UIOffLinePanel::showGold(float gold) {
     setText(node(), "Window/GoldValue", Util::StringSimple(gold));
 }
 
+void UIOffLinePanel::stepAside() {
+    m_setAside = true;
+    close();
+    returnWhenFree();
+}
+
+void UIOffLinePanel::returnWhenFree() {
+    m_return.stop();
+    m_return = callAfterReal(kReturnDelay, [this] {
+        if (!m_setAside) {
+            return;
+        }
+        if (screenIsTaken()) {
+            returnWhenFree();
+        } else {
+            GameDateManager::Instance().tmpValue = m_Gold;
+            showPanel(id);
+        }
+    });
+}
+
 void UIOffLinePanel::confirm() {
-    GameDateManager::Instance().AddGold(m_Gold);
+    GameDateManager::Instance().AddGold(std::exchange(m_Gold, 0.0f));
+    m_setAside = false;
+    m_return.stop();
     close();
 }
 

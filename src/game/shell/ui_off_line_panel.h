@@ -1,4 +1,6 @@
 // Shows the gold earned while the player was away, and pays it when they confirm.
+// A guide or a feature hint that takes the screen sets the panel aside with its gold, and it comes back once they are
+// over: the gold is paid only by the player's tap, or at the quit.
 #pragma once
 
 #include "game/frame/panels/ui_base_panel.h"
@@ -7,17 +9,26 @@ namespace game {
 
 class UIOffLinePanel : public UIBasePanel {
 public:
-    /// Opens the panel with this gold or, when it is open already, adds the gold to the amount shown.
+    /// Opens the panel with this gold or, when gold waits already, adds the gold to the amount waiting.
     static void offer(float gold);
+    /// Hides an open panel and keeps its gold for when no guide or hint holds the screen.
+    static void setAside();
 
     void OnInit() override;
     void onEnable() override;
 
 private:
+    static UIOffLinePanel* made();
+    bool isWaiting() const { return isLive() || m_setAside; }
     void showGold(float gold);
+    void stepAside();
+    void returnWhenFree();
     void confirm();
 
+    /// Not yet paid.
     float m_Gold = 0;
+    bool m_setAside = false;
+    engine::TaskHandle m_return;
 };
 
 } // namespace game

@@ -71,9 +71,10 @@ void UISetPanel::SocialBtnlisnten() {
     SocialAPI::SocialLogin(&SocialAPI::onLoginSucced, &SocialAPI::onLoginFaild);
 }
 
+// A stray tap would cost days of play, so the game asks first.
 void UISetPanel::DelectSaveInfoLinsten() {
     PlayOpenSoundTwo();
-    GameDateManager::Instance().DelectSaveInfo();
+    showPanel(UIPanelID::ID_DeleteSavePanel);
 }
 
 } // namespace game

@@ -88,7 +88,8 @@ void GameDateManager::AddHalidomdebris(int id, int count) {
     if (!halidom || halidom->m_CurHadebrisDataCount >= halidom->m_MaxHaDebrisCount) {
         return;
     }
-    halidom->AddHadebisData(count);
+    // Dressed or not: the halidom's own record operation would pass over a dressed one, and its award would be lost.
+    halidom->m_CurHadebrisDataCount = std::min(halidom->m_CurHadebrisDataCount + count, halidom->m_MaxHaDebrisCount);
     UIEventMessage::BroadcastEvent(UIEvent::UIHalidom_Adddebris, id);
 }
 

@@ -16,6 +16,7 @@ namespace {
 using Menus = ShellTest;
 
 constexpr const char* kOpenSettings = "tap GamePanel/Ctr/MenuBtn\n tap GamePanel/Ctr/Menus/SetBtn\n";
+constexpr const char* kDeleteSave = "tap SetPanel/Window/Danger/DeleteBtn\n tap DeleteSavePanel/Window/DeleteBtn\n";
 
 /// Whether the game has written its save since this was last asked.
 bool hasSaved() {
@@ -174,7 +175,7 @@ TEST_F(Menus, DeletingTheSaveGivesExactlyAFirstGame) {
 
     startAt(7, {{"/m_playerStatue/m_iCurDiamond", 900}, {"/m_HalidomdataList/0/m_CurHadebrisDataCount", 5}});
     playtest::autoplay(driver(), 20);
-    play(std::string(kOpenSettings) + "tap SetPanel/Window/Sound/Toggle\n tap SetPanel/Window/Danger/DeleteBtn");
+    play(std::string(kOpenSettings) + "tap SetPanel/Window/Sound/Toggle\n" + kDeleteSave);
     play("until Guide/Step/GuideBtn");
     EXPECT_EQ(nlohmann::json::diff(firstGame, progress()), nlohmann::json::array());
 
@@ -182,6 +183,31 @@ TEST_F(Menus, DeletingTheSaveGivesExactlyAFirstGame) {
     nlohmann::json resumed = progress();
     resumed["m_achievementRecord"]["iWin"] = firstGame["m_achievementRecord"]["iWin"]; // every start counts one
     EXPECT_EQ(nlohmann::json::diff(firstGame, resumed), nlohmann::json::array());
+}
+
+TEST_F(Menus, DeletingTheSaveAsksFirstAndEveryOtherAnswerKeepsIt) {
+    const auto saveFile = [] {
+        std::ifstream file(GameDateManager::savePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    startAt(12);
+    GameDateManager::Instance().Save();
+    const std::string saved = saveFile();
+    ASSERT_FALSE(saved.empty());
+    play(kOpenSettings);
+    for (const char* answer : {"tap DeleteSavePanel/Window/KeepBtn", "tap DeleteSavePanel/Window/CloseBtn",
+                               "tap DeleteSavePanel 0 800", "tap DeleteSavePanel/Window/Text", "back"}) {
+        play("tap SetPanel/Window/Danger/DeleteBtn\n shown DeleteSavePanel");
+        play(answer);
+        play("wait 1\n hidden DeleteSavePanel\n hidden EixtPanel\n shown SetPanel");
+        EXPECT_EQ(engine::world().sceneName(), kBattleScene) << answer;
+        EXPECT_EQ(saveFile(), saved) << answer;
+        EXPECT_EQ(playerCache().m_iCurLevel, 12) << answer;
+    }
+    play(kDeleteSave);
+    play("until Guide/Step/GuideBtn");
+    EXPECT_EQ(playerCache().m_iCurLevel, 1);
+    EXPECT_EQ(playerCache().m_GuideList, std::vector<std::string>{"Guider"});
 }
 
 TEST_F(Menus, TheGameAfterADeletedSaveInheritsNoCameraLockAndNoLoweredSound) {
@@ -197,7 +223,7 @@ TEST_F(Menus, TheGameAfterADeletedSaveInheritsNoCameraLockAndNoLoweredSound) {
     play("tap GamePanel/GS_Fight/FightBtn");
     showPanel(UIPanelID::ID_Setting);
     ASSERT_NE(held(), atFirst);
-    play("wait 0.5\n tap SetPanel/Window/Danger/DeleteBtn\n until Guide/Step/GuideBtn");
+    play(std::string("wait 0.5\n") + kDeleteSave + "until Guide/Step/GuideBtn");
     EXPECT_EQ(held(), atFirst);
 }
 

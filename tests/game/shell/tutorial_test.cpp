@@ -1,6 +1,7 @@
 #include "engine/base/parse.h"
 #include "game/frame/panels/event_trigger_listener.h"
 #include "game/shell/ui_new_hint_panel.h"
+#include "game/shell/ui_off_line_panel.h"
 #include "playtest/guide.h"
 #include "shell_test.h"
 #include "support/state_rig.h"
@@ -257,6 +258,29 @@ TEST_F(Tutorial, TheTaskThatUnlocksAnArtifactStartsItsGuide) {
     play("guide");
     EXPECT_THAT(playerCache().m_GuideList, Contains("ArtGuide"));
     EXPECT_EQ(GuideManager::Instance().skippedSteps, 0);
+}
+
+TEST_F(Tutorial, GoldForAnAbsenceWaitsOutAHintAndAGuideAndAddsUp) {
+    // At the menu and with no hero on the field, so that only the absences change the gold.
+    start({.statePatch = R"([{"op": "replace", "path": "/m_gameInfo/m_GameStart", "value": 1}])"});
+    const float gold = playerCache().m_fCurGold;
+    UIOffLinePanel::offer(100);
+    play("shown UIOffLinePanel");
+
+    // What the task of the sixth hero does.
+    interruptWithHint(HintType::Replace);
+    play("hidden UIOffLinePanel\n wait 2\n hidden UIOffLinePanel");
+    play(kCloseHint);
+    play("until UIOffLinePanel 1\n expect UIOffLinePanel/Window/GoldValue 100");
+
+    startScript("GuideWelcome");
+    play("hidden UIOffLinePanel");
+    UIOffLinePanel::offer(20); // the player was away again meanwhile
+    play("hidden UIOffLinePanel\n wait 2\n hidden UIOffLinePanel\n guide");
+    play("until UIOffLinePanel 1\n expect UIOffLinePanel/Window/GoldValue 120");
+    EXPECT_EQ(playerCache().m_fCurGold, gold);
+    play("tap UIOffLinePanel/Window/ConfirmBtn\n wait 2\n hidden UIOffLinePanel");
+    EXPECT_EQ(playerCache().m_fCurGold, gold + 120);
 }
 
 TEST_F(Tutorial, PlaySendsFiveHints) {

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -58,6 +59,32 @@ TEST_F(Operations, DebrisStopsAtItsTarget) {
     EXPECT_EQ(manager().GetHalidomData(50001)->m_CurHadebrisDataCount,
               manager().GetHalidomData(50001)->m_MaxHaDebrisCount);
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(Operations, DebrisReachesADressedHalidomAsAnyOther) {
+    struct Case {
+        bool dressed;
+        int before, added, after;
+        bool announced;
+    };
+    // Halidom 50002 needs 3.
+    constexpr std::array kCases{
+        Case{false, 0, 1, 1, true}, Case{true, 0, 1, 1, true},  Case{true, 2, 7, 3, true},
+        Case{true, 3, 1, 3, false}, Case{true, 2, -1, 1, true}, Case{false, 1, 50, 3, true},
+    };
+    HalidomData& halidom = *manager().GetHalidomData(50002);
+    ASSERT_EQ(halidom.m_MaxHaDebrisCount, 3);
+    bool announced = false;
+    UIEventMessage::AddListenr(UIEvent::UIHalidom_Adddebris, &manager(), [&](int id) { announced = id == 50002; });
+    for (const auto& [dressed, before, added, after, announces] : kCases) {
+        announced = false;
+        halidom.m_biActive = dressed;
+        halidom.m_CurHadebrisDataCount = before;
+        manager().AddHalidomdebris(50002, added);
+        EXPECT_EQ(halidom.m_CurHadebrisDataCount, after) << dressed << " " << before << " + " << added;
+        EXPECT_EQ(announced, announces) << dressed << " " << before << " + " << added;
+        EXPECT_EQ(halidom.m_biActive, dressed);
+    }
 }
 
 TEST_F(Operations, AHeroKeepsTheBetterOfTwoItemsAndItsSkillLevels) {

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(PrototypeScreens, EveryRegisteredTemplateCarriesAPanel) {
-    for (int id = 0; id <= static_cast<int>(UIPanelID::ID_EquipTipsPanel); ++id) {
+    for (int id = 0; id <= static_cast<int>(kLastPanelID); ++id) {
         const std::string path = UIPrefabPath::getUIPrefabPath(static_cast<UIPanelID>(id));
         if (path.empty()) {
             continue;

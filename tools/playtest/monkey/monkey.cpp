@@ -155,7 +155,7 @@ glm::vec2 Monkey::pickWidget() {
 }
 
 bool Monkey::shiesFrom(std::string_view path) {
-    if (path.starts_with("SetPanel/Window/Danger/DeleteBtn")) {
+    if (path.starts_with("DeleteSavePanel/Window/DeleteBtn")) {
         return game::playerCache().m_HistoryLevel > kLastStageToDeleteSave;
     }
     if (path.starts_with("PromotionPanel/ConfirmBtn")) {

@@ -44,6 +44,7 @@ std::string UIPrefabPath::getUIPrefabPath(UIPanelID id) {
         {ID_DragonPopupPanel, Define::DragonPopupPanelPath},
         {ID_NewHint, Define::NewHintPanelPath},
         {ID_EquipTipsPanel, Define::EquipTipsPath},
+        {ID_DeleteSavePanel, Define::DeleteSavePanel},
     };
     const auto found = prefabPathDict.find(id);
     return found == prefabPathDict.end() ? std::string() : found->second;

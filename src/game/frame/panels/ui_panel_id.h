@@ -45,7 +45,11 @@ enum class UIPanelID {
     ID_DragonPopupPanel = 36,
     ID_NewHint = 37,
     ID_EquipTipsPanel = 38,
+    ID_DeleteSavePanel = 39,
 };
+
+/// The highest id, for walks over them all.
+inline constexpr UIPanelID kLastPanelID = UIPanelID::ID_DeleteSavePanel;
 
 enum class UIShowMode {
     M_Nothing,            // bottom layer
