@@ -221,6 +221,25 @@ TEST_F(BattleScreen, AutomaticLevellingTakesTurnsAndStopsAtTwenty) {
     EXPECT_EQ(card(1).m_HeroData->m_HeroData.m_BaseData.m_iLowLv, 0);
 }
 
+TEST_F(BattleScreen, AfterAutomaticLevellingTheButtonStillShowsWhatItsNextTapAdds) {
+    startWith({101}, {{"/m_playerStatue/m_fCurGold", 1e12}});
+    const HeroMoreData& stats = playerCache().findHero(101)->m_HeroData;
+    play("tap GamePanel/GS_Fight/FightBtn\n wait 0.3");
+    // Stopped with a full bar, a small step or a level behind: each time the next tap is another kind of step.
+    for (const int frames : {6, 1, 3}) {
+        UIEventMessage::BroadcastEvent(UIEvent::UIHero_AutoLv, true);
+        for (int frame = 0; frame < frames; ++frame) {
+            driver().frame();
+        }
+        UIEventMessage::BroadcastEvent(UIEvent::UIHero_AutoLv, false);
+        SCOPED_TRACE(fmt::format("level {} step {}", stats.m_BaseData.m_iHighLv, stats.m_BaseData.m_iLowLv));
+        const std::string shown = playtest::textOf(card(0).node().at("GradeBtn/Gain"));
+        const float before = stats.m_fHurt;
+        play("tap GamePanel/FightBag/Hero/HeroSc/Slot1/Hero/GradeBtn/LvBtn");
+        EXPECT_EQ(shown, Util::StringSimple(stats.m_fHurt - before));
+    }
+}
+
 TEST_F(BattleScreen, AutoplayPassesStageTwentyAndSeesTenWaves) {
     start();
     std::string counterAtTwenty;

@@ -126,6 +126,8 @@ bool FightHeroUnit::AutoLv() {
     if (buyStep()) {
         SkillCountNor();
     }
+    // The button shows what its next tap adds, also after the bag has bought steps on its own.
+    previewNextStep();
     showRecordStats();
     announceStep();
     return true;
