@@ -4,6 +4,7 @@
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/event_texts.h"
 #include "game/shell/online/games_service.h"
+#include "game/shell/online/sdk_warp.h"
 #include "game/shell/online/social_api.h"
 #include "services/local/local_files.h"
 #include "services/local/stand_in.h"
@@ -131,6 +132,16 @@ TEST_F(Online, TheBestScoreAndTheDeviceIdOutlastARestart) {
     std::ofstream(dataFolder() + "/services.json") << "{\"device_id\": 5";
     start();
     EXPECT_THAT(deviceId(), testing::AllOf(testing::SizeIs(32), testing::Ne(device)));
+}
+
+TEST_F(Online, TheKitsPlaceStandsWithTheOnlineServicesAndDoesNothing) {
+    const engine::Node* online = engine::world().findNamed("Online");
+    ASSERT_NE(online, nullptr);
+    EXPECT_NE(online->findComponent<SDKWarp>(), nullptr);
+    EXPECT_NE(online->findComponent<GamesService>(), nullptr);
+    const int faultsBefore = engine::faults().count();
+    play("wait 0.5");
+    EXPECT_EQ(engine::faults().count(), faultsBefore);
 }
 
 TEST_F(Online, ACoverPictureIsTheBottomOfTheScreen) {

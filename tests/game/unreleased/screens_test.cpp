@@ -186,13 +186,12 @@ TEST_F(PrototypeScreens, TheBuiltInAchievementEarnsALevelPerCall) {
     EXPECT_EQ(AchievmentManager::m_AchData->front().m_AchReachLv, 2);
 }
 
-TEST_F(PrototypeScreens, TheMissionShopRowBuysNothingAndTheKitsPlaceDoesNothing) {
+TEST_F(PrototypeScreens, TheMissionShopRowBuysNothing) {
     engine::Node& row = engine::instantiate(engine::parseTemplate(R"(<Node name="ShopRow">
             <Rect size="800 160"/><MissionShopUnit count="5" price="120" name="Gem pack"/>
             <Node name="BuyBtn" style="GreenButton" anchor="right" size="230 110"/>
         </Node>)"),
                                             UIPanelManager::Instance().node().at("UIOne"));
-    engine::world().createNode("Online").add<SDKWarp>();
     play("wait 0.1");
     const auto& unit = row.get<MissionShopUnit>();
     EXPECT_EQ(std::tuple(unit.m_ShopCount, unit.m_BuyExpenditure, unit.m_ShopName), std::tuple(5, 120, "Gem pack"));

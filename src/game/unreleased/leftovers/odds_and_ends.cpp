@@ -9,7 +9,6 @@ namespace game {
 REGISTER_COMPONENT(PlayerData);
 REGISTER_COMPONENT(CfgHoly);
 REGISTER_COMPONENT(MissionShopUnit);
-REGISTER_COMPONENT(SDKWarp);
 // For the party banner, the one panel that has no class of its own.
 REGISTER_COMPONENT(UIBasePanel);
 

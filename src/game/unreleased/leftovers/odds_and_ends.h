@@ -44,11 +44,4 @@ public:
     engine::Handle<engine::Button> m_BuyBtn;
 };
 
-/// The online side's place for a platform kit's set-up, which it never needed.
-class SDKWarp : public engine::Component {
-public:
-    void onStart() override {}
-    void onUpdate() override {}
-};
-
 } // namespace game
