@@ -58,6 +58,32 @@ private:
     double m_due = m_awake;
 };
 
+/// Counts the frames drawn in spans of ten seconds, for the log.
+class DrawingRate {
+public:
+    void drew() {
+        ++m_drawn;
+        if (const double now = secondsOn(CLOCK_MONOTONIC); now - m_since >= kSpanSeconds) {
+            m_lastRate = m_drawn / (now - m_since);
+            m_drawn = 0;
+            m_since = now;
+        }
+    }
+
+    void report() const {
+        if (m_lastRate > 0) {
+            engine::logInfo("Drew {:.1f} frames a second in the last full span of {:.0f} s", m_lastRate, kSpanSeconds);
+        }
+    }
+
+private:
+    static constexpr double kSpanSeconds = 10;
+
+    double m_since = secondsOn(CLOCK_MONOTONIC);
+    int m_drawn = 0;
+    double m_lastRate = 0;
+};
+
 std::string systemLocale() {
     const std::unique_ptr<SDL_Locale, FreedBy<SDL_free>> locales(SDL_GetPreferredLocales());
     if (!locales || !locales->language) {
@@ -81,6 +107,7 @@ void waitWhileMinimised(engine::Application& application, Window& window, Mixer&
 void playUntilQuit(engine::Application& application, Window& window, Mixer& mixer, double launched) {
     FrameTimer timer;
     FramePace pace;
+    DrawingRate rate;
     bool starting = true;
     while (!window.isClosing() && !engine::world().quitRequested()) {
         const FrameTimer::Lap lap = timer.lap();
@@ -96,6 +123,7 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
 
         if (pace.drawsThisFrame()) {
             window.present(application);
+            rate.drew();
         }
         if (engine::time().frame() == 1) {
             engine::logInfo("The first frame showed after {:.0f} ms", (secondsOn(CLOCK_MONOTONIC) - launched) * 1000);
@@ -107,6 +135,7 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
             waitWhileMinimised(application, window, mixer, timer);
         }
     }
+    rate.report();
     application.quit();
 }
 
