@@ -9,7 +9,7 @@ source "$(dirname "$0")/../../tests/scenarios/desktop/window.sh"
 # From before the launch, so that the loading of libraries counts too.
 first_frame_ms() {
     local launched=${EPOCHREALTIME/[.,]/}
-    exec {log}< <(exec "$bin/fivefold" --data-dir "$data" 2>&1)
+    exec {log}< <(SPDLOG_LEVEL=info exec "$bin/fivefold" --data-dir "$data" 2>&1)
     game=$!
     grep -q "first frame" <&"$log"
     echo $(((${EPOCHREALTIME/[.,]/} - launched) / 1000))
