@@ -12,7 +12,7 @@ play=(
 )
 check=(
     "${play[@]}" git python3 openssl clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev
-    libegl1 libegl-mesa0 xvfb xauth xdotool
+    libegl1 libegl-mesa0 xvfb xauth xdotool desktop-file-utils
 )
 fuzz=("${check[@]}" clang libclang-rt-dev llvm)
 audio=(python3 abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base)

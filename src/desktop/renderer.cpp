@@ -34,22 +34,113 @@ engine::DrawList& Renderer::beginFrame(const SDL_Rect& viewport) {
 
 void Renderer::endFrame() {
     SDL_RenderSetViewport(sdl(), &m_viewport);
-    SDL_SetRenderDrawColor(sdl(), 0x2a, 0x1e, 0x3a, 0xff);
-    SDL_RenderClear(sdl());
-
+    if (m_isSoftware) {
+        drawInSoftware();
+        return;
+    }
+    clear();
     for (const engine::DrawList::Batch& batch : m_list.batches()) {
         SDL_Texture* texture = m_textures.at(batch.texture).get();
         SDL_SetTextureBlendMode(texture,
                                 batch.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         // SDL checks every vertex that it is given, so it gets only this batch's.
-        const auto vertices = std::span(m_list.vertices()).subspan(batch.firstVertex, batch.vertexCount);
-        const auto indices = std::span(m_list.indices()).subspan(batch.firstIndex, batch.indexCount);
-        if (m_isSoftware) {
-            m_softwareMesh.adapt(vertices, indices);
-            drawTriangles(sdl(), texture, m_softwareMesh.vertices(), m_softwareMesh.indices());
+        drawTriangles(sdl(), texture, std::span(m_list.vertices()).subspan(batch.firstVertex, batch.vertexCount),
+                      std::span(m_list.indices()).subspan(batch.firstIndex, batch.indexCount));
+    }
+}
+
+void Renderer::clear() {
+    SDL_SetRenderDrawColor(sdl(), 0x2a, 0x1e, 0x3a, 0xff);
+    SDL_RenderClear(sdl());
+}
+
+void Renderer::drawInSoftware() {
+    // Copying the still picture costs about as much as filling half of the window with triangles, and painting it
+    // anew as much as drawing it.
+    constexpr double kShareWorthKeeping = 0.5;
+    constexpr int kFramesBeforeGrowing = 30;
+    m_frame.clear();
+    for (const engine::DrawList::Batch& batch : m_list.batches()) {
+        m_softwareMesh.adapt(std::span(m_list.vertices()).subspan(batch.firstVertex, batch.vertexCount),
+                             std::span(m_list.indices()).subspan(batch.firstIndex, batch.indexCount));
+        m_frame.add(batch.texture, batch.blend, m_softwareMesh.vertices(), m_softwareMesh.indices());
+    }
+    const auto lookUp = [this](int texture) { return m_textures.at(texture).get(); };
+    // A screenshot is a single frame.
+    if (SDL_GetRenderTarget(sdl()) != nullptr) {
+        clear();
+        m_frame.draw(sdl(), lookUp);
+        return;
+    }
+
+    glm::ivec2 output(0);
+    SDL_GetRendererOutputSize(sdl(), &output.x, &output.y);
+    const Place place{output, m_viewport};
+    const std::size_t kept = place == m_stillPlace ? m_stillPart.triangles() : 0;
+    const bool stillHolds = kept > 0 && m_frame.sharedTriangles(m_stillPart) == kept;
+    const std::size_t steady = m_frame.inWholeRuns(place == m_lastPlace ? m_frame.sharedTriangles(m_lastFrame) : 0);
+    const auto worthKeeping = [&](double area) { return area >= kShareWorthKeeping * output.x * output.y; };
+    if (!stillHolds) {
+        m_growth = {};
+        // A still part that held will most likely hold again, as when the clouds have moved by a step.
+        const std::size_t again = m_stillFrames > 0 ? m_frame.inWholeRuns(std::min(kept, m_frame.triangles())) : 0;
+        const std::size_t next = std::max(again, steady);
+        m_stillFrames = 0;
+        if (worthKeeping(m_frame.area(next))) {
+            keepStill(next, place);
         } else {
-            drawTriangles(sdl(), texture, vertices, indices);
+            m_stillPart.clear();
         }
+    } else if (steady > kept) {
+        // Only what stayed put for a while, or a fighter that stands still now and then would have it painted anew.
+        m_growth.triangles = m_growth.frames++ == 0 ? steady : std::min(m_growth.triangles, steady);
+        if (m_growth.frames >= kFramesBeforeGrowing) {
+            if (worthKeeping(m_frame.area(m_growth.triangles) - m_frame.area(kept))) {
+                keepStill(m_growth.triangles, place);
+            }
+            m_growth = {};
+        }
+    } else {
+        m_growth = {};
+    }
+    if (keepsStillPicture()) {
+        ++m_stillFrames;
+        SDL_RenderSetViewport(sdl(), nullptr);
+        SDL_RenderCopy(sdl(), m_stillPicture.get(), nullptr, nullptr);
+        SDL_RenderSetViewport(sdl(), &m_viewport);
+        m_frame.draw(sdl(), lookUp, m_stillPart.triangles());
+    } else {
+        clear();
+        m_frame.draw(sdl(), lookUp);
+    }
+    std::swap(m_lastFrame, m_frame);
+    m_lastPlace = place;
+}
+
+void Renderer::keepStill(std::size_t count, const Place& place) {
+    m_stillPart.clear();
+    if (!m_stillPicture || place.output != m_stillPlace.output) {
+        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdl()));
+        m_stillPicture.reset(
+            SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_TARGET, place.output.x, place.output.y));
+    }
+    m_stillPlace = place;
+    if (!m_stillPicture || SDL_SetRenderTarget(sdl(), m_stillPicture.get()) != 0) {
+        m_stillPicture.reset();
+        return;
+    }
+    SDL_SetTextureBlendMode(m_stillPicture.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderSetViewport(sdl(), &m_viewport);
+    clear();
+    m_stillPart = m_frame.leading(count);
+    m_stillPart.draw(sdl(), [this](int texture) { return m_textures.at(texture).get(); });
+    SDL_SetRenderTarget(sdl(), nullptr);
+    SDL_RenderSetViewport(sdl(), &m_viewport);
+}
+
+void Renderer::forgetStill(int texture) {
+    if (m_stillPart.uses(texture)) {
+        m_stillPart.clear();
     }
 }
 
@@ -66,9 +157,11 @@ int Renderer::create(glm::ivec2 size) {
 void Renderer::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) {
     const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
     SDL_UpdateTexture(m_textures.at(texture).get(), &area, bitmap.pixels.data(), bitmap.size.x * 4);
+    forgetStill(texture);
 }
 
 void Renderer::destroy(int texture) {
+    forgetStill(texture);
     m_textures.erase(texture);
 }
 

@@ -3,6 +3,7 @@
 
 #include "desktop/images.h"
 #include "desktop/sdl.h"
+#include "desktop/software_frame.h"
 #include "desktop/software_mesh.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
@@ -20,6 +21,8 @@ public:
     engine::DrawList& beginFrame(const SDL_Rect& viewport);
     /// Draws the list, with plain bars around the viewport.
     void endFrame();
+    /// Pictures of the still part of a frame are made only for the software renderer, and only for the window.
+    bool keepsStillPicture() const { return m_stillPart.triangles() > 0; }
 
     SDL_Renderer* sdl() const { return m_renderer.get(); }
     engine::Atlas& atlas() { return m_atlas; }
@@ -29,9 +32,38 @@ private:
     void write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) override;
     void destroy(int texture) override;
 
+    /// Where a frame went: the renderer's output and the viewport in it.
+    struct Place {
+        glm::ivec2 output{0};
+        SDL_Rect viewport{};
+
+        bool operator==(const Place& other) const {
+            return output == other.output && SDL_RectEquals(&viewport, &other.viewport);
+        }
+    };
+
+    void clear();
+    void drawInSoftware();
+    /// Draws the first `count` triangles of the frame into the still picture.
+    void keepStill(std::size_t count, const Place& place);
+    void forgetStill(int texture);
+
     RendererPtr m_renderer;
     bool m_isSoftware = false;
     SoftwareMesh m_softwareMesh;
+    SoftwareFrame m_frame;
+    SoftwareFrame m_lastFrame;
+    Place m_lastPlace;
+    SoftwareFrame m_stillPart;
+    TexturePtr m_stillPicture;
+    Place m_stillPlace;
+    int m_stillFrames = 0;
+    /// The leading triangles that have stayed put beyond the still part, and for how many frames.
+    struct Growth {
+        std::size_t triangles = 0;
+        int frames = 0;
+    };
+    Growth m_growth;
     std::unordered_map<int, TexturePtr> m_textures;
     int m_lastTexture = 0;
     SdlSvgRasteriser m_svg;

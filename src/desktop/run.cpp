@@ -1,6 +1,7 @@
 #include "desktop/run.h"
 
 #include "desktop/data_folder.h"
+#include "desktop/frame_pace.h"
 #include "desktop/mixer.h"
 #include "desktop/photographer.h"
 #include "desktop/sdl_fonts.h"
@@ -18,7 +19,6 @@
 namespace desktop {
 namespace {
 
-constexpr double kShortestFrame = 1.0 / 60;
 /// Signals don't always wake SDL, so a minimised game looks up this often.
 constexpr int kMinimisedWaitMs = 500;
 constexpr double kShortestSleepSeconds = 1;
@@ -48,7 +48,7 @@ public:
 
     void waitForNextFrame() {
         const double now = secondsOn(CLOCK_MONOTONIC);
-        m_due = std::max(m_due + kShortestFrame, now);
+        m_due = std::max(m_due + FramePace::kFrameSeconds, now);
         std::this_thread::sleep_for(std::chrono::duration<double>(m_due - now));
     }
 
@@ -56,6 +56,32 @@ private:
     double m_awake = secondsOn(CLOCK_MONOTONIC);
     double m_total = secondsOn(CLOCK_BOOTTIME);
     double m_due = m_awake;
+};
+
+/// Counts the frames drawn in spans of ten seconds, for the log.
+class DrawingRate {
+public:
+    void drew() {
+        ++m_drawn;
+        if (const double now = secondsOn(CLOCK_MONOTONIC); now - m_since >= kSpanSeconds) {
+            m_lastRate = m_drawn / (now - m_since);
+            m_drawn = 0;
+            m_since = now;
+        }
+    }
+
+    void report() const {
+        if (m_lastRate > 0) {
+            engine::logInfo("Drew {:.1f} frames a second in the last full span of {:.0f} s", m_lastRate, kSpanSeconds);
+        }
+    }
+
+private:
+    static constexpr double kSpanSeconds = 10;
+
+    double m_since = secondsOn(CLOCK_MONOTONIC);
+    int m_drawn = 0;
+    double m_lastRate = 0;
 };
 
 std::string systemLocale() {
@@ -80,6 +106,8 @@ void waitWhileMinimised(engine::Application& application, Window& window, Mixer&
 
 void playUntilQuit(engine::Application& application, Window& window, Mixer& mixer, double launched) {
     FrameTimer timer;
+    FramePace pace;
+    DrawingRate rate;
     bool starting = true;
     while (!window.isClosing() && !engine::world().quitRequested()) {
         const FrameTimer::Lap lap = timer.lap();
@@ -93,16 +121,21 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
         }
         starting = starting && engine::world().sceneName() != game::kBattleScene;
 
-        window.present(application);
+        if (pace.drawsThisFrame()) {
+            window.present(application);
+            rate.drew();
+        }
         if (engine::time().frame() == 1) {
             engine::logInfo("The first frame showed after {:.0f} ms", (secondsOn(CLOCK_MONOTONIC) - launched) * 1000);
         }
         timer.waitForNextFrame();
         window.handleEvents();
+        pace.setWatched(window.isWatched());
         if (window.isMinimised()) {
             waitWhileMinimised(application, window, mixer, timer);
         }
     }
+    rate.report();
     application.quit();
 }
 

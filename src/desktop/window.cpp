@@ -119,6 +119,10 @@ void Window::handleEvents(int waitMs) {
     }
 }
 
+bool Window::isWatched() const {
+    return (SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)) != 0;
+}
+
 void Window::handle(const SDL_Event& event) {
     using Action = engine::FingerInput::Action;
     switch (event.type) {

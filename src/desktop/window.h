@@ -18,6 +18,8 @@ public:
     /// Feeds the waiting events to the current world's input, after sleeping up to `waitMs` for the first.
     void handleEvents(int waitMs = 0);
     bool isMinimised() const { return m_minimised; }
+    /// It has the focus, or the pointer is over it.
+    bool isWatched() const;
     /// The window was closed, or the process got SIGINT, SIGTERM or SIGHUP.
     bool isClosing() const;
 

@@ -1,5 +1,6 @@
 #!/bin/bash
-# window.sh BIN: prints, as JSON, how soon the real game shows its first frame and its load when minimised.
+# window.sh BIN: prints, as JSON, how soon the real game shows its first frame, its load in the first battle when
+# focused, behind another window and minimised, and its frame rate in a late battle at the usual size.
 # It needs a display. SDL_RENDER_DRIVER picks the renderer.
 set -euo pipefail
 bin=$1
@@ -20,16 +21,43 @@ busy_nanoseconds() {
     cat "/proc/$game"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f", sum}'
 }
 
+# The share of a core over ten seconds, in hundred-thousandths, after three seconds to settle.
+load() {
+    local before
+    sleep 3
+    before=$(busy_nanoseconds)
+    sleep 10
+    echo $((($(busy_nanoseconds) - before) / 1000))
+}
+
 "$bin/playtest" --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
 median=$(for _ in 1 2 3 4 5; do first_frame_ms; done | sort -n | sed -n 3p)
 
 start_game
+# The pointer over the window counts as looking at it.
+xdotool mousemove 0 0
+xdotool windowfocus --sync "$window"
+focused=$(load)
+xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '')"
+behind=$(load)
 xdotool windowunmap --sync "$window"
-sleep 3
-before=$(busy_nanoseconds)
-sleep 10
-after=$(busy_nanoseconds)
+minimised=$(load)
 kill -TERM "$game"
 expect_orderly_end
 
-echo "{\"first_frame_ms\": $median, \"minimised_percent\": $(((after - before) / 1000))e-5}"
+# The game logs its frame rate as it quits.
+rm -rf "${data:?}"/*
+"$bin/playtest" --data-dir "$data" --state "$(dirname "$0")/../../tests/scenarios/monkey/late.json" - <<<'wait 1' \
+    2>/dev/null
+SDL_AUDIODRIVER=dummy SPDLOG_LEVEL=info "$bin/fivefold" --data-dir "$data" 2>"$data/log" &
+game=$!
+eventually "the window" find_window
+xdotool windowfocus --sync "$window"
+sleep 25
+kill -TERM "$game"
+expect_orderly_end
+late_fps=$(sed -n 's/.*Drew \([0-9.]*\) frames a second.*/\1/p' "$data/log")
+
+echo "{\"first_frame_ms\": $median, \"focused_percent\": ${focused}e-5, \"behind_percent\": ${behind}e-5," \
+    "\"behind_share\": $(((behind * 100 + focused / 2) / focused))e-2, \"minimised_percent\": ${minimised}e-5," \
+    "\"late_fps\": ${late_fps:-0}}"

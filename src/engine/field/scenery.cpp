@@ -74,9 +74,13 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     constexpr int kRows = 2;
     // Keeps the filter from reading past the picture's edge, which would show as a seam.
     constexpr float kInset = 0.002f;
+    // Degrees, about a pixel at the window's usual size. Drifting in steps leaves the picture unchanged in between, so
+    // that a renderer can keep it, rather than paint it anew, for most frames.
+    constexpr double kDriftStep = 0.05;
     if (!m_sprite) {
         return;
     }
+    const double drifted = std::floor(std::fmod(m_drift * age(), 360) / kDriftStep) * kDriftStep;
     const float arc = 360 / static_cast<float>(m_repeats);
     const float width = toRadians(arc) * m_radius;
     const float height = width * m_sprite.size().y / m_sprite.size().x;
@@ -85,7 +89,7 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     const float shownWidth = width * view.project(node().toWorld(onRing(m_radius, farSide))).scale;
 
     for (int repeat = 0; repeat < m_repeats; ++repeat) {
-        const float middle = arc * static_cast<float>(repeat) + static_cast<float>(std::fmod(m_drift * age(), 360));
+        const float middle = arc * static_cast<float>(repeat) + static_cast<float>(drifted);
         if (std::abs(std::remainder(middle - farSide, 360.0f)) > 60 + arc / 2) {
             continue;
         }

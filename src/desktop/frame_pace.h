@@ -1,0 +1,25 @@
+// How often the window's frames are drawn. While the player looks at the window every frame is drawn, 60 a second;
+// while it stands behind the window that they work in, only every third. The game steps at every frame either way,
+// by the real time since the last, so it plays the same however often it is drawn; only the drawing, which is nearly
+// all of a frame's cost, is spared.
+#pragma once
+
+namespace desktop {
+
+class FramePace {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    /// 20 drawings a second, at which the fighters still walk and swing smoothly.
+    static constexpr int kFramesPerDrawingUnwatched = 3;
+
+    /// Watched: the window has the focus, or the pointer is over it. Takes effect at once.
+    void setWatched(bool watched);
+    /// Asked once a frame. The first frame is always drawn.
+    bool drawsThisFrame();
+
+private:
+    bool m_watched = true;
+    int m_sinceDrawing = kFramesPerDrawingUnwatched - 1;
+};
+
+} // namespace desktop

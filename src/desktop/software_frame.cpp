@@ -1,0 +1,127 @@
+#include "desktop/software_frame.h"
+
+#include "engine/draw/packer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+/// Where a picture is cut at the window's edge, its corner there takes a place in the texture that moves with the
+/// picture by a sliver of a texel, as a drifting cloud does. So places in the texture are alike within a quarter texel.
+bool alike(const SoftwareFrame::Vertex& a, const SoftwareFrame::Vertex& b) {
+    constexpr float kTextureSlack = 0.25f / engine::Packer::kLongestSide;
+    const glm::vec2 apart = glm::abs(a.uv - b.uv);
+    return a.position == b.position && a.color == b.color && apart.x <= kTextureSlack && apart.y <= kTextureSlack;
+}
+
+} // namespace
+
+void SoftwareFrame::clear() {
+    m_runs.clear();
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void SoftwareFrame::add(int texture, engine::Blend blend, std::span<const Vertex> vertices,
+                        std::span<const int> indices) {
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    if (whole == 0) {
+        return;
+    }
+    m_runs.push_back({texture, blend, m_vertices.size(), m_indices.size(), vertices.size(), whole});
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    m_indices.insert(m_indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(whole));
+}
+
+std::size_t SoftwareFrame::sharedTriangles(const SoftwareFrame& other) const {
+    std::size_t shared = 0;
+    for (std::size_t r = 0; r < std::min(m_runs.size(), other.m_runs.size()); ++r) {
+        const Run& mine = m_runs[r];
+        const Run& theirs = other.m_runs[r];
+        if (mine.texture != theirs.texture || mine.blend != theirs.blend) {
+            break;
+        }
+        const std::size_t count = std::min(mine.indexCount, theirs.indexCount);
+        std::size_t i = 0;
+        for (; i < count; ++i) {
+            const int a = m_indices[mine.firstIndex + i];
+            const int b = other.m_indices[theirs.firstIndex + i];
+            if (!alike(m_vertices[mine.firstVertex + a], other.m_vertices[theirs.firstVertex + b])) {
+                break;
+            }
+        }
+        shared += i / 3;
+        if (i < mine.indexCount || i < theirs.indexCount) {
+            break;
+        }
+    }
+    return shared;
+}
+
+double SoftwareFrame::area(std::size_t count) const {
+    double sum = 0;
+    for (const Run& run : m_runs) {
+        for (std::size_t i = 0; i < run.indexCount && count > 0; i += 3, --count) {
+            const auto corner = [&](std::size_t at) {
+                return m_vertices[run.firstVertex + m_indices[run.firstIndex + i + at]].position;
+            };
+            const glm::vec2 u = corner(1) - corner(0);
+            const glm::vec2 v = corner(2) - corner(0);
+            sum += std::abs(u.x * v.y - u.y * v.x) / 2;
+        }
+    }
+    return sum;
+}
+
+std::size_t SoftwareFrame::inWholeRuns(std::size_t count) const {
+    std::size_t whole = 0;
+    for (const Run& run : m_runs) {
+        if (whole + run.indexCount / 3 > count) {
+            break;
+        }
+        whole += run.indexCount / 3;
+    }
+    return whole > 0 ? whole : count;
+}
+
+SoftwareFrame SoftwareFrame::leading(std::size_t count) const {
+    SoftwareFrame part;
+    for (const Run& run : m_runs) {
+        if (count == 0) {
+            break;
+        }
+        const std::size_t taken = std::min(run.indexCount / 3, count);
+        part.add(run.texture, run.blend, std::span(m_vertices).subspan(run.firstVertex, run.vertexCount),
+                 std::span(m_indices).subspan(run.firstIndex, taken * 3));
+        count -= taken;
+    }
+    return part;
+}
+
+bool SoftwareFrame::uses(int texture) const {
+    return std::ranges::any_of(m_runs, [texture](const Run& run) { return run.texture == texture; });
+}
+
+void SoftwareFrame::draw(SDL_Renderer* renderer, const std::function<SDL_Texture*(int)>& lookUp,
+                         std::size_t first) const {
+    constexpr int kStride = sizeof(Vertex);
+    for (const Run& run : m_runs) {
+        const std::size_t skipped = std::min(run.indexCount, first * 3);
+        first -= skipped / 3;
+        if (skipped == run.indexCount) {
+            continue;
+        }
+        SDL_Texture* texture = lookUp(run.texture);
+        SDL_SetTextureBlendMode(texture,
+                                run.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const Vertex& vertex = m_vertices[run.firstVertex];
+        SDL_RenderGeometryRaw(renderer, texture, &vertex.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x, kStride,
+                              static_cast<int>(run.vertexCount), &m_indices[run.firstIndex + skipped],
+                              static_cast<int>(run.indexCount - skipped), sizeof(int));
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,55 @@
+// A frame for SDL's software renderer, as runs of triangles in drawing order, and the picture of its still part.
+// The software renderer fills a triangle's pixels slowly, and the scenery behind the fight (sky, hills, ground,
+// grass) fills the whole window, while it changes only when the camera moves. So the leading triangles that two
+// frames in a row share are drawn once into a picture, which later frames copy as long as they begin with them.
+#pragma once
+
+#include "engine/draw/draw_list.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace desktop {
+
+class SoftwareFrame {
+public:
+    using Vertex = engine::DrawList::Vertex;
+
+    void clear();
+    void add(int texture, engine::Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
+
+    std::size_t triangles() const { return m_indices.size() / 3; }
+    /// How many leading triangles the two frames have in common: the same texture, blend and vertices, or nearly.
+    std::size_t sharedTriangles(const SoftwareFrame& other) const;
+    /// Pixels that the first `count` triangles cover, overlaps counted twice.
+    double area(std::size_t count) const;
+    /// `count` cut back to the end of a run, unless that leaves none. A run ends where the texture changes, which is
+    /// where the fighters often begin.
+    std::size_t inWholeRuns(std::size_t count) const;
+    /// Its first `count` triangles.
+    SoftwareFrame leading(std::size_t count) const;
+    bool uses(int texture) const;
+
+    /// Draws triangles from `first` on, each run with the texture that `lookUp` gives for its number.
+    void draw(SDL_Renderer* renderer, const std::function<SDL_Texture*(int)>& lookUp, std::size_t first = 0) const;
+
+private:
+    struct Run {
+        int texture = 0;
+        engine::Blend blend = engine::Blend::Alpha;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t indexCount = 0;
+    };
+
+    std::vector<Run> m_runs;
+    std::vector<Vertex> m_vertices;
+    /// Counted from the first vertex of their run.
+    std::vector<int> m_indices;
+};
+
+} // namespace desktop

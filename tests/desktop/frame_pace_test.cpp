@@ -1,0 +1,113 @@
+#include "desktop/frame_pace.h"
+#include "desktop/software_frame.h"
+#include "engine/time/clock.h"
+#include "support/game_test.h"
+#include "support/party_patch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::FramePace;
+
+std::string drawings(FramePace& pace, bool watched, int frames) {
+    pace.setWatched(watched);
+    std::string drawn;
+    for (int frame = 0; frame < frames; ++frame) {
+        drawn += pace.drawsThisFrame() ? 'x' : '.';
+    }
+    return drawn;
+}
+
+TEST(FramePace, DrawsEveryFrameWhileWatchedAndEveryThirdBehindOtherWindows) {
+    FramePace pace;
+    EXPECT_EQ(drawings(pace, false, 7), "x..x..x");
+    EXPECT_EQ(drawings(pace, true, 3), "xxx");
+    EXPECT_EQ(drawings(pace, false, 4), "..x.");
+    // Looking at it again brings the full rate back at once.
+    EXPECT_EQ(drawings(pace, true, 2), "xx");
+}
+
+using FramePaceGame = support::GameTest;
+
+/// The game steps at every frame whether or not the frame is drawn, so drawing less changes nothing in the game.
+TEST_F(FramePaceGame, TheSamePlayGivesTheSameStateWhateverTheFrameRate) {
+    struct Run {
+        std::string state;
+        double gameTime = 0;
+        int drawn = 0;
+    };
+    const auto play = [&](bool watched) {
+        playtest::Driver& game = start({.statePatch = support::partyPatch({101, 102, 103})});
+        FramePace pace;
+        pace.setWatched(watched);
+        Run run;
+        for (int frame = 0; frame < 20 * playtest::Driver::kFramesPerSecond; ++frame) {
+            game.frame();
+            if (pace.drawsThisFrame()) {
+                game.photograph(90, [&](engine::DrawList& list) { game.application().draw(list); });
+                ++run.drawn;
+            }
+        }
+        run.gameTime = engine::time().preciseNow();
+        run.state = game.state();
+        stop();
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        return run;
+    };
+    const Run focused = play(true);
+    const Run behind = play(false);
+    EXPECT_EQ(focused.drawn, 1200);
+    EXPECT_EQ(behind.drawn, 400);
+    EXPECT_EQ(behind.gameTime, focused.gameTime);
+    EXPECT_EQ(behind.state, focused.state);
+}
+
+desktop::SoftwareFrame::Vertex at(float x, float y, float u = 0) {
+    return {.position = {x, y}, .color = {255, 255, 255, 255}, .uv = {u, 0}};
+}
+
+/// Two runs of two triangles each; `change` alters the frame.
+desktop::SoftwareFrame
+frameWith(const std::function<void(std::vector<desktop::SoftwareFrame::Vertex>&, int&)>& change) {
+    std::vector quad{at(0, 0), at(10, 0), at(10, 10), at(0, 10)};
+    int secondTexture = 2;
+    change(quad, secondTexture);
+    desktop::SoftwareFrame frame;
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    frame.add(1, engine::Blend::Alpha, quad, indices);
+    frame.add(secondTexture, engine::Blend::Alpha, quad, indices);
+    return frame;
+}
+
+TEST(SoftwareFrame, SharesTheLeadingTrianglesThatMatchAndCutsThemBackToWholeRuns) {
+    using Vertices = std::vector<desktop::SoftwareFrame::Vertex>;
+    const desktop::SoftwareFrame usual = frameWith([](Vertices&, int&) {});
+    struct Case {
+        const char* what;
+        std::function<void(Vertices&, int&)> change;
+        std::size_t shared;
+    };
+    const Case cases[] = {
+        {"the same", [](Vertices&, int&) {}, 4},
+        {"a corner of the first triangle moved", [](Vertices& quad, int&) { quad[1].position.x = 11; }, 0},
+        {"a corner of the second triangle moved", [](Vertices& quad, int&) { quad[3].position.y = 9; }, 1},
+        {"another colour", [](Vertices& quad, int&) { quad[3].color[0] = 0; }, 1},
+        {"a place in the texture a sliver away", [](Vertices& quad, int&) { quad[0].uv.x = 1e-5f; }, 4},
+        {"a place in the texture a texel away", [](Vertices& quad, int&) { quad[0].uv.x = 1 / 4096.0f; }, 0},
+        {"the second run in another texture", [](Vertices&, int& texture) { texture = 3; }, 2},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(frameWith(test.change).sharedTriangles(usual), test.shared) << test.what;
+    }
+    EXPECT_EQ(usual.inWholeRuns(3), 2);
+    EXPECT_EQ(usual.inWholeRuns(1), 1);
+    EXPECT_EQ(usual.leading(3).triangles(), 3);
+    EXPECT_EQ(usual.leading(3).sharedTriangles(usual), 3);
+    EXPECT_DOUBLE_EQ(usual.area(3), 150);
+    EXPECT_TRUE(usual.leading(2).uses(1));
+    EXPECT_FALSE(usual.leading(2).uses(2));
+}
+
+} // namespace
