@@ -41,6 +41,11 @@ void UIOffLinePanel::setAside() {
     }
 }
 
+float UIOffLinePanel::waitingGold() {
+    const UIOffLinePanel* panel = UIPanelManager::Exists() ? made() : nullptr;
+    return panel && panel->isWaiting() ? panel->m_Gold : 0;
+}
+
 void UIOffLinePanel::OnInit() {
     id = UIPanelID::ID_OffLinePanel;
     showMode = UIShowMode::M_Spe2;

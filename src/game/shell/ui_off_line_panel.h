@@ -1,6 +1,6 @@
 // Shows the gold earned while the player was away, and pays it when they confirm.
 // A guide or a feature hint that takes the screen sets the panel aside with its gold, and it comes back once they are
-// over: the gold is paid only by the player's tap, or at the quit.
+// over: the gold is paid only by the player's tap, or at the quit. Every save holds it as paid meanwhile.
 #pragma once
 
 #include "game/frame/panels/ui_base_panel.h"
@@ -13,6 +13,8 @@ public:
     static void offer(float gold);
     /// Hides an open panel and keeps its gold for when no guide or hint holds the screen.
     static void setAside();
+    /// The gold that is offered or set aside and not yet paid.
+    static float waitingGold();
 
     void OnInit() override;
     void onEnable() override;

@@ -14,7 +14,7 @@
 #include "game/economy/store/store_data_manager.h"
 #include "game/frame/debug_info.h"
 #include "game/frame/define.h"
-#include "game/frame/panels/ui_panel_manager.h"
+#include "game/shell/ui_off_line_panel.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_config_data_cache.h"
 #include "game/state/save/durable_file.h"
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace game {
 namespace {
@@ -307,11 +308,6 @@ void GameDateManager::stampSave() {
         }
         return;
     }
-    // The old stamp stays while gold for an absence waits to be confirmed: if the game is killed then, the next start
-    // finds that absence again.
-    if (UIPanelManager::Exists() && UIPanelManager::Instance().isShown(UIPanelID::ID_OffLinePanel)) {
-        return;
-    }
     m_playerCache.m_OffLineTime = static_cast<float>(clock.at(savedAt));
 }
 
@@ -339,7 +335,12 @@ bool GameDateManager::collectSave() {
     if (offersAreStale) {
         state.m_listHolyStoreCacheData.clear();
     }
-    return m_savedata.SaveDataInfo(state);
+    const bool hasHeroes = m_savedata.SaveDataInfo(state);
+    // Gold that waits on the offline panel, shown or set aside, is saved as paid, as the quit would pay it, and the
+    // stamp is now: a game killed before the tap loses none of it, and no second of its absence counts again.
+    m_savedata.m_playerStatue.m_fCurGold =
+        std::min(state.m_fCurGold + UIOffLinePanel::waitingGold(), std::numeric_limits<float>::max());
+    return hasHeroes;
 }
 
 std::string GameDateManager::saveDocument() {

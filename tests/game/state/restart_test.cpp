@@ -1,6 +1,10 @@
 // What a player has earned must still be there after the game has ended, in good order or not.
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/save/durable_file.h"
+#include "game/state/time/free_chets_cool_down.h"
+#include "game/state/time/server_time_info.h"
+#include "game/state/time/time_rewards.h"
 #include "playtest/autoplay/autoplay.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
@@ -83,21 +87,61 @@ TEST_F(Restart, KeepsAllThatARichPlayerBoughtClaimedAndDressed) {
     EXPECT_EQ(Json::diff(before, progress()), Json::array());
 }
 
-TEST_F(Restart, OffersUnconfirmedGoldAgainAfterAKillAndPaysItOnAQuit) {
+TEST_F(Restart, KeepsUnconfirmedGoldThroughAKillAndPaysItOnce) {
     constexpr std::int64_t kBackAt = kFirstStart + 3840;
     startAtStage(50, {});
     const float gold = playerCache().m_fCurGold;
+    start({.clock = kBackAt});
+    play("wait 1\n expect UIOffLinePanel/Window/GoldValue 192K");
+    GameDateManager::Instance().Save();
+    kill();
     for (int run = 0; run < 2; ++run) {
         start({.clock = kBackAt});
-        play("wait 1\n expect UIOffLinePanel/Window/GoldValue 192K");
-        GameDateManager::Instance().Save();
-        if (run == 0) {
-            kill();
-        }
+        play("wait 1\n hidden UIOffLinePanel");
+        EXPECT_EQ(playerCache().m_fCurGold, gold + 192'000);
     }
-    start({.clock = kBackAt});
-    play("wait 1\n hidden UIOffLinePanel");
-    EXPECT_EQ(playerCache().m_fCurGold, gold + 192'000);
+}
+
+TEST_F(Restart, AKillWhileTheGoldForTimeAwayWaitsLosesNoneAndCountsNoSecondTwice) {
+    constexpr float kRefresh = 40'000;
+    constexpr std::int64_t kSavedAt = kFirstStart - 3840;
+    constexpr std::int64_t kRestartAt = kFirstStart + 1280;
+    struct Case {
+        const char* waits;
+        std::vector<int> party;
+        int stage;
+        const char* script;
+    };
+    // No hero earns at stage 50 without a party; stage 10 starts the gems' guide, which sets the panel aside. The
+    // saved stamps step in 128 s, and so do the times played here.
+    for (const auto& [waits, party, stage, script] :
+         {Case{"on the panel", {}, 50, "wait 128"}, Case{"behind a guide", {101}, 10, "wait 128"},
+          Case{"behind a guide, with more time away", {101}, 10, "wait 64\n away 640\n wait 64"}}) {
+        SCOPED_TRACE(waits);
+        start({.statePatch = support::partyPatch(party, {{"/m_playerStatue/m_iCurLevel", stage},
+                                                         {"/m_gameInfo/m_HistoryLevel", stage},
+                                                         {"/m_gameInfo/m_OffLineTime", kSavedAt},
+                                                         {"/m_gameInfo/m_CurRefreshTime", kRefresh}})});
+        play(script);
+        const float waiting = GameDateManager::Instance().tmpValue;
+        ASSERT_GE(waiting, offlineGold(64, stage));
+        EXPECT_EQ(UIPanelManager::Instance().isShown(UIPanelID::ID_OffLinePanel), party.empty());
+
+        const std::int64_t diedAt = ServerTimeInfo::Instance().now();
+        GameDateManager::Instance().Save();
+        const float kept = playerCache().m_fCurGold + waiting;
+        kill();
+
+        start({.clock = kRestartAt});
+        EXPECT_FLOAT_EQ(playerCache().m_fCurGold, kept);
+        play("wait 1");
+        EXPECT_FLOAT_EQ(GameDateManager::Instance().tmpValue,
+                        offlineGold((static_cast<float>(kRestartAt) - static_cast<float>(diedAt)) / 60, stage))
+            << "only the time since the save is away";
+        EXPECT_NEAR(FreeChetsCoolDown::Instance().m_CurRefreshTime,
+                    kRefresh - static_cast<float>(ServerTimeInfo::Instance().now() - kSavedAt), 3)
+            << "every second since the first save comes off the refresh once";
+    }
 }
 
 TEST_F(Restart, KeepsTheHolyStoresRefreshThatNobodyHasLookedAt) {
