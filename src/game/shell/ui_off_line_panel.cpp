@@ -46,6 +46,15 @@ float UIOffLinePanel::waitingGold() {
     return panel && panel->isWaiting() ? panel->m_Gold : 0;
 }
 
+void UIOffLinePanel::forfeit() {
+    if (UIOffLinePanel* panel = made()) {
+        panel->m_Gold = 0;
+        panel->m_setAside = false;
+        panel->m_return.stop();
+        panel->close();
+    }
+}
+
 void UIOffLinePanel::OnInit() {
     id = UIPanelID::ID_OffLinePanel;
     showMode = UIShowMode::M_Spe2;
