@@ -73,7 +73,8 @@ void UIOffLinePanel::onEnable() {
     m_setAside = false;
     m_return.stop();
     showGold(GameDateManager::Instance().tmpValue);
-    if (GuideManager::Instance().IsGuide) {
+    // Gold for an absence during a hint waits behind it too, rather than covering it.
+    if (screenIsTaken()) {
         stepAside();
     }
 }
