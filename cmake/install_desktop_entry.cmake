@@ -11,4 +11,7 @@ endif()
 string(REPLACE "\\" "\\\\" FIVEFOLD_EXEC "${FIVEFOLD_EXEC}")
 string(REPLACE "%" "%%" FIVEFOLD_EXEC "${FIVEFOLD_EXEC}")
 configure_file("${FIVEFOLD_DESKTOP_ENTRY}" "${FIVEFOLD_ENTRY_DRAFT}/fivefold.desktop" @ONLY)
-file(INSTALL "${FIVEFOLD_ENTRY_DRAFT}/fivefold.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/${FIVEFOLD_DATADIR}/applications")
+file(INSTALL "${FIVEFOLD_ENTRY_DRAFT}/fivefold.desktop"
+     DESTINATION "${CMAKE_INSTALL_PREFIX}/${FIVEFOLD_DATADIR}/applications")
+# Left behind by an install as root, the draft would keep a later install by the user from writing its own.
+file(REMOVE_RECURSE "${FIVEFOLD_ENTRY_DRAFT}")
