@@ -46,6 +46,15 @@ float UIOffLinePanel::waitingGold() {
     return panel && panel->isWaiting() ? panel->m_Gold : 0;
 }
 
+void UIOffLinePanel::forfeit() {
+    if (UIOffLinePanel* panel = made()) {
+        panel->m_Gold = 0;
+        panel->m_setAside = false;
+        panel->m_return.stop();
+        panel->close();
+    }
+}
+
 void UIOffLinePanel::OnInit() {
     id = UIPanelID::ID_OffLinePanel;
     showMode = UIShowMode::M_Spe2;
@@ -64,7 +73,8 @@ void UIOffLinePanel::onEnable() {
     m_setAside = false;
     m_return.stop();
     showGold(GameDateManager::Instance().tmpValue);
-    if (GuideManager::Instance().IsGuide) {
+    // Gold for an absence during a hint waits behind it too, rather than covering it.
+    if (screenIsTaken()) {
         stepAside();
     }
 }

@@ -15,6 +15,8 @@ public:
     static void setAside();
     /// The gold that is offered or set aside and not yet paid.
     static float waitingGold();
+    /// Drops the gold that waits: a prestige ends the run that earned it, as it ends the gold in hand.
+    static void forfeit();
 
     void OnInit() override;
     void onEnable() override;

@@ -4,6 +4,7 @@
 #include "game/frame/panels/ui_helpers.h"
 #include "game/frame/scene/scenes_buffer.h"
 #include "game/records/coins_type.h"
+#include "game/shell/ui_off_line_panel.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/time/free_chets_cool_down.h"
 #include "game/state/time/time_rewards.h"
@@ -61,6 +62,7 @@ void UIPromotionPanel::ConfirmBtnLinsten() {
     payReward();
     clearField();
     manager.GameInitOnRestart();
+    UIOffLinePanel::forfeit();
 
     UIPanelManager::Instance().HideAllPanel();
     UIEventMessage::BroadcastEvent(UIEvent::UIFB_CloseBag);

@@ -14,11 +14,13 @@ desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ -s $prefix/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "no icon named $icon was installed"
 
-# A menu drops the field codes, such as %f, and finds the program on the PATH.
+# A menu drops the field codes, such as %f, and runs the command with a PATH of its own, which seldom holds the
+# prefix: the entry names the installed copy by its full path.
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[a-zA-Z]//g')"
+[[ ${command[0]} == "$prefix/bin/fivefold" ]] || fail "the entry starts ${command[0]}, not the installed game"
 (
     cd /
-    exec env PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$data/home" SDL_AUDIODRIVER=dummy "${command[@]}"
+    exec env PATH=/usr/bin:/bin XDG_DATA_HOME="$data/home" SDL_AUDIODRIVER=dummy "${command[@]}"
 ) &
 game=$!
 save=$data/home/fivefold/GameInfo.txt
