@@ -1,11 +1,11 @@
 #include "engine/app/device.h"
+#include "engine/base/durable_file.h"
 #include "engine/base/log.h"
 #include "game/config/gear_tables.h"
 #include "game/config/language/language_manager.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"
 #include "game/state/state_settings.h"
@@ -324,7 +324,7 @@ TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
         {"too large a file",
          [&] {
              data.write("GameInfo.txt", "");
-             std::filesystem::resize_file(path, kLargestFile + 1);
+             std::filesystem::resize_file(path, engine::kLargestFile + 1);
          }},
     };
     int number = 0;
@@ -343,7 +343,7 @@ TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
 
 TEST_F(SaveFile, NothingIsWrittenThatTheGameWouldNotReadBack) {
     const std::string before = data.read("GameInfo.txt");
-    EXPECT_THROW(JsonSaver::CreateFile(GameDateManager::savePath(), std::string(kLargestFile + 1, 'A')),
+    EXPECT_THROW(JsonSaver::CreateFile(GameDateManager::savePath(), std::string(engine::kLargestFile + 1, 'A')),
                  std::length_error);
     EXPECT_EQ(data.read("GameInfo.txt"), before);
     EXPECT_FALSE(data.has("GameInfo.txt.new"));
@@ -367,7 +367,7 @@ TEST_F(SaveFile, ADamagedFilesBytesReachTheLogAndTheDumpEscaped) {
 TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
     // Permissions do not stop root, but a lack of unused names does.
     data.write("GameInfo.txt", "damaged");
-    for (int number = 1; number <= kMostFilesSetAside; ++number) {
+    for (int number = 1; number <= engine::kMostFilesSetAside; ++number) {
         std::filesystem::create_hard_link(GameDateManager::savePath(),
                                           fmt::format("{}.damaged-{}", GameDateManager::savePath(), number));
     }
