@@ -281,6 +281,7 @@ TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
         {"unknown worn gem", "/m_HeroSaveDataList/0/m_GemSaveDataList", "m_GemID", "gem 5 of hero 101"},
         {"unknown bag gem", "/m_GemBagSaveList", "m_GemID", "gem 5 in the bag"},
         {"unknown item", "/m_ItemDataList", "m_iItemID", "item 5"},
+        {"unknown running buff", "/m_ItemBuff", "m_ItemID", "running buff of item 5"},
         {"unknown rune", "/m_RuneDataList", "m_RuneID", "rune 5"},
     };
     for (const auto& [what, list, key, logged] : cases) {
@@ -302,6 +303,9 @@ TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
     // Its skill leaves the hero's hole with it.
     EXPECT_THAT(playerCache().findHero(101)->m_RuneSkillList,
                 ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 60001))));
+    // A known item's buff ends as that item's effect does, whatever the save called it.
+    load("unknown running buff");
+    EXPECT_EQ(document().at("/m_ItemBuff/0/m_Iet"_json_pointer), static_cast<int>(ItemEffectType::MoreGold));
 }
 
 TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {

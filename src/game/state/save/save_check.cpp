@@ -164,6 +164,18 @@ void dropUnknownRunes(Savedata& save) {
     });
 }
 
+/// A restored buff runs as its item's effect and ends as the effect of the item that the save names: an item that no
+/// table knows would show a buff that does nothing and, at its end, end another one.
+void checkSavedBuffs(std::vector<std::shared_ptr<ItemBuffCache>>& buffs) {
+    const auto& items = CfgItem::Instance().m_ItemDataList;
+    dropUnknown(
+        buffs, "running buff of item", "", [](const auto& buff) { return buff->m_ItemID; },
+        [&](int id) { return findById(items, &ItemData::m_iItemID, id) != nullptr; });
+    for (const auto& buff : buffs) {
+        buff->m_Iet = findById(items, &ItemData::m_iItemID, buff->m_ItemID)->m_IeType;
+    }
+}
+
 /// Play spends from these and counts them up without looking, so none may start below zero or about to overflow.
 void clampAmounts(Savedata& save) {
     const auto clampCounts = [](auto&... counts) { ((counts = std::clamp(counts, 0, kHighestCount)), ...); };
@@ -208,6 +220,7 @@ void checkSave(Savedata& save) {
     dropUnknown(
         save.m_ItemDataList, "item", "", [](const auto& item) { return item->m_iItemID; },
         [](int id) { return findById(CfgItem::Instance().m_ItemDataList, &ItemData::m_iItemID, id) != nullptr; });
+    checkSavedBuffs(save.m_ItemBuff);
     dropUnknownRunes(save);
     for (const auto& rune : save.m_RuneDataList) {
         expectLevel("rune level", rune->m_iLv);
