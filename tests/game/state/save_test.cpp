@@ -303,6 +303,12 @@ TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
     // Its skill leaves the hero's hole with it.
     EXPECT_THAT(playerCache().findHero(101)->m_RuneSkillList,
                 ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 60001))));
+    // Rows of the halidom and store tables too.
+    const std::string log = load("keys and rows of other tables");
+    for (const char* logged : {"halidom 59999", "timed halidom 59998", "holy-store offer 7"}) {
+        EXPECT_THAT(log, HasSubstr(fmt::format("Dropped {}, which no table knows", logged)));
+    }
+    EXPECT_EQ(document().at("/m_TimeHalidomDataList"_json_pointer), Json::array());
     // A known item's buff ends as that item's effect does, whatever the save called it.
     load("unknown running buff");
     EXPECT_EQ(document().at("/m_ItemBuff/0/m_Iet"_json_pointer), static_cast<int>(ItemEffectType::MoreGold));

@@ -225,6 +225,14 @@ void checkSave(Savedata& save) {
     for (const auto& rune : save.m_RuneDataList) {
         expectLevel("rune level", rune->m_iLv);
     }
+    const auto isHalidom = [](int id) {
+        return findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, id) != nullptr;
+    };
+    dropUnknown(
+        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; }, isHalidom);
+    dropUnknown(
+        save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
+        isHalidom);
     for (const auto& halidom : save.m_HalidomdataList) {
         expectLevel("halidom level", halidom->m_CurLevel);
     }
@@ -235,13 +243,10 @@ void checkSave(Savedata& save) {
     PlayerStatue& player = save.m_playerStatue;
     player.m_RuneUnitCount = std::clamp(player.m_RuneUnitCount, 0, kMostRuneHoles);
     player.m_HalidomCount = std::clamp(player.m_HalidomCount, 0, kMostHalidomSlots);
-    std::erase_if(save.m_TimeHalidomDataList, [](const auto& timed) {
-        return !findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, timed->m_HalidomID);
-    });
     const std::vector<HolyData>& offers = StoreDataManager::Instance().m_listHolyData;
-    std::erase_if(save.m_listHolyStoreCacheData, [&](const HolyStoreCacheData& saved) {
-        return std::none_of(offers.begin(), offers.end(), [&](const HolyData& offer) { return offer.id == saved.id; });
-    });
+    dropUnknown(
+        save.m_listHolyStoreCacheData, "holy-store offer", "", [](const HolyStoreCacheData& saved) { return saved.id; },
+        [&](int id) { return std::ranges::any_of(offers, [&](const HolyData& offer) { return offer.id == id; }); });
 }
 
 } // namespace game
