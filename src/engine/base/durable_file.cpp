@@ -149,7 +149,8 @@ void appendToFile(const std::string& path, std::string_view content) {
     if (file.get() >= 0 && fstat(file.get(), &about) != 0) {
         refuseToWrite(path);
     }
-    if (foreign || !S_ISREG(about.st_mode)) {
+    // A second name of a file elsewhere would be written through as surely as a link.
+    if (foreign || !S_ISREG(about.st_mode) || about.st_nlink != 1) {
         writeAndFlush(path, content);
         return;
     }

@@ -28,8 +28,8 @@ std::string readWholeFile(const std::string& path);
 /// file's place, or in the draft's, is replaced and never written through. Refuses content beyond `kLargestFile`.
 void replaceFile(const std::string& path, std::string_view content);
 
-/// Adds to the end of the file, creating it if need be. Anything but a regular file in its place (a link, a pipe, a
-/// device) is replaced by a new file holding only `content`, never written through or waited on.
+/// Adds to the end of the file, creating it if need be. Anything but a regular file of one name in its place (a link,
+/// a pipe, a device) is replaced by a new file holding only `content`, never written through or waited on.
 void appendToFile(const std::string& path, std::string_view content);
 
 inline constexpr int kMostFilesSetAside = 10'000;

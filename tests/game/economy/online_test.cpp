@@ -141,13 +141,14 @@ TEST_F(Online, ItsFilesReplaceAPlantedLinkOrPipeAndNeverWaitForIt) {
     const playtest::TemporaryFolder elsewhere;
     const std::string target = elsewhere.path() + "/precious.txt";
     const auto link = [&](const std::string& path) { std::filesystem::create_symlink(target, path); };
+    const auto hardLink = [&](const std::string& path) { std::filesystem::create_hard_link(target, path); };
     const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); };
     const struct {
         const char* file;
         std::function<void(const std::string&)> plant;
     } cases[] = {
-        {"events.jsonl", link},  {"events.jsonl", pipe},  {"services.json.new", link},
-        {"services.json", link}, {"services.json", pipe},
+        {"events.jsonl", link},      {"events.jsonl", hardLink}, {"events.jsonl", pipe},
+        {"services.json.new", link}, {"services.json", link},    {"services.json", pipe},
     };
     for (const auto& [file, plant] : cases) {
         SCOPED_TRACE(file);
