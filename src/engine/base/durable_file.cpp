@@ -58,7 +58,14 @@ void writeAll(const Descriptor& file, std::string_view content, const std::strin
 /// Creates the file anew: whatever lay there, a link included, is removed rather than written through.
 void writeAndFlush(const std::string& path, std::string_view content) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
-        refuseToWrite(path);
+        // A folder is moved aside instead, for it may hold what somebody keeps. Left there, it would fail every write.
+        const int failure = errno;
+        struct stat about {};
+        if (lstat(path.c_str(), &about) != 0 || !S_ISDIR(about.st_mode)) {
+            errno = failure;
+            refuseToWrite(path);
+        }
+        setFileAside(path);
     }
     Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
     if (file.get() < 0) {

@@ -25,7 +25,8 @@ inline constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
 std::string readWholeFile(const std::string& path);
 
 /// Writes beside the file, flushes to disk and renames over it. If this throws, the old file is whole. A link in the
-/// file's place, or in the draft's, is replaced and never written through. Refuses content beyond `kLargestFile`.
+/// file's place, or in the draft's, is replaced and never written through; a folder in the draft's place is set aside.
+/// Refuses content beyond `kLargestFile`.
 void replaceFile(const std::string& path, std::string_view content);
 
 /// Adds to the end of the file, creating it if need be. Anything but a regular file of one name in its place (a link,

@@ -134,6 +134,20 @@ TEST(Durability, APlantedLinkIsReplacedAndWhereItLeadsStaysUntouched) {
     }
 }
 
+TEST(Durability, AFolderInTheDraftsPlaceIsSetAsideAndTheSaveGoesOn) {
+    support::StateRig rig;
+    rig.start();
+    const std::string draft = GameDateManager::savePath() + ".new";
+    rig.data.write("GameInfo.txt.new/kept.txt", "kept");
+    playerCache().m_fCurGold = 4242;
+    GameDateManager::Instance().Save();
+    EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
+    EXPECT_EQ(rig.data.read("GameInfo.txt.new.damaged-1/kept.txt"), "kept");
+    EXPECT_FALSE(engine::mayExist(draft));
+    rig.start();
+    EXPECT_EQ(playerCache().m_fCurGold, 4242);
+}
+
 /// No file of this process can grow past `room` bytes.
 class FullDisk {
 public:
