@@ -92,10 +92,39 @@ void layOver(nlohmann::json& base, const nlohmann::json& overlay) {
 /// The parser's cause, without its preamble and without the text that it last read.
 std::string causeOf(const nlohmann::json::exception& error) {
     std::string_view message = error.what();
+    if (const std::size_t preamble = message.find("] ");
+        message.starts_with("[json.exception.") && preamble != std::string_view::npos) {
+        message.remove_prefix(preamble + 2);
+    }
     message = message.substr(0, std::min(message.find("; last read"), message.find(" parsing '")));
     const std::size_t cause = message.find("syntax error");
     return std::string(message.substr(cause == std::string_view::npos ? 0 : cause));
 }
+
+/// Reads nothing but where the parser stopped, and why: a number too large for a double stops it too, without a place
+/// in its message.
+struct ParseFailure {
+    std::size_t byte = 0;
+    std::string cause;
+
+    bool null() { return true; }
+    bool boolean(bool /*value*/) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t /*value*/) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t /*value*/) { return true; }
+    bool number_float(nlohmann::json::number_float_t /*value*/, const std::string& /*text*/) { return true; }
+    bool string(std::string& /*value*/) { return true; }
+    bool binary(nlohmann::json::binary_t& /*value*/) { return true; }
+    bool start_object(std::size_t /*size*/) { return true; }
+    bool key(std::string& /*name*/) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t /*size*/) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t position, const std::string& /*token*/, const nlohmann::json::exception& error) {
+        byte = position;
+        cause = causeOf(error);
+        return false;
+    }
+};
 
 /// Notes the line of each key of the object that the well-formed `text` holds.
 void notePlaces(std::string_view text, const std::string& file, Settings& settings) {
@@ -138,13 +167,9 @@ nlohmann::json readSettingsObject(const std::string& file, Settings& settings) {
 std::string readJsonFile(const std::string& file) {
     std::string text = readBoundedFile(file);
     refuseDeepNesting(text, file);
-    try {
-        std::ignore = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        const auto before = std::string_view(text).substr(0, std::max<std::size_t>(error.byte, 1) - 1);
-        throw engine::ContentError(file, 1 + static_cast<int>(std::ranges::count(before, '\n')), causeOf(error));
-    } catch (const nlohmann::json::exception& error) {
-        throw engine::ContentError(file, 0, causeOf(error));
+    if (ParseFailure failure; !nlohmann::json::sax_parse(text, &failure)) {
+        const auto before = std::string_view(text).substr(0, std::max<std::size_t>(failure.byte, 1) - 1);
+        throw engine::ContentError(file, 1 + static_cast<int>(std::ranges::count(before, '\n')), failure.cause);
     }
     return text;
 }

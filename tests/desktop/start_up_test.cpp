@@ -53,6 +53,7 @@ TEST(Settings, WhatNoProgramCouldReadIsRefusedWithItsPlace) {
     const std::pair<std::string, std::string> refused[] = {
         {"{\"a\": 1,\n \"list\": " + deeply(100'000) + "}", "mine.json:2: list is nested deeper than 64 levels"},
         {deeply(65), "mine.json:1: the file is nested deeper than 64 levels"},
+        {"{\"a\": 1,\n \"list\": [{\"port\": 1e400}]}", "mine.json:2: number overflow"},
     };
     for (const auto& [text, message] : refused) {
         std::ofstream(mine) << text;

@@ -1,6 +1,7 @@
 #include "support/state_rig.h"
 
 #include "engine/app/device.h"
+#include "engine/base/durable_file.h"
 #include "engine/resources/resources.h"
 #include "game/config/gear_tables.h"
 #include "game/config/language/language_manager.h"
@@ -9,7 +10,6 @@
 #include "game/economy/store/store_data_manager.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
-#include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/time/free_chets_cool_down.h"
 
@@ -49,7 +49,7 @@ void ScratchFolder::write(const std::string& name, const std::string& content) c
 }
 
 std::string ScratchFolder::read(const std::string& name) const {
-    return game::readWholeFile(path() + "/" + name);
+    return engine::readWholeFile(path() + "/" + name);
 }
 
 bool ScratchFolder::has(const std::string& name) const {

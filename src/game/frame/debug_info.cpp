@@ -1,8 +1,8 @@
 #include "game/frame/debug_info.h"
 
 #include "engine/app/device.h"
+#include "engine/base/durable_file.h"
 #include "engine/base/log.h"
-#include "game/state/save/durable_file.h"
 
 #include <boost/stacktrace.hpp>
 
@@ -42,7 +42,7 @@ void DebugInfo::SaveErrorToFile(std::string_view FilePath, std::string_view strE
     // What failed may have been a damaged file, whose bytes the text quotes.
     const std::string text = engine::printable(strErrorInfo);
     std::filesystem::create_directories(path.parent_path());
-    replaceFile(path.string(), lengthPrefix(text.size()) + text);
+    engine::replaceFile(path.string(), lengthPrefix(text.size()) + text);
     engine::faults().report(fmt::format("An error was dumped to {}", path.string()));
 }
 

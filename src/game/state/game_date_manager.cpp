@@ -1,6 +1,7 @@
 #include "game/state/game_date_manager.h"
 
 #include "engine/app/device.h"
+#include "engine/base/durable_file.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
@@ -17,7 +18,6 @@
 #include "game/shell/ui_off_line_panel.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_config_data_cache.h"
-#include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"
 #include "game/state/state_settings.h"
@@ -144,7 +144,7 @@ void GameDateManager::LoadIniFile() {
 
 void GameDateManager::Load() {
     m_maySave = true;
-    if (mayExist(savePath())) {
+    if (engine::mayExist(savePath())) {
         try {
             Savedata save = JsonSaver::GetData(savePath());
             checkSave(save);
@@ -180,10 +180,10 @@ void GameDateManager::abandonSave(const std::exception& error) {
     dumpFailure(DebugInfo::kLoadDump, fmt::format("{}\n{}", error.what(), stack));
 
     m_maySave = false;
-    if (!dynamic_cast<const UnreadableFile*>(&error)) {
+    if (!dynamic_cast<const engine::UnreadableFile*>(&error)) {
         try {
             engine::logError("The save could not be loaded. It is kept as {}, and a new game begins.",
-                             setFileAside(savePath()));
+                             engine::setFileAside(savePath()));
             m_maySave = true;
             return;
         } catch (const std::exception& moveError) {

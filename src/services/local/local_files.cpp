@@ -1,13 +1,13 @@
 #include "services/local/local_files.h"
 
 #include "engine/app/device.h"
+#include "engine/base/durable_file.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace services {
@@ -29,14 +29,19 @@ std::string toLine(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-bool writeFile(const std::filesystem::path& path, const std::string& text, std::ios::openmode mode) {
-    std::ofstream file(path, mode | std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) {
-        engine::logWarning("Cannot write {}", path.string());
+/// Whatever lies in the file's place, a link or a pipe, is replaced: never written through, never waited on.
+bool writeFile(const std::filesystem::path& path, const std::string& text, bool append) {
+    try {
+        if (append) {
+            engine::appendToFile(path.string(), text);
+        } else {
+            engine::replaceFile(path.string(), text);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        engine::logWarning("Cannot write {}: {}", path.string(), error.what());
+        return false;
     }
-    return file.good();
 }
 
 /// Not from the game's seeded stream, which would give two installs the same id.
@@ -46,21 +51,18 @@ std::string drawDeviceId() {
 }
 
 LocalProfile readProfile() {
-    if (!keepsFiles()) {
-        return {};
-    }
-    std::ifstream file(dataFile(kProfileFile));
-    if (!file) {
+    const std::string path = dataFile(kProfileFile).string();
+    if (!keepsFiles() || !engine::mayExist(path)) {
         return {};
     }
     try {
-        const Json json = Json::parse(file);
+        const Json json = Json::parse(engine::readWholeFile(path));
         LocalProfile profile;
         json.at("device_id").get_to(profile.deviceId);
         json.at("best_scores").get_to(profile.bestScores);
         json.at("saved_games").get_to(profile.savedGames);
         return profile;
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         engine::logWarning("{} is damaged and starts afresh: {}", kProfileFile, error.what());
         return {};
     }
@@ -85,14 +87,15 @@ void recordEvent(std::string_view service, const std::string& name, const EventP
 
     const auto path = dataFile("events.jsonl");
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size + line.size() > kEventFileLimit) {
+    // The size of a regular file only: a link's target is none of the game's business.
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) &&
+        std::filesystem::file_size(path, error) + line.size() > kEventFileLimit) {
         std::filesystem::rename(path, dataFile("events.old.jsonl"), error);
         if (error) {
             return;
         }
     }
-    writeFile(path, line, std::ios::app);
+    writeFile(path, line, true);
 }
 
 LocalProfile& LocalProfile::current() {
@@ -112,13 +115,7 @@ bool LocalProfile::write() const {
         return true;
     }
     const Json json{{"device_id", deviceId}, {"best_scores", bestScores}, {"saved_games", savedGames}};
-    const auto draft = dataFile("services.json.new");
-    if (!writeFile(draft, toLine(json), std::ios::trunc)) {
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(draft, dataFile(kProfileFile), error);
-    return !error;
+    return writeFile(dataFile(kProfileFile), toLine(json), false);
 }
 
 } // namespace services

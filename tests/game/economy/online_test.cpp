@@ -1,13 +1,17 @@
 #include "economy_test.h"
 
+#include "engine/base/durable_file.h"
 #include "engine/base/log.h"
 #include "game/shell/online/analytics_api.h"
 #include "game/shell/online/event_texts.h"
 #include "game/shell/online/games_service.h"
 #include "game/shell/online/sdk_warp.h"
 #include "game/shell/online/social_api.h"
+#include "playtest/temporary_folder.h"
 #include "services/local/local_files.h"
 #include "services/local/stand_in.h"
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -142,6 +146,44 @@ TEST_F(Online, TheKitsPlaceStandsWithTheOnlineServicesAndDoesNothing) {
     const int faultsBefore = engine::faults().count();
     play("wait 0.5");
     EXPECT_EQ(engine::faults().count(), faultsBefore);
+}
+
+TEST_F(Online, ItsFilesReplaceAPlantedLinkOrPipeAndNeverWaitForIt) {
+    const playtest::TemporaryFolder elsewhere;
+    const std::string target = elsewhere.path() + "/precious.txt";
+    const auto link = [&](const std::string& path) { std::filesystem::create_symlink(target, path); };
+    const auto hardLink = [&](const std::string& path) { std::filesystem::create_hard_link(target, path); };
+    const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); };
+    const struct {
+        const char* file;
+        std::function<void(const std::string&)> plant;
+    } cases[] = {
+        {"events.jsonl", link},      {"events.jsonl", hardLink}, {"events.jsonl", pipe},
+        {"services.json.new", link}, {"services.json", link},    {"services.json", pipe},
+    };
+    for (const auto& [file, plant] : cases) {
+        SCOPED_TRACE(file);
+        stop();
+        std::ofstream(target) << "precious";
+        const std::string path = dataFolder() + "/" + file;
+        std::filesystem::remove(path);
+        std::filesystem::remove(dataFolder() + "/services.json");
+        plant(path);
+        // A new install writes its device id, and every start records events.
+        start();
+        play("wait 0.5");
+        GamesService::PostScore(310, *GamesService::m_LeaderName);
+        play("wait 0.1");
+
+        EXPECT_EQ(engine::readWholeFile(target), "precious");
+        for (const char* kept : {"events.jsonl", "services.json"}) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dataFolder() + "/" + kept)))
+                << kept;
+        }
+        EXPECT_FALSE(takeEvents().empty());
+        start();
+        EXPECT_EQ(services::LocalProfile::current().bestScores.at(*GamesService::m_LeaderName), 310);
+    }
 }
 
 TEST_F(Online, ACoverPictureIsTheBottomOfTheScreen) {

@@ -1,6 +1,6 @@
 // Whatever happens to the process or the disk, the last good save stays.
+#include "engine/base/durable_file.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
 #include "mendable_saves.h"
 #include "support/game_test.h"
@@ -125,13 +125,27 @@ TEST(Durability, APlantedLinkIsReplacedAndWhereItLeadsStaysUntouched) {
         std::filesystem::remove(link);
         std::filesystem::create_symlink(target, link);
         rig.start();
-        EXPECT_EQ(readWholeFile(target), "precious");
+        EXPECT_EQ(engine::readWholeFile(target), "precious");
         EXPECT_FALSE(std::filesystem::is_symlink(link));
         EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
         EXPECT_TRUE(rig.data.has("1_catchLoad.txt"));
         rig.start();
         EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
     }
+}
+
+TEST(Durability, AFolderInTheDraftsPlaceIsSetAsideAndTheSaveGoesOn) {
+    support::StateRig rig;
+    rig.start();
+    const std::string draft = GameDateManager::savePath() + ".new";
+    rig.data.write("GameInfo.txt.new/kept.txt", "kept");
+    playerCache().m_fCurGold = 4242;
+    GameDateManager::Instance().Save();
+    EXPECT_EQ(engine::faults().count(), 0) << engine::faults().first();
+    EXPECT_EQ(rig.data.read("GameInfo.txt.new.damaged-1/kept.txt"), "kept");
+    EXPECT_FALSE(engine::mayExist(draft));
+    rig.start();
+    EXPECT_EQ(playerCache().m_fCurGold, 4242);
 }
 
 /// No file of this process can grow past `room` bytes.
@@ -180,7 +194,7 @@ protected:
     void playThrough(const auto& how) {
         start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurDiamond", 77}}), .allowFaults = true});
         const std::string path = GameDateManager::savePath();
-        const std::string good = readWholeFile(path);
+        const std::string good = engine::readWholeFile(path);
         {
             const Trouble trouble(how);
             GameDateManager::Instance().AddDiamon(1);
@@ -189,8 +203,8 @@ protected:
             start({.allowFaults = true});
             EXPECT_EQ(playerCache().m_iCurDiamond, 77);
         }
-        EXPECT_EQ(readWholeFile(path), good);
-        EXPECT_FALSE(mayExist(path + ".new"));
+        EXPECT_EQ(engine::readWholeFile(path), good);
+        EXPECT_FALSE(engine::mayExist(path + ".new"));
 
         GameDateManager::Instance().AddDiamon(2);
         start();
@@ -218,7 +232,7 @@ TEST_F(DurabilityInPlay, WhatALoadMendsIsSavedSoThatTheNextStartTakesIt) {
         start();
         // Loading writes nothing, so the file is still what the last run wrote.
         const auto saved = nlohmann::json::parse(JsonSaver::readDocument(GameDateManager::savePath()));
-        EXPECT_FALSE(mayExist(GameDateManager::savePath() + ".damaged-1"));
+        EXPECT_FALSE(engine::mayExist(GameDateManager::savePath() + ".damaged-1"));
         const PlayerCache& state = playerCache();
         EXPECT_EQ(state.m_FightHeroIndexList, saved.at("m_FightHeroIndexList").get<std::vector<int>>());
         EXPECT_EQ(std::ranges::count_if(state.m_AllHeroList, [](const auto& hero) { return hero->isInParty(); }),

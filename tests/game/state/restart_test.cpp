@@ -1,7 +1,7 @@
 // What a player has earned must still be there after the game has ended, in good order or not.
+#include "engine/base/durable_file.h"
 #include "game/frame/panels/ui_panel_manager.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/save/durable_file.h"
 #include "game/state/time/free_chets_cool_down.h"
 #include "game/state/time/server_time_info.h"
 #include "game/state/time/time_rewards.h"
@@ -32,9 +32,9 @@ protected:
     /// Ends the game with only what is on the disk now.
     void kill() {
         const std::string path = GameDateManager::savePath();
-        const std::string bytes = readWholeFile(path);
+        const std::string bytes = engine::readWholeFile(path);
         stop();
-        replaceFile(path, bytes);
+        engine::replaceFile(path, bytes);
     }
 
     /// The save without what every start changes, and the stats that a start works out from it.

@@ -1,11 +1,11 @@
 #include "engine/app/device.h"
+#include "engine/base/durable_file.h"
 #include "engine/base/log.h"
 #include "game/config/gear_tables.h"
 #include "game/config/language/language_manager.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/missions/achievement_manager.h"
 #include "game/state/game_date_manager.h"
-#include "game/state/save/durable_file.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"
 #include "game/state/state_settings.h"
@@ -281,6 +281,7 @@ TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
         {"unknown worn gem", "/m_HeroSaveDataList/0/m_GemSaveDataList", "m_GemID", "gem 5 of hero 101"},
         {"unknown bag gem", "/m_GemBagSaveList", "m_GemID", "gem 5 in the bag"},
         {"unknown item", "/m_ItemDataList", "m_iItemID", "item 5"},
+        {"unknown running buff", "/m_ItemBuff", "m_ItemID", "running buff of item 5"},
         {"unknown rune", "/m_RuneDataList", "m_RuneID", "rune 5"},
     };
     for (const auto& [what, list, key, logged] : cases) {
@@ -302,6 +303,15 @@ TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
     // Its skill leaves the hero's hole with it.
     EXPECT_THAT(playerCache().findHero(101)->m_RuneSkillList,
                 ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 60001))));
+    // Rows of the halidom and store tables too.
+    const std::string log = load("keys and rows of other tables");
+    for (const char* logged : {"halidom 59999", "timed halidom 59998", "holy-store offer 7"}) {
+        EXPECT_THAT(log, HasSubstr(fmt::format("Dropped {}, which no table knows", logged)));
+    }
+    EXPECT_EQ(document().at("/m_TimeHalidomDataList"_json_pointer), Json::array());
+    // A known item's buff ends as that item's effect does, whatever the save called it.
+    load("unknown running buff");
+    EXPECT_EQ(document().at("/m_ItemBuff/0/m_Iet"_json_pointer), static_cast<int>(ItemEffectType::MoreGold));
 }
 
 TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
@@ -324,7 +334,7 @@ TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
         {"too large a file",
          [&] {
              data.write("GameInfo.txt", "");
-             std::filesystem::resize_file(path, kLargestFile + 1);
+             std::filesystem::resize_file(path, engine::kLargestFile + 1);
          }},
     };
     int number = 0;
@@ -343,7 +353,7 @@ TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
 
 TEST_F(SaveFile, NothingIsWrittenThatTheGameWouldNotReadBack) {
     const std::string before = data.read("GameInfo.txt");
-    EXPECT_THROW(JsonSaver::CreateFile(GameDateManager::savePath(), std::string(kLargestFile + 1, 'A')),
+    EXPECT_THROW(JsonSaver::CreateFile(GameDateManager::savePath(), std::string(engine::kLargestFile + 1, 'A')),
                  std::length_error);
     EXPECT_EQ(data.read("GameInfo.txt"), before);
     EXPECT_FALSE(data.has("GameInfo.txt.new"));
@@ -367,7 +377,7 @@ TEST_F(SaveFile, ADamagedFilesBytesReachTheLogAndTheDumpEscaped) {
 TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
     // Permissions do not stop root, but a lack of unused names does.
     data.write("GameInfo.txt", "damaged");
-    for (int number = 1; number <= kMostFilesSetAside; ++number) {
+    for (int number = 1; number <= engine::kMostFilesSetAside; ++number) {
         std::filesystem::create_hard_link(GameDateManager::savePath(),
                                           fmt::format("{}.damaged-{}", GameDateManager::savePath(), number));
     }

@@ -1,3 +1,4 @@
+#include "engine/base/durable_file.h"
 #include "engine/base/log.h"
 #include "engine/ui/input.h"
 #include "game/config/gear_tables.h"
@@ -8,7 +9,6 @@
 #include "game/shell/online/games_service.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/hero_data.h"
-#include "game/state/save/durable_file.h"
 #include "game/unreleased/developer/artifact_shortcut.h"
 #include "game/unreleased/developer/balance_dumps.h"
 #include "game/unreleased/developer/copy_experiments.h"
@@ -100,7 +100,7 @@ TEST_F(DeveloperTools, TheTrialsReachThePluginTheServicesAndTheFight) {
 
     play("tap Trials/Social/DevLogIn\n tap Trials/Social/DevShare\n tap Trials/Games/DevLogOut\n wait 1");
     EXPECT_TRUE(services::use<services::Social>().isLoggedIn());
-    EXPECT_THAT(readWholeFile(dataFolder() + "/events.jsonl"), HasSubstr("link_shared"));
+    EXPECT_THAT(engine::readWholeFile(dataFolder() + "/events.jsonl"), HasSubstr("link_shared"));
     EXPECT_FALSE(GamesService::Authenticated());
     play("tap Trials/Games/DevLogIn\n wait 1\n tap Trials/Games/DevPostScore\n tap Trials/Games/DevLeaderboard\n"
          "expect LeaderboardDialog/Entry/Score 123\n tap LeaderboardDialog/Close");

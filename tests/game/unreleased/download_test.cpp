@@ -1,9 +1,9 @@
 #include "game/unreleased/developer/http_get.h"
 
+#include "engine/base/durable_file.h"
 #include "engine/resources/content_error.h"
 #include "game/config/hero_tables.h"
 #include "game/config/table_reader.h"
-#include "game/state/save/durable_file.h"
 #include "prototype_test.h"
 
 #include <httplib.h>
@@ -66,7 +66,8 @@ private:
                 return false;
             });
         } else {
-            reply.set_content(filledIn(readWholeFile(m_folder + file), "<m_strName>", "<m_strName>New "), "text/xml");
+            reply.set_content(filledIn(engine::readWholeFile(m_folder + file), "<m_strName>", "<m_strName>New "),
+                              "text/xml");
         }
     }
 

@@ -1,7 +1,7 @@
 #include "game/state/save/json_saver.h"
 
+#include "engine/base/durable_file.h"
 #include "game/state/net/aes_ecb.h"
-#include "game/state/save/durable_file.h"
 #include "game/state/state_settings.h"
 
 #include <openssl/evp.h>
@@ -67,7 +67,7 @@ void JsonSaver::writeDocument(const std::string& fileName, std::string_view json
 }
 
 std::string JsonSaver::readDocument(const std::string& fileName) {
-    const std::string content = readWholeFile(fileName);
+    const std::string content = engine::readWholeFile(fileName);
     return RijndaelDecrypt(
         std::string_view(content).substr(content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0),
         saveKeySetting());
@@ -91,7 +91,7 @@ bool JsonSaver::IsDirectoryExists(const std::string& fileName) {
 }
 
 void JsonSaver::CreateFile(const std::string& fileName, std::string_view content) {
-    replaceFile(fileName, content);
+    engine::replaceFile(fileName, content);
 }
 
 void JsonSaver::CreateDirectory(const std::string& fileName) {

@@ -164,6 +164,18 @@ void dropUnknownRunes(Savedata& save) {
     });
 }
 
+/// A restored buff runs as its item's effect and ends as the effect of the item that the save names: an item that no
+/// table knows would show a buff that does nothing and, at its end, end another one.
+void checkSavedBuffs(std::vector<std::shared_ptr<ItemBuffCache>>& buffs) {
+    const auto& items = CfgItem::Instance().m_ItemDataList;
+    dropUnknown(
+        buffs, "running buff of item", "", [](const auto& buff) { return buff->m_ItemID; },
+        [&](int id) { return findById(items, &ItemData::m_iItemID, id) != nullptr; });
+    for (const auto& buff : buffs) {
+        buff->m_Iet = findById(items, &ItemData::m_iItemID, buff->m_ItemID)->m_IeType;
+    }
+}
+
 /// Play spends from these and counts them up without looking, so none may start below zero or about to overflow.
 void clampAmounts(Savedata& save) {
     const auto clampCounts = [](auto&... counts) { ((counts = std::clamp(counts, 0, kHighestCount)), ...); };
@@ -208,10 +220,19 @@ void checkSave(Savedata& save) {
     dropUnknown(
         save.m_ItemDataList, "item", "", [](const auto& item) { return item->m_iItemID; },
         [](int id) { return findById(CfgItem::Instance().m_ItemDataList, &ItemData::m_iItemID, id) != nullptr; });
+    checkSavedBuffs(save.m_ItemBuff);
     dropUnknownRunes(save);
     for (const auto& rune : save.m_RuneDataList) {
         expectLevel("rune level", rune->m_iLv);
     }
+    const auto isHalidom = [](int id) {
+        return findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, id) != nullptr;
+    };
+    dropUnknown(
+        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; }, isHalidom);
+    dropUnknown(
+        save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
+        isHalidom);
     for (const auto& halidom : save.m_HalidomdataList) {
         expectLevel("halidom level", halidom->m_CurLevel);
     }
@@ -222,13 +243,10 @@ void checkSave(Savedata& save) {
     PlayerStatue& player = save.m_playerStatue;
     player.m_RuneUnitCount = std::clamp(player.m_RuneUnitCount, 0, kMostRuneHoles);
     player.m_HalidomCount = std::clamp(player.m_HalidomCount, 0, kMostHalidomSlots);
-    std::erase_if(save.m_TimeHalidomDataList, [](const auto& timed) {
-        return !findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, timed->m_HalidomID);
-    });
     const std::vector<HolyData>& offers = StoreDataManager::Instance().m_listHolyData;
-    std::erase_if(save.m_listHolyStoreCacheData, [&](const HolyStoreCacheData& saved) {
-        return std::none_of(offers.begin(), offers.end(), [&](const HolyData& offer) { return offer.id == saved.id; });
-    });
+    dropUnknown(
+        save.m_listHolyStoreCacheData, "holy-store offer", "", [](const HolyStoreCacheData& saved) { return saved.id; },
+        [&](int id) { return std::ranges::any_of(offers, [&](const HolyData& offer) { return offer.id == id; }); });
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "game/unreleased/developer/http_get.h"
 
 #include "engine/app/device.h"
+#include "engine/base/durable_file.h"
 #include "engine/engine.h"
 #include "game/config/table_reader.h"
-#include "game/state/save/durable_file.h"
 #include "services/service_settings.h"
 
 #include <httplib.h>
@@ -56,7 +56,7 @@ void keepCopy(const std::string& file, const std::string& body) {
     const std::filesystem::path local = engine::device().dataFolder + file;
     engine::logInfo("检测目录：{}", local.parent_path().string());
     std::filesystem::create_directories(local.parent_path());
-    replaceFile(local, body);
+    engine::replaceFile(local, body);
     TableDownloads::Instance().m_DictLoadName[local.filename()] = local;
 }
 

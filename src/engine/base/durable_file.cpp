@@ -1,4 +1,4 @@
-#include "game/state/save/durable_file.h"
+#include "engine/base/durable_file.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +14,7 @@
 #include <system_error>
 #include <utility>
 
-namespace game {
+namespace engine {
 namespace {
 
 class Descriptor {
@@ -40,16 +40,9 @@ private:
     throw std::system_error(errno, std::generic_category(), "cannot write " + path);
 }
 
-/// Creates the file anew: whatever lay there, a link included, is removed rather than written through.
-void writeAndFlush(const std::string& path, std::string_view content) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
-        refuseToWrite(path);
-    }
-    constexpr mode_t kReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
-    if (file.get() < 0) {
-        refuseToWrite(path);
-    }
+constexpr mode_t kReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
+void writeAll(const Descriptor& file, std::string_view content, const std::string& path) {
     for (std::string_view rest = content; !rest.empty();) {
         const ssize_t written = write(file.get(), rest.data(), rest.size());
         if (written < 0 && errno == EINTR) {
@@ -60,6 +53,25 @@ void writeAndFlush(const std::string& path, std::string_view content) {
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+/// Creates the file anew: whatever lay there, a link included, is removed rather than written through.
+void writeAndFlush(const std::string& path, std::string_view content) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        // A folder is moved aside instead, for it may hold what somebody keeps. Left there, it would fail every write.
+        const int failure = errno;
+        struct stat about {};
+        if (lstat(path.c_str(), &about) != 0 || !S_ISDIR(about.st_mode)) {
+            errno = failure;
+            refuseToWrite(path);
+        }
+        setFileAside(path);
+    }
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
+    if (file.get() < 0) {
+        refuseToWrite(path);
+    }
+    writeAll(file, content, path);
     if (fsync(file.get()) != 0 || !file.close()) {
         refuseToWrite(path);
     }
@@ -130,6 +142,31 @@ void replaceFile(const std::string& path, std::string_view content) {
     flushFolderOf(path);
 }
 
+void appendToFile(const std::string& path, std::string_view content) {
+    // Not waiting at the opening either: a pipe without a reader would stop the game.
+    const int opened =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kReadAndWrite);
+    // A link, or a pipe or socket that nobody reads.
+    const bool foreign = opened < 0 && (errno == ELOOP || errno == ENXIO);
+    if (opened < 0 && !foreign) {
+        refuseToWrite(path);
+    }
+    Descriptor file(opened);
+    struct stat about {};
+    if (file.get() >= 0 && fstat(file.get(), &about) != 0) {
+        refuseToWrite(path);
+    }
+    // A second name of a file elsewhere would be written through as surely as a link.
+    if (foreign || !S_ISREG(about.st_mode) || about.st_nlink != 1) {
+        writeAndFlush(path, content);
+        return;
+    }
+    writeAll(file, content, path);
+    if (!file.close()) {
+        refuseToWrite(path);
+    }
+}
+
 std::string setFileAside(const std::string& path) {
     for (int number = 1; number <= kMostFilesSetAside; ++number) {
         std::string aside = fmt::format("{}.damaged-{}", path, number);
@@ -141,4 +178,4 @@ std::string setFileAside(const std::string& path) {
     throw std::runtime_error("no unused name beside " + path);
 }
 
-} // namespace game
+} // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 /// The file may be perfectly good, but its bytes cannot be had.
 class UnreadableFile : public std::runtime_error {
@@ -17,7 +17,7 @@ public:
 /// False only when it is certain that nothing is there.
 bool mayExist(const std::string& path);
 
-/// Far more than the largest save that play can make.
+/// Far more than the largest file that the game keeps, a save of long play.
 inline constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
 
 /// Throws `UnreadableFile` if the bytes cannot be had, and something else for what cannot be a file of the game's:
@@ -25,12 +25,17 @@ inline constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
 std::string readWholeFile(const std::string& path);
 
 /// Writes beside the file, flushes to disk and renames over it. If this throws, the old file is whole. A link in the
-/// file's place, or in the draft's, is replaced and never written through. Refuses content beyond `kLargestFile`.
+/// file's place, or in the draft's, is replaced and never written through; a folder in the draft's place is set aside.
+/// Refuses content beyond `kLargestFile`.
 void replaceFile(const std::string& path, std::string_view content);
+
+/// Adds to the end of the file, creating it if need be. Anything but a regular file of one name in its place (a link,
+/// a pipe, a device) is replaced by a new file holding only `content`, never written through or waited on.
+void appendToFile(const std::string& path, std::string_view content);
 
 inline constexpr int kMostFilesSetAside = 10'000;
 
 /// Renames a file to an unused name beside it, and returns its new path. Throws if it cannot.
 std::string setFileAside(const std::string& path);
 
-} // namespace game
+} // namespace engine
