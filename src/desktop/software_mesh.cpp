@@ -74,7 +74,7 @@ void SoftwareMesh::adapt(std::span<const Vertex> vertices, std::span<const int> 
 
 void SoftwareMesh::addInPieces(int a, int b, int c) {
     if (areaOf(m_vertices[a], m_vertices[b], m_vertices[c]) <= kLargestTriangle) {
-        m_indices.insert(m_indices.end(), {a, b, c});
+        addApart(a, b, c);
         return;
     }
     const auto length = [this](int from, int to) {
@@ -88,6 +88,21 @@ void SoftwareMesh::addInPieces(int a, int b, int c) {
     m_vertices.push_back(halfway(m_vertices[a], m_vertices[b]));
     addInPieces(a, middle, c);
     addInPieces(middle, b, c);
+}
+
+void SoftwareMesh::addApart(int a, int b, int c) {
+    if (m_indices.size() >= 3) {
+        const std::span<const int> last = std::span(m_indices).last(3);
+        const auto isShared = [&](int index) { return std::ranges::find(last, index) != last.end(); };
+        if (isShared(a) + isShared(b) + isShared(c) >= 2) {
+            // A copy of a shared corner, the same in every way, and SDL sees two triangles apart.
+            int& corner = isShared(a) ? a : b;
+            const Vertex copy = m_vertices[corner];
+            corner = static_cast<int>(m_vertices.size());
+            m_vertices.push_back(copy);
+        }
+    }
+    m_indices.insert(m_indices.end(), {a, b, c});
 }
 
 } // namespace desktop
