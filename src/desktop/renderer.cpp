@@ -26,9 +26,10 @@ Renderer::Renderer(SDL_Renderer* renderer, engine::Fonts& fonts) : m_renderer(re
     m_isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-engine::DrawList& Renderer::beginFrame(const SDL_Rect& viewport) {
+engine::DrawList& Renderer::beginFrame(const SDL_Rect& viewport, const SDL_Rect& picture) {
     m_viewport = viewport;
-    m_list.begin(static_cast<float>(viewport.h) / engine::kScreenSize.y);
+    const float pixelsPerPoint = static_cast<float>(picture.h) / engine::kScreenSize.y;
+    m_list.begin(pixelsPerPoint, shownPoints(viewport, picture, pixelsPerPoint));
     return m_list;
 }
 
@@ -163,6 +164,12 @@ void Renderer::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) {
 void Renderer::destroy(int texture) {
     forgetStill(texture);
     m_textures.erase(texture);
+}
+
+engine::Box shownPoints(const SDL_Rect& viewport, const SDL_Rect& picture, float pixelsPerPoint) {
+    const glm::vec2 from = glm::vec2(viewport.x - picture.x, picture.y - viewport.y) / pixelsPerPoint;
+    const glm::vec2 size = glm::vec2(viewport.w, viewport.h) / pixelsPerPoint;
+    return {{from.x, engine::kScreenSize.y + from.y - size.y}, {from.x + size.x, engine::kScreenSize.y + from.y}};
 }
 
 SDL_Rect portraitViewport(glm::ivec2 area) {

@@ -18,7 +18,9 @@ public:
     Renderer(SDL_Renderer* renderer, engine::Fonts& fonts);
 
     /// The emptied list for a new frame that will fill `viewport`.
-    engine::DrawList& beginFrame(const SDL_Rect& viewport);
+    engine::DrawList& beginFrame(const SDL_Rect& viewport) { return beginFrame(viewport, viewport); }
+    /// The same for a viewport wider or taller than the game's picture, which stands at `picture` in it.
+    engine::DrawList& beginFrame(const SDL_Rect& viewport, const SDL_Rect& picture);
     /// Draws the list, with plain bars around the viewport.
     void endFrame();
     /// Pictures of the still part of a frame are made only for the software renderer, and only for the window.
@@ -74,5 +76,7 @@ private:
 
 /// The largest rectangle of the game's portrait shape in the middle of an area.
 SDL_Rect portraitViewport(glm::ivec2 area);
+/// The screen points that a viewport shows, when the screen fills `picture` in it.
+engine::Box shownPoints(const SDL_Rect& viewport, const SDL_Rect& picture, float pixelsPerPoint);
 
 } // namespace desktop

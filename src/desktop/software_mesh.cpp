@@ -2,8 +2,6 @@
 
 #include "engine/draw/packer.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -45,10 +43,12 @@ bool areUprightRectangle(std::span<const Vertex> all, std::span<const int> six) 
     return true;
 }
 
-Vertex halfway(const Vertex& a, const Vertex& b) {
-    Vertex middle{.position = onWholePixel((a.position + b.position) / 2.0f), .uv = (a.uv + b.uv) / 2.0f};
-    std::ranges::transform(a.color, b.color, middle.color.begin(),
-                           [](int one, int other) { return static_cast<std::uint8_t>((one + other) / 2); });
+Vertex inTheMiddle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    Vertex middle{.position = onWholePixel((a.position + b.position + c.position) / 3.0f),
+                  .uv = (a.uv + b.uv + c.uv) / 3.0f};
+    for (std::size_t i = 0; i < middle.color.size(); ++i) {
+        middle.color.at(i) = static_cast<std::uint8_t>((a.color.at(i) + b.color.at(i) + c.color.at(i) + 1) / 3);
+    }
     return middle;
 }
 
@@ -74,20 +74,31 @@ void SoftwareMesh::adapt(std::span<const Vertex> vertices, std::span<const int> 
 
 void SoftwareMesh::addInPieces(int a, int b, int c) {
     if (areaOf(m_vertices[a], m_vertices[b], m_vertices[c]) <= kLargestTriangle) {
-        m_indices.insert(m_indices.end(), {a, b, c});
+        addApart(a, b, c);
         return;
     }
-    const auto length = [this](int from, int to) {
-        return glm::distance(m_vertices[from].position, m_vertices[to].position);
-    };
-    if (length(a, b) < std::max(length(b, c), length(c, a))) {
-        addInPieces(b, c, a);
-        return;
-    }
+    // Cut at a point inside, so that no corner lands on an edge that a neighbour shares: on whole pixels it would lie
+    // a little off that edge, and a crack would open along it.
     const int middle = static_cast<int>(m_vertices.size());
-    m_vertices.push_back(halfway(m_vertices[a], m_vertices[b]));
-    addInPieces(a, middle, c);
-    addInPieces(middle, b, c);
+    m_vertices.push_back(inTheMiddle(m_vertices[a], m_vertices[b], m_vertices[c]));
+    addInPieces(a, b, middle);
+    addInPieces(b, c, middle);
+    addInPieces(c, a, middle);
+}
+
+void SoftwareMesh::addApart(int a, int b, int c) {
+    if (m_indices.size() >= 3) {
+        const std::span<const int> last = std::span(m_indices).last(3);
+        const auto isShared = [&](int index) { return std::ranges::find(last, index) != last.end(); };
+        if (isShared(a) + isShared(b) + isShared(c) >= 2) {
+            // A copy of a shared corner, the same in every way, and SDL sees two triangles apart.
+            int& corner = isShared(a) ? a : b;
+            const Vertex copy = m_vertices[corner];
+            corner = static_cast<int>(m_vertices.size());
+            m_vertices.push_back(copy);
+        }
+    }
+    m_indices.insert(m_indices.end(), {a, b, c});
 }
 
 } // namespace desktop

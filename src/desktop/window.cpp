@@ -205,7 +205,8 @@ glm::vec2 Window::toScreen(glm::vec2 position) const {
 void Window::present(engine::Application& application) {
     glm::ivec2 pixels(0);
     SDL_GetRendererOutputSize(m_renderer.sdl(), &pixels.x, &pixels.y);
-    application.draw(m_renderer.beginFrame(portraitViewport(pixels)));
+    // The field's scenery fills the whole window; the widgets keep to the game's portrait picture in its middle.
+    application.draw(m_renderer.beginFrame({0, 0, pixels.x, pixels.y}, portraitViewport(pixels)));
     m_renderer.endFrame();
     SDL_RenderPresent(m_renderer.sdl());
     engine::device().keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

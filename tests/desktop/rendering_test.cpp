@@ -155,6 +155,58 @@ TEST_F(RenderingTest, TheSoftwareRendererDrawsAHugeTurnedPictureFromFarDownThePa
     }
 }
 
+/// Draws through the software renderer into a bitmap of `size` pixels, in which the screen fills `picture`.
+struct SoftwareCanvas {
+    SoftwareCanvas(Fonts& fonts, glm::ivec2 size)
+        : screen(size), surface(desktop::viewAsSurface(screen)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get()), fonts) {}
+
+    Bitmap screen;
+    desktop::SurfacePtr surface;
+    desktop::Renderer renderer;
+};
+
+TEST_F(RenderingTest, TheSoftwareRendererShowsASliverOfAPictureAndNotTheCornerOfTheAtlas) {
+    // Two triangles that share an edge, and three of whose corners make an upright rectangle: the sliver of a
+    // cloud that the window's top edge cuts off.
+    write("blue.svg", "<svg viewBox='0 0 1 1'><rect width='1' height='1' fill='#0000ff'/></svg>");
+    SoftwareCanvas canvas(m_fonts, {540, 960});
+    DrawList& list = canvas.renderer.beginFrame({0, 0, 540, 960});
+    list.atlas().white();
+    const AtlasRegion blue = list.atlas().exact(loadSprite("blue"), 64, SpriteForm::Whole);
+    const auto at = [](float x, float y, glm::vec2 uv) { return MeshVertex{{x * 2, 1920 - y * 2}, uv, Color(1)}; };
+    list.drawPolygon(
+        blue, std::array{at(158, 0, {0.6f, 0}), at(250, 127, {1, 1}), at(158, 129, {0.5f, 1}), at(153, 0, {0.5f, 0})});
+    canvas.renderer.endFrame();
+    SDL_RenderFlush(canvas.renderer.sdl());
+    for (const glm::ivec2 pixel : {glm::ivec2(155, 10), {157, 100}, {170, 60}}) {
+        EXPECT_EQ(canvas.screen.at(pixel.x, pixel.y).r, 0) << pixel.x << ' ' << pixel.y;
+        EXPECT_EQ(canvas.screen.at(pixel.x, pixel.y).b, 255) << pixel.x << ' ' << pixel.y;
+    }
+}
+
+TEST_F(RenderingTest, AWideWindowShowsTheSkyBesideTheScreenAndItsWidgetsKeepToTheScreen) {
+    instantiate(parseTemplate(R"(<Node><Node name="Eye" position="0 2 -10"><Camera/></Node>
+        <Node><Sky><Stop at="-1" color="#ff0000"/><Stop at="30" color="#00ff00"/></Sky></Node></Node>)"));
+    Node& canvas = show(R"(<Node name="Wide"><Rect size="3000 400"/><Image color="#0000ff"/><Button/></Node>)");
+    // Twice as wide as the screen, which stands in its middle at a quarter of a pixel to a point.
+    SoftwareCanvas wide(m_fonts, {540, 480});
+    m_application.draw(wide.renderer.beginFrame({0, 0, 540, 480}, {135, 0, 270, 480}));
+    wide.renderer.endFrame();
+    SDL_RenderFlush(wide.renderer.sdl());
+    for (const int x : {5, 130, 410, 535}) {
+        const Pixel side = wide.screen.at(x, 100);
+        EXPECT_TRUE(side.r + side.g > 200 && side.b < 30) << "the sky at " << x;
+        EXPECT_LT(wide.screen.at(x, 240).b, 30) << "the widget at " << x;
+    }
+    EXPECT_GT(wide.screen.at(270, 240).b, 200);
+
+    EXPECT_EQ(nodeAt(kScreenBox.centre()), canvas.find("Wide"));
+    for (const float x : {-300.0f, 1400.0f}) {
+        EXPECT_EQ(nodeAt({x, kScreenBox.centre().y}), nullptr) << x;
+    }
+}
+
 struct CountingRasteriser : SvgRasteriser, Textures {
     Bitmap render(const std::string& document) override {
         ++renders;

@@ -25,10 +25,11 @@ Box boundsOf(const Quad& quad) {
 
 } // namespace
 
-void DrawList::begin(float pixelsPerPoint) {
+void DrawList::begin(float pixelsPerPoint, const Box& shown) {
     m_atlas.beginFrame(pixelsPerPoint);
     m_pixelsPerPoint = pixelsPerPoint;
     m_clip = kScreenBox;
+    m_shown = shown;
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
@@ -109,7 +110,7 @@ void DrawList::append(const AtlasRegion& region, std::span<const MeshVertex> cor
         m_batches.push_back({region.texture, blend, m_vertices.size(), m_indices.size()});
     }
     for (const auto& [position, uv, color] : corners) {
-        m_vertices.push_back({glm::vec2(position.x, kScreenSize.y - position.y) * m_pixelsPerPoint,
+        m_vertices.push_back({glm::vec2(position.x - m_shown.min.x, m_shown.max.y - position.y) * m_pixelsPerPoint,
                               {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
                               region.uv.at(glm::clamp(uv, 0.0f, 1.0f))});
     }

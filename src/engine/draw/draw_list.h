@@ -40,8 +40,9 @@ public:
 
     explicit DrawList(Atlas& atlas) : m_atlas(atlas) {}
 
-    /// Empties the list for a frame that has this many pixels to a screen point.
-    void begin(float pixelsPerPoint);
+    /// Empties the list for a frame that has this many pixels to a screen point. A window wider or taller than the
+    /// screen shows `shown`, in screen points, of which the list's pixels count from the top left.
+    void begin(float pixelsPerPoint, const Box& shown = kScreenBox);
 
     /// Draws the sprite's view box on four corners, rasterised for the size that they span. Only its ink costs fill.
     void drawSprite(Sprite sprite, const Quad& corners, Color color = {1, 1, 1, 1}, Blend blend = Blend::Alpha);
@@ -58,6 +59,8 @@ public:
     /// Nothing is drawn outside the clip, which starts as the whole screen.
     const Box& clip() const { return m_clip; }
     void setClip(const Box& clip) { m_clip = clip; }
+    /// All that the frame shows: the screen, and the field's scenery on either side of it in a wider window.
+    const Box& shown() const { return m_shown; }
 
     float pixelsPerPoint() const { return m_pixelsPerPoint; }
     Atlas& atlas() { return m_atlas; }
@@ -72,6 +75,7 @@ private:
     Atlas& m_atlas;
     float m_pixelsPerPoint = 1;
     Box m_clip = kScreenBox;
+    Box m_shown = kScreenBox;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Batch> m_batches;

@@ -64,6 +64,8 @@ void FieldVisual::submit(FieldView& view) {
 
 void drawField(DrawList& list) {
     if (const Camera* camera = Camera::main()) {
+        // The field fills a window that is wider than the screen; the widgets stay on the screen.
+        list.setClip(list.shown());
         FieldView view(*camera, list);
         for (const Handle<FieldVisual>& visual : world().system<ShownVisuals>().inOrderShown) {
             if (visual) {
@@ -71,6 +73,7 @@ void drawField(DrawList& list) {
             }
         }
         view.drawAll();
+        list.setClip(kScreenBox);
     }
 }
 

@@ -45,18 +45,23 @@ void Sky::draw(const FieldView& view, int /*piece*/) {
     const auto heightOf = [&](const ColorStop& stop) {
         return view.project(node().toWorld(onRing(m_radius, bearing, stop.at))).screen.y;
     };
+    const Box& shown = view.list().shown();
     const auto band = [&](float bottom, Color lower, float top, Color upper) {
-        const std::array<MeshVertex, 4> corners{{{.position = {0, bottom}, .color = lower},
-                                                 {.position = {kScreenSize.x, bottom}, .color = lower},
-                                                 {.position = {kScreenSize.x, top}, .color = upper},
-                                                 {.position = {0, top}, .color = upper}}};
+        const std::array<MeshVertex, 4> corners{{{.position = {shown.min.x, bottom}, .color = lower},
+                                                 {.position = {shown.max.x, bottom}, .color = lower},
+                                                 {.position = {shown.max.x, top}, .color = upper},
+                                                 {.position = {shown.min.x, top}, .color = upper}}};
         view.list().drawMesh({}, 0, corners, std::array{0, 1, 2, 0, 2, 3});
     };
+    // Beside the screen the ring's nearer parts stand lower, and the sky goes on behind them.
+    if (const ColorStop& first = m_stops.front(); heightOf(first) > shown.min.y) {
+        band(shown.min.y, first.color, heightOf(first), first.color);
+    }
     for (std::size_t i = 1; i < m_stops.size(); ++i) {
         band(heightOf(m_stops[i - 1]), m_stops[i - 1].color, heightOf(m_stops[i]), m_stops[i].color);
     }
-    if (const ColorStop& last = m_stops.back(); heightOf(last) < kScreenSize.y) {
-        band(heightOf(last), last.color, kScreenSize.y, last.color);
+    if (const ColorStop& last = m_stops.back(); heightOf(last) < shown.max.y) {
+        band(heightOf(last), last.color, shown.max.y, last.color);
     }
 }
 
@@ -90,7 +95,8 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
 
     for (int repeat = 0; repeat < m_repeats; ++repeat) {
         const float middle = arc * static_cast<float>(repeat) + static_cast<float>(drifted);
-        if (std::abs(std::remainder(middle - farSide, 360.0f)) > 60 + arc / 2) {
+        // The half of the ring beyond its centre, which a wide window shows to the tangents from the eye.
+        if (std::abs(std::remainder(middle - farSide, 360.0f)) > 90 + arc / 2) {
             continue;
         }
         std::vector<glm::vec3> points;
@@ -162,7 +168,8 @@ void Scatter::submit(FieldView& view) {
         const Prop& prop = m_props[i];
         const Spot spot = view.project(prop.position);
         const float reach = std::max(std::abs(prop.size.x), prop.size.y) * spot.scale;
-        if (spot.inFront() && Box{-glm::vec2(reach), kScreenSize + reach}.contains(spot.screen)) {
+        const Box& shown = view.list().shown();
+        if (spot.inFront() && Box{shown.min - reach, shown.max + reach}.contains(spot.screen)) {
             view.add(*this, prop.flat ? FieldLayer::Ground : FieldLayer::Standing, spot.depth, static_cast<int>(i));
         }
     }

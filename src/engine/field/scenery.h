@@ -16,7 +16,7 @@ struct ColorStop {
     Color color;
 };
 
-/// Bands of colour by height, behind everything; the last runs on to the top of the screen.
+/// Bands of colour by height, behind everything; the first runs on to the bottom of the frame, the last to its top.
 class Sky : public FieldVisual {
 public:
     void configure(Attributes& attributes) override;
