@@ -1,5 +1,7 @@
 #include "desktop/renderer.h"
 
+#include "desktop/cover_picture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,9 +89,11 @@ void Renderer::drawInSoftware() {
         const std::size_t again = m_stillFrames > 0 ? m_frame.inWholeRuns(std::min(kept, m_frame.triangles())) : 0;
         const std::size_t next = std::max(again, steady);
         m_stillFrames = 0;
-        if (worthKeeping(m_frame.area(next))) {
+        // Most often only the clouds have moved, behind the rest.
+        const bool covered = next == kept && keepStillBeneathCover(next, place);
+        if (!covered && worthKeeping(m_frame.area(next))) {
             keepStill(next, place);
-        } else {
+        } else if (!covered) {
             m_stillPart.clear();
         }
     } else if (steady > kept) {
@@ -118,8 +122,33 @@ void Renderer::drawInSoftware() {
     m_lastPlace = place;
 }
 
-void Renderer::keepStill(std::size_t count, const Place& place) {
+bool Renderer::keepStillBeneathCover(std::size_t count, const Place& place) {
+    // Laying the cover over costs about as much as filling a tenth of the window with triangles.
+    constexpr double kShareWorthCovering = 0.25;
+    const std::size_t from = count - m_frame.sharedBefore(m_stillPart, count);
+    if (!m_cover || m_coverStart < from) {
+        m_cover.reset();
+        const double covered = m_frame.area(count) - m_frame.area(from);
+        if (from == 0 || from == count || m_frame.addsFrom(from) ||
+            covered < kShareWorthCovering * place.output.x * place.output.y) {
+            return false;
+        }
+        m_cover = paintCover(sdl(), m_frame.leading(count), from, m_viewport,
+                             [this](int texture) { return m_textures.at(texture).get(); });
+        m_coverStart = from;
+        if (!m_cover) {
+            return false;
+        }
+    }
+    keepStill(count, place, true);
+    return keepsStillPicture();
+}
+
+void Renderer::keepStill(std::size_t count, const Place& place, bool beneathCover) {
     m_stillPart.clear();
+    if (!beneathCover) {
+        m_cover.reset();
+    }
     if (!m_stillPicture || place.output != m_stillPlace.output) {
         const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdl()));
         m_stillPicture.reset(
@@ -134,13 +163,36 @@ void Renderer::keepStill(std::size_t count, const Place& place) {
     SDL_RenderSetViewport(sdl(), &m_viewport);
     clear();
     m_stillPart = m_frame.leading(count);
-    m_stillPart.draw(sdl(), [this](int texture) { return m_textures.at(texture).get(); });
+    const auto lookUp = [this](int texture) { return m_textures.at(texture).get(); };
+    if (beneathCover) {
+        m_stillPart.leading(m_coverStart).draw(sdl(), lookUp);
+        SDL_RenderSetViewport(sdl(), nullptr);
+        SDL_RenderCopy(sdl(), m_cover.get(), nullptr, nullptr);
+    } else {
+        m_stillPart.draw(sdl(), lookUp);
+    }
     SDL_SetRenderTarget(sdl(), nullptr);
     SDL_RenderSetViewport(sdl(), &m_viewport);
 }
 
 void Renderer::forgetStill(int texture) {
     if (m_stillPart.uses(texture)) {
+        m_stillPart.clear();
+    }
+}
+
+void Renderer::forgetStill(int texture, const SDL_Rect& area) {
+    glm::ivec2 size(0);
+    if (!m_stillPart.uses(texture) ||
+        SDL_QueryTexture(m_textures.at(texture).get(), nullptr, nullptr, &size.x, &size.y) != 0) {
+        forgetStill(texture);
+        return;
+    }
+    // A texel more on each side, which the filter blends in.
+    const glm::vec2 texel = 1.0f / glm::vec2(size);
+    const engine::Box written{(glm::vec2(area.x, area.y) - 1.0f) * texel,
+                              (glm::vec2(area.x + area.w, area.y + area.h) + 1.0f) * texel};
+    if (m_stillPart.reads(texture, written)) {
         m_stillPart.clear();
     }
 }
@@ -158,7 +210,7 @@ int Renderer::create(glm::ivec2 size) {
 void Renderer::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) {
     const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
     SDL_UpdateTexture(m_textures.at(texture).get(), &area, bitmap.pixels.data(), bitmap.size.x * 4);
-    forgetStill(texture);
+    forgetStill(texture, area);
 }
 
 void Renderer::destroy(int texture) {

@@ -46,9 +46,13 @@ private:
 
     void clear();
     void drawInSoftware();
-    /// Draws the first `count` triangles of the frame into the still picture.
-    void keepStill(std::size_t count, const Place& place);
+    /// Draws the first `count` triangles of the frame into the still picture; beneath the cover, only those before it.
+    void keepStill(std::size_t count, const Place& place, bool beneathCover = false);
+    /// Keeps the still part again where only triangles before its last ones have changed. False if it cannot.
+    bool keepStillBeneathCover(std::size_t count, const Place& place);
     void forgetStill(int texture);
+    /// Only if the still part reads from the area, in texels: new pictures in the atlas go where it reads nothing.
+    void forgetStill(int texture, const SDL_Rect& area);
 
     RendererPtr m_renderer;
     bool m_isSoftware = false;
@@ -60,6 +64,9 @@ private:
     TexturePtr m_stillPicture;
     Place m_stillPlace;
     int m_stillFrames = 0;
+    /// The still part's triangles from `m_coverStart` on, as a picture to lay over the rest.
+    TexturePtr m_cover;
+    std::size_t m_coverStart = 0;
     /// The leading triangles that have stayed put beyond the still part, and for how many frames.
     struct Growth {
         std::size_t triangles = 0;

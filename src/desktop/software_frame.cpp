@@ -60,6 +60,60 @@ std::size_t SoftwareFrame::sharedTriangles(const SoftwareFrame& other) const {
     return shared;
 }
 
+std::size_t SoftwareFrame::sharedBefore(const SoftwareFrame& other, std::size_t count) const {
+    if (count > triangles() || count > other.triangles()) {
+        return 0;
+    }
+    // The run and the triangle in it that end the first `count` triangles, in a frame.
+    struct Place {
+        std::size_t run = 0;
+        std::size_t triangle = 0;
+    };
+    const auto placeOf = [count](const std::vector<Run>& runs) {
+        Place place;
+        for (std::size_t left = count; place.run < runs.size(); ++place.run) {
+            if (left <= runs[place.run].indexCount / 3) {
+                place.triangle = left;
+                break;
+            }
+            left -= runs[place.run].indexCount / 3;
+        }
+        return place;
+    };
+    Place mine = placeOf(m_runs);
+    Place theirs = placeOf(other.m_runs);
+    std::size_t shared = 0;
+    while (shared < count) {
+        while (mine.triangle == 0 && mine.run > 0) {
+            mine.triangle = m_runs[--mine.run].indexCount / 3;
+        }
+        while (theirs.triangle == 0 && theirs.run > 0) {
+            theirs.triangle = other.m_runs[--theirs.run].indexCount / 3;
+        }
+        if (mine.triangle == 0 || theirs.triangle == 0 ||
+            !alikeTriangles(m_runs[mine.run], --mine.triangle, other, other.m_runs[theirs.run], --theirs.triangle)) {
+            break;
+        }
+        ++shared;
+    }
+    return shared;
+}
+
+bool SoftwareFrame::alikeTriangles(const Run& mine, std::size_t i, const SoftwareFrame& other, const Run& theirs,
+                                   std::size_t j) const {
+    if (mine.texture != theirs.texture || mine.blend != theirs.blend) {
+        return false;
+    }
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        const int a = m_indices[mine.firstIndex + i * 3 + corner];
+        const int b = other.m_indices[theirs.firstIndex + j * 3 + corner];
+        if (!alike(m_vertices[mine.firstVertex + a], other.m_vertices[theirs.firstVertex + b])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 double SoftwareFrame::area(std::size_t count) const {
     double sum = 0;
     for (const Run& run : m_runs) {
@@ -102,6 +156,38 @@ SoftwareFrame SoftwareFrame::leading(std::size_t count) const {
 
 bool SoftwareFrame::uses(int texture) const {
     return std::ranges::any_of(m_runs, [texture](const Run& run) { return run.texture == texture; });
+}
+
+bool SoftwareFrame::addsFrom(std::size_t first) const {
+    for (const Run& run : m_runs) {
+        const std::size_t count = run.indexCount / 3;
+        if (first < count && run.blend == engine::Blend::Additive) {
+            return true;
+        }
+        first -= std::min(first, count);
+    }
+    return false;
+}
+
+bool SoftwareFrame::reads(int texture, const engine::Box& area) const {
+    for (const Run& run : m_runs) {
+        if (run.texture != texture) {
+            continue;
+        }
+        for (std::size_t i = 0; i < run.indexCount; i += 3) {
+            const auto place = [&](std::size_t at) {
+                return m_vertices[run.firstVertex + m_indices[run.firstIndex + i + at]].uv;
+            };
+            const engine::Box read{glm::min(glm::min(place(0), place(1)), place(2)),
+                                   glm::max(glm::max(place(0), place(1)), place(2))};
+            // Touching counts: the filter reads the texels at the edge too.
+            if (read.min.x <= area.max.x && area.min.x <= read.max.x && read.min.y <= area.max.y &&
+                area.min.y <= read.max.y) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void SoftwareFrame::draw(SDL_Renderer* renderer, const std::function<SDL_Texture*(int)>& lookUp,

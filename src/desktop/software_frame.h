@@ -4,6 +4,7 @@
 // frames in a row share are drawn once into a picture, which later frames copy as long as they begin with them.
 #pragma once
 
+#include "engine/draw/box.h"
 #include "engine/draw/draw_list.h"
 
 #include <SDL.h>
@@ -24,6 +25,9 @@ public:
     std::size_t triangles() const { return m_indices.size() / 3; }
     /// How many leading triangles the two frames have in common: the same texture, blend and vertices, or nearly.
     std::size_t sharedTriangles(const SoftwareFrame& other) const;
+    /// How many of the triangles just before the `count`th are alike in the two frames, counted back from there: what
+    /// stayed put in front of something that moved, such as the hills before the drifting clouds.
+    std::size_t sharedBefore(const SoftwareFrame& other, std::size_t count) const;
     /// Pixels that the first `count` triangles cover, overlaps counted twice.
     double area(std::size_t count) const;
     /// `count` cut back to the end of a run, unless that leaves none. A run ends where the texture changes, which is
@@ -32,11 +36,21 @@ public:
     /// Its first `count` triangles.
     SoftwareFrame leading(std::size_t count) const;
     bool uses(int texture) const;
+    /// Whether a triangle from `first` on adds its light rather than covers.
+    bool addsFrom(std::size_t first) const;
+    /// Whether a triangle of this texture reads from the area, given in places in the texture. A triangle reads from
+    /// the rectangle around its corners' places.
+    bool reads(int texture, const engine::Box& area) const;
 
     /// Draws triangles from `first` on, each run with the texture that `lookUp` gives for its number.
     void draw(SDL_Renderer* renderer, const std::function<SDL_Texture*(int)>& lookUp, std::size_t first = 0) const;
 
 private:
+    struct Run;
+    /// Whether the `i`th triangle of the run and the `j`th of the other's are alike.
+    bool alikeTriangles(const Run& mine, std::size_t i, const SoftwareFrame& other, const Run& theirs,
+                        std::size_t j) const;
+
     struct Run {
         int texture = 0;
         engine::Blend blend = engine::Blend::Alpha;

@@ -108,6 +108,17 @@ TEST(SoftwareFrame, SharesTheLeadingTrianglesThatMatchAndCutsThemBackToWholeRuns
     EXPECT_EQ(usual.leading(3).triangles(), 3);
     EXPECT_EQ(usual.leading(3).sharedTriangles(usual), 3);
     EXPECT_DOUBLE_EQ(usual.area(3), 150);
+    // Counted back from the end of the first run, or of both.
+    EXPECT_EQ(frameWith([](Vertices& quad, int&) { quad[1].position.x = 11; }).sharedBefore(usual, 2), 1);
+    EXPECT_EQ(frameWith([](Vertices& quad, int&) { quad[3].position.y = 9; }).sharedBefore(usual, 4), 0);
+    EXPECT_EQ(frameWith([](Vertices& quad, int&) { quad[3].position.y = 9; }).sharedBefore(usual, 3), 1);
+    EXPECT_EQ(usual.sharedBefore(usual, 4), 4);
+    EXPECT_EQ(usual.sharedBefore(usual.leading(3), 4), 0);
+    // The quad reads only from the texture's left edge.
+    EXPECT_TRUE(usual.reads(1, {{0, 0}, {0.1f, 0.1f}}));
+    EXPECT_FALSE(usual.reads(1, {{0.2f, 0}, {0.3f, 0.1f}}));
+    EXPECT_FALSE(usual.reads(3, {{0, 0}, {1, 1}}));
+    EXPECT_FALSE(usual.addsFrom(0));
     EXPECT_TRUE(usual.leading(2).uses(1));
     EXPECT_FALSE(usual.leading(2).uses(2));
 }
