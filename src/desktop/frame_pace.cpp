@@ -1,5 +1,7 @@
 #include "desktop/frame_pace.h"
 
+#include "engine/app/application.h"
+
 namespace desktop {
 
 void FramePace::setWatched(bool watched) {
@@ -12,6 +14,15 @@ bool FramePace::drawsThisFrame() {
         return true;
     }
     return false;
+}
+
+bool FramePace::play(engine::Application& application, double seconds, const std::function<void()>& draw) {
+    application.step(seconds);
+    if (!drawsThisFrame()) {
+        return false;
+    }
+    draw();
+    return true;
 }
 
 } // namespace desktop

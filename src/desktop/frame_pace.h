@@ -4,6 +4,12 @@
 // all of a frame's cost, is spared.
 #pragma once
 
+#include <functional>
+
+namespace engine {
+class Application;
+}
+
 namespace desktop {
 
 class FramePace {
@@ -16,6 +22,9 @@ public:
     void setWatched(bool watched);
     /// Asked once a frame. The first frame is always drawn.
     bool drawsThisFrame();
+    /// One frame of the window's loop: the game steps by `seconds` at every frame, and `draw` runs only on the
+    /// frames that are drawn. Returns whether it drew.
+    bool play(engine::Application& application, double seconds, const std::function<void()>& draw);
 
 private:
     bool m_watched = true;

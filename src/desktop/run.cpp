@@ -115,16 +115,13 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
             application.goOutOfSight();
             application.comeBack(lap.asleep);
         }
-        application.step(lap.awake);
+        if (pace.play(application, lap.awake, [&] { window.present(application); })) {
+            rate.drew();
+        }
         if (starting && !engine::faults().firstContentError().empty()) {
             throw std::runtime_error(engine::faults().firstContentError());
         }
         starting = starting && engine::world().sceneName() != game::kBattleScene;
-
-        if (pace.drawsThisFrame()) {
-            window.present(application);
-            rate.drew();
-        }
         if (engine::time().frame() == 1) {
             engine::logInfo("The first frame showed after {:.0f} ms", (secondsOn(CLOCK_MONOTONIC) - launched) * 1000);
         }

@@ -30,7 +30,8 @@ TEST(FramePace, DrawsEveryFrameWhileWatchedAndEveryThirdBehindOtherWindows) {
 
 using FramePaceGame = support::GameTest;
 
-/// The game steps at every frame whether or not the frame is drawn, so drawing less changes nothing in the game.
+/// The game steps at every frame whether or not the frame is drawn, by the same time, so drawing less changes nothing
+/// in the game.
 TEST_F(FramePaceGame, TheSamePlayGivesTheSameStateWhateverTheFrameRate) {
     struct Run {
         std::string state;
@@ -43,9 +44,10 @@ TEST_F(FramePaceGame, TheSamePlayGivesTheSameStateWhateverTheFrameRate) {
         pace.setWatched(watched);
         Run run;
         for (int frame = 0; frame < 20 * playtest::Driver::kFramesPerSecond; ++frame) {
-            game.frame();
-            if (pace.drawsThisFrame()) {
-                game.photograph(90, [&](engine::DrawList& list) { game.application().draw(list); });
+            // As the window's loop plays a frame.
+            if (pace.play(game.application(), 1.0 / playtest::Driver::kFramesPerSecond, [&] {
+                    game.photograph(90, [&](engine::DrawList& list) { game.application().draw(list); });
+                })) {
                 ++run.drawn;
             }
         }

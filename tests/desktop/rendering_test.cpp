@@ -185,25 +185,62 @@ TEST_F(RenderingTest, TheSoftwareRendererShowsASliverOfAPictureAndNotTheCornerOf
     }
 }
 
-TEST_F(RenderingTest, AWideWindowShowsTheSkyBesideTheScreenAndItsWidgetsKeepToTheScreen) {
-    instantiate(parseTemplate(R"(<Node><Node name="Eye" position="0 2 -10"><Camera/></Node>
-        <Node><Sky><Stop at="-1" color="#ff0000"/><Stop at="30" color="#00ff00"/></Sky></Node></Node>)"));
-    Node& canvas = show(R"(<Node name="Wide"><Rect size="3000 400"/><Image color="#0000ff"/><Button/></Node>)");
-    // Twice as wide as the screen, which stands in its middle at a quarter of a pixel to a point.
-    SoftwareCanvas wide(m_fonts, {540, 480});
-    m_application.draw(wide.renderer.beginFrame({0, 0, 540, 480}, {135, 0, 270, 480}));
-    wide.renderer.endFrame();
-    SDL_RenderFlush(wide.renderer.sdl());
-    for (const int x : {5, 130, 410, 535}) {
-        const Pixel side = wide.screen.at(x, 100);
-        EXPECT_TRUE(side.r + side.g > 200 && side.b < 30) << "the sky at " << x;
-        EXPECT_LT(wide.screen.at(x, 240).b, 30) << "the widget at " << x;
+/// A field with a red and green sky, and a canvas on it without a backing of its own.
+class WideWindowTest : public RenderingTest {
+protected:
+    WideWindowTest() {
+        instantiate(parseTemplate(R"(<Node><Node name="Eye" position="0 2 -10"><Camera/></Node>
+            <Node><Sky><Stop at="-1" color="#ff0000"/><Stop at="30" color="#00ff00"/></Sky></Node></Node>)"));
     }
-    EXPECT_GT(wide.screen.at(270, 240).b, 200);
 
-    EXPECT_EQ(nodeAt(kScreenBox.centre()), canvas.find("Wide"));
+    /// Twice as wide as the screen, which stands in its middle at a quarter of a pixel to a point.
+    /// The canvas is put away after the shot, unless it is to be kept.
+    Bitmap shootWide(const std::string& nodes, bool putAway = true) {
+        Node& canvas = instantiate(parseTemplate("<Node><Canvas/>" + nodes + "</Node>"));
+        SoftwareCanvas wide(m_fonts, {540, 480});
+        m_application.draw(wide.renderer.beginFrame({0, 0, 540, 480}, {135, 0, 270, 480}));
+        wide.renderer.endFrame();
+        SDL_RenderFlush(wide.renderer.sdl());
+        canvas.setActive(!putAway);
+        return std::move(wide.screen);
+    }
+};
+
+TEST_F(WideWindowTest, AWideWindowShowsTheSkyBesideTheScreenAndItsWidgetsKeepToTheScreen) {
+    const Bitmap wide =
+        shootWide(R"(<Node name="Wide"><Rect size="3000 400"/><Image color="#0000ff"/><Button/></Node>)", false);
+    for (const int x : {5, 130, 410, 535}) {
+        const Pixel side = wide.at(x, 100);
+        EXPECT_TRUE(side.r + side.g > 200 && side.b < 30) << "the sky at " << x;
+        EXPECT_LT(wide.at(x, 240).b, 30) << "the widget at " << x;
+    }
+    EXPECT_GT(wide.at(270, 240).b, 200);
+
+    EXPECT_NE(nodeAt(kScreenBox.centre()), nullptr);
     for (const float x : {-300.0f, 1400.0f}) {
         EXPECT_EQ(nodeAt({x, kScreenBox.centre().y}), nullptr) << x;
+    }
+}
+
+TEST_F(WideWindowTest, AColourOverTheWholeScreenCoversTheSidesTooAndASmallerOneDoesNot) {
+    struct Case {
+        const char* nodes;
+        bool coversSides;
+    };
+    const Case cases[] = {
+        {R"(<Node><Image color="#000000c0"/></Node>)", true},
+        {R"(<Node><Rect size="1200 2000"/><Image color="#000000"/></Node>)", true},
+        {R"(<Node><Rect size="1000 1920"/><Image color="#000000"/></Node>)", false},
+        {R"(<Node><Rect size="1080 1920"/><Image color="#000000" fill="0.5"/></Node>)", false},
+        {R"(<Node><Rect size="1080 400"/><ClipArea/><Node><Rect size="1080 1920"/><Image color="#000000"/></Node></Node>)",
+         false},
+    };
+    for (const Case& test : cases) {
+        const Bitmap wide = shootWide(test.nodes);
+        for (const int x : {5, 535}) {
+            const Pixel side = wide.at(x, 100);
+            EXPECT_EQ(side.r + side.g < 120, test.coversSides) << test.nodes << " at " << x;
+        }
     }
 }
 

@@ -152,6 +152,18 @@ void Image::draw(DrawList& list, const WidgetContext& context) {
     if (m_color.a <= 0 || m_fill <= 0 || (!m_sprite && !m_plain) || isOffScreen(box, context)) {
         return;
     }
+    if (!m_sprite && m_fill >= 1 && context.clip.contains(kScreenBox) &&
+        context.placement.toScreen(box).contains(kScreenBox)) {
+        // A colour over the whole screen, such as the dim behind a window, covers a wider window's sides too, or they
+        // would stay bright beside it.
+        const glm::vec2 from = context.placement.toLocal(list.shown().min);
+        const glm::vec2 to = context.placement.toLocal(list.shown().max);
+        const PicturePainter painter{list, context.placement, list.atlas().white(), context.shade(m_color)};
+        list.setClip(list.shown());
+        painter.draw(painter.piece({glm::min(from, to), glm::max(from, to)}, kWholePicture));
+        list.setClip(context.clip);
+        return;
+    }
     const bool sliced = m_sprite && m_sprite.isSliced();
     if (m_sprite && !sliced && !m_stretch) {
         box = fitInside(box, m_sprite.size());
