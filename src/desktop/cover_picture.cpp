@@ -1,6 +1,7 @@
 #include "desktop/cover_picture.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -24,14 +25,38 @@ void divideByCover(std::span<std::uint32_t> pixels) {
     }
 }
 
-TexturePtr paintCover(SDL_Renderer* renderer, const SoftwareFrame& part, std::size_t first, const SDL_Rect& viewport,
-                      const std::function<SDL_Texture*(int)>& lookUp) {
+SDL_Rect seenThrough(std::span<const std::uint32_t> pixels, int width) {
+    if (width <= 0) {
+        return {};
+    }
+    const auto height = static_cast<int>(pixels.size() / static_cast<std::size_t>(width));
+    glm::ivec2 least(width, height);
+    glm::ivec2 most(-1);
+    for (int y = 0; y < height; ++y) {
+        const auto row = pixels.subspan(static_cast<std::size_t>(y) * width, width);
+        const auto opaque = [](std::uint32_t pixel) { return pixel >> 24 == 0xff; };
+        const auto first = std::ranges::find_if_not(row, opaque);
+        if (first == row.end()) {
+            continue;
+        }
+        const auto last = std::ranges::find_if_not(row.rbegin(), row.rend(), opaque);
+        least = glm::min(least, glm::ivec2(static_cast<int>(first - row.begin()), y));
+        most = glm::max(most, glm::ivec2(static_cast<int>(row.rend() - last) - 1, y));
+    }
+    if (most.y < 0) {
+        return {};
+    }
+    return {least.x, least.y, most.x - least.x + 1, most.y - least.y + 1};
+}
+
+CoverPicture paintCover(SDL_Renderer* renderer, const SoftwareFrame& part, std::size_t first, const SDL_Rect& viewport,
+                        const std::function<SDL_Texture*(int)>& lookUp) {
     glm::ivec2 output(0);
     SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
     const TexturePtr canvas(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.x, output.y));
     if (!canvas || SDL_SetRenderTarget(renderer, canvas.get()) != 0) {
-        return nullptr;
+        return {};
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
@@ -43,17 +68,17 @@ TexturePtr paintCover(SDL_Renderer* renderer, const SoftwareFrame& part, std::si
                                            output.x * static_cast<int>(sizeof(std::uint32_t))) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
     if (!read) {
-        return nullptr;
+        return {};
     }
     divideByCover(pixels);
     TexturePtr cover(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, output.x, output.y));
     if (!cover || SDL_UpdateTexture(cover.get(), nullptr, pixels.data(),
                                     output.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(cover.get(), SDL_BLENDMODE_BLEND);
-    return cover;
+    return {std::move(cover), seenThrough(pixels, output.x)};
 }
 
 } // namespace desktop

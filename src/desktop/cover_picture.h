@@ -17,9 +17,21 @@ namespace desktop {
 /// Pixels in ARGB8888, their colour divided by their cover. Without any cover a pixel becomes clear black.
 void divideByCover(std::span<std::uint32_t> pixels);
 
+/// The smallest rectangle around the pixels that let anything show through, in ARGB8888 pixels in rows `width` long.
+/// Empty where every pixel is opaque.
+SDL_Rect seenThrough(std::span<const std::uint32_t> pixels, int width);
+
+struct CoverPicture {
+    TexturePtr picture;
+    /// Only here may what lies beneath change the result; elsewhere the cover hides it.
+    SDL_Rect seenThrough{};
+
+    explicit operator bool() const { return picture != nullptr; }
+};
+
 /// The triangles of `part` from `first` on, over nothing, within `viewport` of a picture as large as the output.
 /// Null if SDL cannot make it. It leaves no render target set.
-TexturePtr paintCover(SDL_Renderer* renderer, const SoftwareFrame& part, std::size_t first, const SDL_Rect& viewport,
-                      const std::function<SDL_Texture*(int)>& lookUp);
+CoverPicture paintCover(SDL_Renderer* renderer, const SoftwareFrame& part, std::size_t first, const SDL_Rect& viewport,
+                        const std::function<SDL_Texture*(int)>& lookUp);
 
 } // namespace desktop

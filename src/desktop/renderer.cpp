@@ -127,7 +127,7 @@ bool Renderer::keepStillBeneathCover(std::size_t count, const Place& place) {
     constexpr double kShareWorthCovering = 0.25;
     const std::size_t from = count - m_frame.sharedBefore(m_stillPart, count);
     if (!m_cover || m_coverStart < from) {
-        m_cover.reset();
+        m_cover = {};
         const double covered = m_frame.area(count) - m_frame.area(from);
         if (from == 0 || from == count || m_frame.addsFrom(from) ||
             covered < kShareWorthCovering * place.output.x * place.output.y) {
@@ -147,7 +147,7 @@ bool Renderer::keepStillBeneathCover(std::size_t count, const Place& place) {
 void Renderer::keepStill(std::size_t count, const Place& place, bool beneathCover) {
     m_stillPart.clear();
     if (!beneathCover) {
-        m_cover.reset();
+        m_cover = {};
     }
     if (!m_stillPicture || place.output != m_stillPlace.output) {
         const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdl()));
@@ -165,9 +165,16 @@ void Renderer::keepStill(std::size_t count, const Place& place, bool beneathCove
     m_stillPart = m_frame.leading(count);
     const auto lookUp = [this](int texture) { return m_textures.at(texture).get(); };
     if (beneathCover) {
-        m_stillPart.leading(m_coverStart).draw(sdl(), lookUp);
+        // Painted only where the cover lets them show: beneath the rest of it, the clouds and the sky cost as much
+        // as all that is seen of them and change nothing.
+        if (const SDL_Rect& open = m_cover.seenThrough; !SDL_RectEmpty(&open)) {
+            const SDL_Rect clip{open.x - m_viewport.x, open.y - m_viewport.y, open.w, open.h};
+            SDL_RenderSetClipRect(sdl(), &clip);
+            m_stillPart.leading(m_coverStart).draw(sdl(), lookUp);
+            SDL_RenderSetClipRect(sdl(), nullptr);
+        }
         SDL_RenderSetViewport(sdl(), nullptr);
-        SDL_RenderCopy(sdl(), m_cover.get(), nullptr, nullptr);
+        SDL_RenderCopy(sdl(), m_cover.picture.get(), nullptr, nullptr);
     } else {
         m_stillPart.draw(sdl(), lookUp);
     }

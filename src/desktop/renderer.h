@@ -1,6 +1,7 @@
 // Draws the engine's list of triangles with an SDL renderer, and keeps the textures that the list refers to.
 #pragma once
 
+#include "desktop/cover_picture.h"
 #include "desktop/images.h"
 #include "desktop/sdl.h"
 #include "desktop/software_frame.h"
@@ -65,7 +66,7 @@ private:
     Place m_stillPlace;
     int m_stillFrames = 0;
     /// The still part's triangles from `m_coverStart` on, as a picture to lay over the rest.
-    TexturePtr m_cover;
+    CoverPicture m_cover;
     std::size_t m_coverStart = 0;
     /// The leading triangles that have stayed put beyond the still part, and for how many frames.
     struct Growth {

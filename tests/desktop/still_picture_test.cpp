@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,33 @@ TEST(CoverPicture, ColoursAreDividedByTheirCover) {
         std::uint32_t pixel = test.pixel;
         desktop::divideByCover(std::span(&pixel, 1));
         EXPECT_EQ(pixel, test.divided) << std::hex << test.pixel;
+    }
+}
+
+/// Beneath the cover, the clouds are painted only within this rectangle.
+TEST(CoverPicture, OnlyPixelsThatAreNotOpaqueLetAnythingShowThrough) {
+    constexpr std::uint32_t o = 0xff102030; // opaque
+    constexpr std::uint32_t h = 0x80102030; // half covered
+    constexpr std::uint32_t c = 0x00000000; // clear
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> pixels;
+        int width;
+        SDL_Rect open;
+    };
+    const Case cases[] = {
+        {"all opaque", {o, o, o, o, o, o}, 3, {0, 0, 0, 0}},
+        {"all clear", {c, c, c, c, c, c}, 3, {0, 0, 3, 2}},
+        {"sky above hills", {c, c, c, h, o, h, o, o, o}, 3, {0, 0, 3, 2}},
+        {"a gap in the middle", {o, o, o, o, o, h, c, o, o, o, o, o}, 4, {1, 1, 2, 1}},
+        {"corners apart", {h, o, o, o, o, o, o, o, c}, 3, {0, 0, 3, 3}},
+        {"one half-covered pixel at the end", {o, o, o, o, o, h}, 3, {2, 1, 1, 1}},
+        {"no pixels", {}, 3, {0, 0, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        const SDL_Rect open = desktop::seenThrough(test.pixels, test.width);
+        EXPECT_TRUE(SDL_RectEquals(&open, &test.open))
+            << test.name << ": " << open.x << "," << open.y << " " << open.w << "×" << open.h;
     }
 }
 

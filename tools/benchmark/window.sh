@@ -30,16 +30,39 @@ load() {
     echo $((($(busy_nanoseconds) - before) / 1000))
 }
 
+# A battle grows busier as it goes on, at every frame drawn, so focused and behind take turns in spans of 2.5 s, in the
+# order ABBA, to meet the same moments of the battle. Sets $focused and $behind as load() measures.
+focused_and_behind() {
+    local root turn before spent
+    root=$(xdotool search --maxdepth 0 --name '')
+    focused=0
+    behind=0
+    sleep 3
+    for turn in focused behind behind focused focused behind behind focused; do
+        if [[ $turn == focused ]]; then
+            xdotool windowfocus --sync "$window"
+        else
+            xdotool windowfocus --sync "$root"
+        fi
+        sleep 0.5
+        before=$(busy_nanoseconds)
+        sleep 2.5
+        spent=$((($(busy_nanoseconds) - before) / 1000))
+        if [[ $turn == focused ]]; then
+            focused=$((focused + spent))
+        else
+            behind=$((behind + spent))
+        fi
+    done
+}
+
 "$bin/playtest" --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
 median=$(for _ in 1 2 3 4 5; do first_frame_ms; done | sort -n | sed -n 3p)
 
 start_game
 # The pointer over the window counts as looking at it.
 xdotool mousemove 0 0
-xdotool windowfocus --sync "$window"
-focused=$(load)
-xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '')"
-behind=$(load)
+focused_and_behind
 xdotool windowunmap --sync "$window"
 minimised=$(load)
 kill -TERM "$game"
