@@ -96,10 +96,12 @@ void Renderer::drawInSoftware() {
         } else if (!covered) {
             m_stillPart.clear();
         }
-    } else if (steady > kept) {
+    } else if (const bool beyond = stillBeyondWhatMoved(kept, place); steady > kept || beyond) {
         // Only what stayed put for a while, or a fighter that stands still now and then would have it painted anew.
-        m_growth.triangles = m_growth.frames++ == 0 ? steady : std::min(m_growth.triangles, steady);
-        if (m_growth.frames >= kFramesBeforeGrowing) {
+        if (!beyond) {
+            m_growth.triangles = m_growth.frames == 0 ? steady : std::min(m_growth.triangles, steady);
+        }
+        if (++m_growth.frames >= kFramesBeforeGrowing) {
             if (worthKeeping(m_frame.area(m_growth.triangles) - m_frame.area(kept))) {
                 keepStill(m_growth.triangles, place);
             }
@@ -120,6 +122,16 @@ void Renderer::drawInSoftware() {
     }
     std::swap(m_lastFrame, m_frame);
     m_lastPlace = place;
+}
+
+bool Renderer::stillBeyondWhatMoved(std::size_t kept, const Place& place) const {
+    const std::size_t candidate = m_growth.triangles;
+    if (m_growth.frames == 0 || place != m_lastPlace || candidate > m_frame.triangles() ||
+        candidate > m_lastFrame.triangles()) {
+        return false;
+    }
+    const std::size_t from = candidate - m_frame.sharedBefore(m_lastFrame, candidate);
+    return from > kept && from < candidate;
 }
 
 bool Renderer::keepStillBeneathCover(std::size_t count, const Place& place) {

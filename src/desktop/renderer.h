@@ -26,6 +26,8 @@ public:
     void endFrame();
     /// Pictures of the still part of a frame are made only for the software renderer, and only for the window.
     bool keepsStillPicture() const { return m_stillPart.triangles() > 0; }
+    /// How many of the frame's leading triangles the still picture holds.
+    std::size_t stillTriangles() const { return m_stillPart.triangles(); }
 
     SDL_Renderer* sdl() const { return m_renderer.get(); }
     engine::Atlas& atlas() { return m_atlas; }
@@ -49,6 +51,9 @@ private:
     void drawInSoftware();
     /// Draws the first `count` triangles of the frame into the still picture; beneath the cover, only those before it.
     void keepStill(std::size_t count, const Place& place, bool beneathCover = false);
+    /// Whether the growing candidate still holds, apart from what moved between it and the still part: the clouds
+    /// drift every few frames behind the hills, and the hills must not wait for a span without a drift to be kept.
+    bool stillBeyondWhatMoved(std::size_t kept, const Place& place) const;
     /// Keeps the still part again where only triangles before its last ones have changed. False if it cannot.
     bool keepStillBeneathCover(std::size_t count, const Place& place);
     void forgetStill(int texture);

@@ -76,6 +76,30 @@ TEST_F(StillPicture, FramesDrawnOverTheKeptSceneryLookAsIfDrawnInFull) {
     }
 }
 
+/// The first picture kept can hold the sky alone, taken as a cloud drifted. The clouds go on drifting every few
+/// frames, and the hills and the ground in front of them must still be kept, not drawn anew at every frame.
+TEST_F(StillPicture, TheHillsAreKeptThoughTheCloudsNeverStayPutForLong) {
+    Screen kept;
+    desktop::Renderer keeping(SDL_CreateSoftwareRenderer(kept.surface.get()), m_fonts);
+    constexpr int kFrames = 120;
+    constexpr int kFramesBetweenDrifts = 4;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto cloudAt = static_cast<float>(100 + (frame + kFramesBetweenDrifts - 1) / kFramesBetweenDrifts * 5);
+        drawWith(keeping, frame, cloudAt);
+        if (frame == 1) {
+            ASSERT_EQ(keeping.stillTriangles(), 2U) << "the sky alone";
+        }
+        if (frame % 10 == 9 || frame == kFrames - 1) {
+            Screen whole;
+            desktop::Renderer once(SDL_CreateSoftwareRenderer(whole.surface.get()), m_fonts);
+            drawWith(once, frame, cloudAt);
+            EXPECT_LE(difference(kept.pixels, whole.pixels), 3) << "frame " << frame;
+        }
+    }
+    // Sky, cloud, hills and ground, two triangles each; only the fighter is drawn anew.
+    EXPECT_EQ(keeping.stillTriangles(), 8U);
+}
+
 TEST(CoverPicture, ColoursAreDividedByTheirCover) {
     struct Case {
         std::uint32_t pixel;
