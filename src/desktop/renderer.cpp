@@ -61,6 +61,8 @@ void Renderer::drawInSoftware() {
     // Copying the still picture costs about as much as filling half of the window with triangles, and painting it
     // anew as much as drawing it.
     constexpr double kShareWorthKeeping = 0.5;
+    // Growing adds nothing to a frame's cost; it is worth the rare painting anew when what grew moves after all.
+    constexpr double kShareWorthGrowing = 0.1;
     constexpr int kFramesBeforeGrowing = 30;
     m_frame.clear();
     for (const engine::DrawList::Batch& batch : m_list.batches()) {
@@ -82,8 +84,11 @@ void Renderer::drawInSoftware() {
     const std::size_t kept = place == m_stillPlace ? m_stillPart.triangles() : 0;
     const bool stillHolds = kept > 0 && m_frame.sharedTriangles(m_stillPart) == kept;
     const std::size_t steady = m_frame.inWholeRuns(place == m_lastPlace ? m_frame.sharedTriangles(m_lastFrame) : 0);
-    const auto worthKeeping = [&](double area) { return area >= kShareWorthKeeping * output.x * output.y; };
+    const auto worthKeeping = [&](double area, double share) { return area >= share * output.x * output.y; };
+    // Computed before anything is kept anew, against the candidate as it stood.
+    const bool holdsBeyond = holdsBeyondWhatMoved(place);
     if (!stillHolds) {
+        const Growth growth = m_growth;
         m_growth = {};
         // A still part that held will most likely hold again, as when the clouds have moved by a step.
         const std::size_t again = m_stillFrames > 0 ? m_frame.inWholeRuns(std::min(kept, m_frame.triangles())) : 0;
@@ -91,18 +96,20 @@ void Renderer::drawInSoftware() {
         m_stillFrames = 0;
         // Most often only the clouds have moved, behind the rest.
         const bool covered = next == kept && keepStillBeneathCover(next, place);
-        if (!covered && worthKeeping(m_frame.area(next))) {
+        if (covered && holdsBeyond) {
+            m_growth = {growth.triangles, growth.frames + 1};
+        } else if (!covered && worthKeeping(m_frame.area(next), kShareWorthKeeping)) {
             keepStill(next, place);
         } else if (!covered) {
             m_stillPart.clear();
         }
-    } else if (const bool beyond = stillBeyondWhatMoved(kept, place); steady > kept || beyond) {
+    } else if (steady > kept || holdsBeyond) {
         // Only what stayed put for a while, or a fighter that stands still now and then would have it painted anew.
-        if (!beyond) {
+        if (!holdsBeyond) {
             m_growth.triangles = m_growth.frames == 0 ? steady : std::min(m_growth.triangles, steady);
         }
         if (++m_growth.frames >= kFramesBeforeGrowing) {
-            if (worthKeeping(m_frame.area(m_growth.triangles) - m_frame.area(kept))) {
+            if (worthKeeping(m_frame.area(m_growth.triangles) - m_frame.area(kept), kShareWorthGrowing)) {
                 keepStill(m_growth.triangles, place);
             }
             m_growth = {};
@@ -124,14 +131,15 @@ void Renderer::drawInSoftware() {
     m_lastPlace = place;
 }
 
-bool Renderer::stillBeyondWhatMoved(std::size_t kept, const Place& place) const {
+bool Renderer::holdsBeyondWhatMoved(const Place& place) const {
     const std::size_t candidate = m_growth.triangles;
     if (m_growth.frames == 0 || place != m_lastPlace || candidate > m_frame.triangles() ||
         candidate > m_lastFrame.triangles()) {
         return false;
     }
+    // What moved lies before the shared end, and the still picture lays that end over it.
     const std::size_t from = candidate - m_frame.sharedBefore(m_lastFrame, candidate);
-    return from > kept && from < candidate;
+    return from > 0 && from < candidate;
 }
 
 bool Renderer::keepStillBeneathCover(std::size_t count, const Place& place) {

@@ -51,9 +51,10 @@ private:
     void drawInSoftware();
     /// Draws the first `count` triangles of the frame into the still picture; beneath the cover, only those before it.
     void keepStill(std::size_t count, const Place& place, bool beneathCover = false);
-    /// Whether the growing candidate still holds, apart from what moved between it and the still part: the clouds
-    /// drift every few frames behind the hills, and the hills must not wait for a span without a drift to be kept.
-    bool stillBeyondWhatMoved(std::size_t kept, const Place& place) const;
+    /// Whether the leading triangles that are growing beyond the still part held since the last frame, apart from
+    /// something before their end that moved: the clouds drift every few frames behind the hills and whatever stands
+    /// in front of them, which must not wait for a span without a drift to be kept.
+    bool holdsBeyondWhatMoved(const Place& place) const;
     /// Keeps the still part again where only triangles before its last ones have changed. False if it cannot.
     bool keepStillBeneathCover(std::size_t count, const Place& place);
     void forgetStill(int texture);

@@ -18,11 +18,15 @@ Quad box(float left, float bottom, float right, float top) {
 
 /// A field at a frame: sky, a cloud that drifts, two wide hills in front of it that let it show through, and a
 /// fighter that moves at every frame.
-void drawField(engine::DrawList& list, int frame, float cloudAt) {
+/// A hedge in front of the ground can be added.
+void drawField(engine::DrawList& list, int frame, float cloudAt, bool hedge = false) {
     list.fillQuad(box(0, 0, 1080, 1920), {0.3f, 0.5f, 0.9f, 1});
     list.fillQuad(box(cloudAt, 1200, cloudAt + 400, 1500), {1, 1, 1, 0.8f});
     list.fillQuad(box(0, 600, 1080, 1400), {0.2f, 0.7f, 0.2f, 0.5f});
     list.fillQuad(box(0, 0, 1080, 900), {0.5f, 0.4f, 0.1f, 1});
+    if (hedge) {
+        list.fillQuad(box(0, 700, 1080, 1000), {0.1f, 0.4f, 0.1f, 1});
+    }
     const auto x = static_cast<float>(100 + frame * 30);
     list.fillQuad(box(x, 300, x + 200, 700), {0.9f, 0.1f, 0.1f, 1});
 }
@@ -36,8 +40,8 @@ protected:
         desktop::SurfacePtr surface = desktop::viewAsSurface(pixels);
     };
 
-    static void drawWith(desktop::Renderer& renderer, int frame, float cloudAt) {
-        drawField(renderer.beginFrame({0, 0, kSize.x, kSize.y}), frame, cloudAt);
+    static void drawWith(desktop::Renderer& renderer, int frame, float cloudAt, bool hedge = false) {
+        drawField(renderer.beginFrame({0, 0, kSize.x, kSize.y}), frame, cloudAt, hedge);
         renderer.endFrame();
         SDL_RenderFlush(renderer.sdl());
     }
@@ -77,27 +81,32 @@ TEST_F(StillPicture, FramesDrawnOverTheKeptSceneryLookAsIfDrawnInFull) {
 }
 
 /// The first picture kept can hold the sky alone, taken as a cloud drifted. The clouds go on drifting every few
-/// frames, and the hills and the ground in front of them must still be kept, not drawn anew at every frame.
-TEST_F(StillPicture, TheHillsAreKeptThoughTheCloudsNeverStayPutForLong) {
+/// frames, and the hills and the ground in front of them must still be kept, and so must a hedge planted later in
+/// front of them, not drawn anew at every frame.
+TEST_F(StillPicture, WhatStandsInFrontOfTheCloudsIsKeptThoughTheyNeverStayPutForLong) {
     Screen kept;
     desktop::Renderer keeping(SDL_CreateSoftwareRenderer(kept.surface.get()), m_fonts);
-    constexpr int kFrames = 120;
+    constexpr int kFrames = 160;
+    constexpr int kHedgeFrom = 80;
     constexpr int kFramesBetweenDrifts = 4;
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto cloudAt = static_cast<float>(100 + (frame + kFramesBetweenDrifts - 1) / kFramesBetweenDrifts * 5);
-        drawWith(keeping, frame, cloudAt);
+        drawWith(keeping, frame, cloudAt, frame >= kHedgeFrom);
         if (frame == 1) {
             ASSERT_EQ(keeping.stillTriangles(), 2U) << "the sky alone";
         }
-        if (frame % 10 == 9 || frame == kFrames - 1) {
+        if (frame == kHedgeFrom - 1) {
+            // Sky, cloud, hills and ground, two triangles each; only the fighter is drawn anew.
+            EXPECT_EQ(keeping.stillTriangles(), 8U);
+        }
+        if (frame % 10 == 9) {
             Screen whole;
             desktop::Renderer once(SDL_CreateSoftwareRenderer(whole.surface.get()), m_fonts);
-            drawWith(once, frame, cloudAt);
+            drawWith(once, frame, cloudAt, frame >= kHedgeFrom);
             EXPECT_LE(difference(kept.pixels, whole.pixels), 3) << "frame " << frame;
         }
     }
-    // Sky, cloud, hills and ground, two triangles each; only the fighter is drawn anew.
-    EXPECT_EQ(keeping.stillTriangles(), 8U);
+    EXPECT_EQ(keeping.stillTriangles(), 10U) << "and the hedge";
 }
 
 TEST(CoverPicture, ColoursAreDividedByTheirCover) {
