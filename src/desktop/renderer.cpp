@@ -160,8 +160,44 @@ bool Renderer::keepStillBeneathCover(std::size_t count, const Place& place) {
             return false;
         }
     }
+    // What the clouds drift in front of, the sky, stays put: kept as a picture of its own, it is copied, not painted.
+    keepBehind(std::min(m_frame.sharedTriangles(m_stillPart), m_coverStart), place);
     keepStill(count, place, true);
     return keepsStillPicture();
+}
+
+TexturePtr Renderer::outputPicture(glm::ivec2 size) {
+    const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdl()));
+    TexturePtr picture(SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (picture) {
+        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    }
+    return picture;
+}
+
+void Renderer::keepBehind(std::size_t count, const Place& place) {
+    const std::size_t held = m_behindPart.triangles();
+    if (held > 0 && held <= count && place == m_behindPlace && m_frame.sharedTriangles(m_behindPart) == held) {
+        return;
+    }
+    m_behindPart.clear();
+    if (count == 0) {
+        return;
+    }
+    if (!m_behindPicture || place.output != m_behindPlace.output) {
+        m_behindPicture = outputPicture(place.output);
+    }
+    m_behindPlace = place;
+    if (!m_behindPicture || SDL_SetRenderTarget(sdl(), m_behindPicture.get()) != 0) {
+        m_behindPicture.reset();
+        return;
+    }
+    SDL_RenderSetViewport(sdl(), &m_viewport);
+    clear();
+    m_behindPart = m_frame.leading(count);
+    m_behindPart.draw(sdl(), [this](int texture) { return m_textures.at(texture).get(); });
+    SDL_SetRenderTarget(sdl(), nullptr);
+    SDL_RenderSetViewport(sdl(), &m_viewport);
 }
 
 void Renderer::keepStill(std::size_t count, const Place& place, bool beneathCover) {
@@ -170,16 +206,13 @@ void Renderer::keepStill(std::size_t count, const Place& place, bool beneathCove
         m_cover = {};
     }
     if (!m_stillPicture || place.output != m_stillPlace.output) {
-        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdl()));
-        m_stillPicture.reset(
-            SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_TARGET, place.output.x, place.output.y));
+        m_stillPicture = outputPicture(place.output);
     }
     m_stillPlace = place;
     if (!m_stillPicture || SDL_SetRenderTarget(sdl(), m_stillPicture.get()) != 0) {
         m_stillPicture.reset();
         return;
     }
-    SDL_SetTextureBlendMode(m_stillPicture.get(), SDL_BLENDMODE_NONE);
     SDL_RenderSetViewport(sdl(), &m_viewport);
     clear();
     m_stillPart = m_frame.leading(count);
@@ -188,9 +221,16 @@ void Renderer::keepStill(std::size_t count, const Place& place, bool beneathCove
         // Painted only where the cover lets them show: beneath the rest of it, the clouds and the sky cost as much
         // as all that is seen of them and change nothing.
         if (const SDL_Rect& open = m_cover.seenThrough; !SDL_RectEmpty(&open)) {
+            std::size_t first = 0;
+            if (m_behindPart.triangles() > 0) {
+                SDL_RenderSetViewport(sdl(), nullptr);
+                SDL_RenderCopy(sdl(), m_behindPicture.get(), &open, &open);
+                SDL_RenderSetViewport(sdl(), &m_viewport);
+                first = m_behindPart.triangles();
+            }
             const SDL_Rect clip{open.x - m_viewport.x, open.y - m_viewport.y, open.w, open.h};
             SDL_RenderSetClipRect(sdl(), &clip);
-            m_stillPart.leading(m_coverStart).draw(sdl(), lookUp);
+            m_stillPart.leading(m_coverStart).draw(sdl(), lookUp, first);
             SDL_RenderSetClipRect(sdl(), nullptr);
         }
         SDL_RenderSetViewport(sdl(), nullptr);
@@ -203,15 +243,16 @@ void Renderer::keepStill(std::size_t count, const Place& place, bool beneathCove
 }
 
 void Renderer::forgetStill(int texture) {
-    if (m_stillPart.uses(texture)) {
-        m_stillPart.clear();
+    for (SoftwareFrame* part : {&m_stillPart, &m_behindPart}) {
+        if (part->uses(texture)) {
+            part->clear();
+        }
     }
 }
 
 void Renderer::forgetStill(int texture, const SDL_Rect& area) {
     glm::ivec2 size(0);
-    if (!m_stillPart.uses(texture) ||
-        SDL_QueryTexture(m_textures.at(texture).get(), nullptr, nullptr, &size.x, &size.y) != 0) {
+    if (SDL_QueryTexture(m_textures.at(texture).get(), nullptr, nullptr, &size.x, &size.y) != 0) {
         forgetStill(texture);
         return;
     }
@@ -219,8 +260,10 @@ void Renderer::forgetStill(int texture, const SDL_Rect& area) {
     const glm::vec2 texel = 1.0f / glm::vec2(size);
     const engine::Box written{(glm::vec2(area.x, area.y) - 1.0f) * texel,
                               (glm::vec2(area.x + area.w, area.y + area.h) + 1.0f) * texel};
-    if (m_stillPart.reads(texture, written)) {
-        m_stillPart.clear();
+    for (SoftwareFrame* part : {&m_stillPart, &m_behindPart}) {
+        if (part->reads(texture, written)) {
+            part->clear();
+        }
     }
 }
 

@@ -57,6 +57,11 @@ private:
     bool holdsBeyondWhatMoved(const Place& place) const;
     /// Keeps the still part again where only triangles before its last ones have changed. False if it cannot.
     bool keepStillBeneathCover(std::size_t count, const Place& place);
+    /// Keeps the first `count` triangles of the frame as the picture behind the cover, unless the one kept still
+    /// holds and has no more than `count`.
+    void keepBehind(std::size_t count, const Place& place);
+    /// A picture as large as the renderer's output to draw into, copied without blending; null if SDL cannot make it.
+    TexturePtr outputPicture(glm::ivec2 size);
     void forgetStill(int texture);
     /// Only if the still part reads from the area, in texels: new pictures in the atlas go where it reads nothing.
     void forgetStill(int texture, const SDL_Rect& area);
@@ -74,6 +79,10 @@ private:
     /// The still part's triangles from `m_coverStart` on, as a picture to lay over the rest.
     CoverPicture m_cover;
     std::size_t m_coverStart = 0;
+    /// The still part's leading triangles that lie behind what moves beneath the cover, as a picture of their own.
+    SoftwareFrame m_behindPart;
+    TexturePtr m_behindPicture;
+    Place m_behindPlace;
     /// The leading triangles that have stayed put beyond the still part, and for how many frames.
     struct Growth {
         std::size_t triangles = 0;
