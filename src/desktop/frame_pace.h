@@ -1,5 +1,5 @@
 // How often the window's frames are drawn. While the player looks at the window every frame is drawn, 60 a second;
-// while it stands behind the window that they work in, only every third. The game steps at every frame either way,
+// while it stands behind the window that they work in, only every fifth. The game steps at every frame either way,
 // by the real time since the last, so it plays the same however often it is drawn; only the drawing, which is nearly
 // all of a frame's cost, is spared.
 #pragma once
@@ -15,8 +15,9 @@ namespace desktop {
 class FramePace {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
-    /// 20 drawings a second, at which the fighters still walk and swing smoothly.
-    static constexpr int kFramesPerDrawingUnwatched = 3;
+    /// 12 drawings a second, as in animation drawn on twos: the fighters still walk and swing smoothly, and a frame
+    /// drawn after a pause costs more than one of a steady 60, so that fewer keep the load within a third of the full.
+    static constexpr int kFramesPerDrawingUnwatched = 5;
 
     /// Watched: the window has the focus, or the pointer is over it. Takes effect at once.
     void setWatched(bool watched);

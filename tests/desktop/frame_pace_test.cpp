@@ -19,34 +19,54 @@ std::string drawings(FramePace& pace, bool watched, int frames) {
     return drawn;
 }
 
-TEST(FramePace, DrawsEveryFrameWhileWatchedAndEveryThirdBehindOtherWindows) {
+TEST(FramePace, DrawsEveryFrameWhileWatchedAndEveryFifthBehindOtherWindows) {
     FramePace pace;
-    EXPECT_EQ(drawings(pace, false, 7), "x..x..x");
+    EXPECT_EQ(drawings(pace, false, 11), "x....x....x");
     EXPECT_EQ(drawings(pace, true, 3), "xxx");
-    EXPECT_EQ(drawings(pace, false, 4), "..x.");
+    EXPECT_EQ(drawings(pace, false, 6), "....x.");
     // Looking at it again brings the full rate back at once.
     EXPECT_EQ(drawings(pace, true, 2), "xx");
 }
 
 using FramePaceGame = support::GameTest;
 
+/// The first triangles of a drawing: the sky, the clouds and the hills.
+std::vector<engine::DrawList::Vertex> scenery(const engine::DrawList& list) {
+    constexpr std::size_t kVertices = 200;
+    const std::vector<engine::DrawList::Vertex>& all = list.vertices();
+    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(kVertices, all.size()))};
+}
+
+bool sameScenery(const std::vector<engine::DrawList::Vertex>& one, const std::vector<engine::DrawList::Vertex>& other) {
+    return std::ranges::equal(one, other, [](const engine::DrawList::Vertex& a, const engine::DrawList::Vertex& b) {
+        return a.position == b.position && a.color == b.color && a.uv == b.uv;
+    });
+}
+
 /// The game steps at every frame whether or not the frame is drawn, by the same time, so drawing less changes nothing
-/// in the game.
+/// in the game. The drifting clouds, which a renderer must paint anew when they move, move as often per drawing.
 TEST_F(FramePaceGame, TheSamePlayGivesTheSameStateWhateverTheFrameRate) {
     struct Run {
         std::string state;
         double gameTime = 0;
         int drawn = 0;
+        int sceneryChanges = 0;
     };
     const auto play = [&](bool watched) {
         playtest::Driver& game = start({.statePatch = support::partyPatch({101, 102, 103})});
         FramePace pace;
         pace.setWatched(watched);
         Run run;
+        std::vector<engine::DrawList::Vertex> lastScenery;
         for (int frame = 0; frame < 20 * playtest::Driver::kFramesPerSecond; ++frame) {
             // As the window's loop plays a frame.
             if (pace.play(game.application(), 1.0 / playtest::Driver::kFramesPerSecond, [&] {
-                    game.photograph(90, [&](engine::DrawList& list) { game.application().draw(list); });
+                    game.photograph(90, [&](engine::DrawList& list) {
+                        game.application().draw(list);
+                        std::vector<engine::DrawList::Vertex> shown = scenery(list);
+                        run.sceneryChanges += !lastScenery.empty() && !sameScenery(shown, lastScenery);
+                        lastScenery = std::move(shown);
+                    });
                 })) {
                 ++run.drawn;
             }
@@ -61,8 +81,11 @@ TEST_F(FramePaceGame, TheSamePlayGivesTheSameStateWhateverTheFrameRate) {
     const Run focused = play(true);
     const Run behind = play(false);
     EXPECT_EQ(focused.drawn, 1200);
-    EXPECT_EQ(behind.drawn, 400);
+    EXPECT_EQ(behind.drawn, 240);
     EXPECT_EQ(behind.gameTime, focused.gameTime);
+    // Once in twelve drawings.
+    EXPECT_NEAR(focused.sceneryChanges, 100, 10);
+    EXPECT_NEAR(behind.sceneryChanges, 20, 4);
     EXPECT_EQ(behind.state, focused.state);
 }
 

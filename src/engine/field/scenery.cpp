@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/field/field_view.h"
 #include "engine/resources/attributes.h"
+#include "engine/time/clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,13 +80,20 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     constexpr int kRows = 2;
     // Keeps the filter from reading past the picture's edge, which would show as a seam.
     constexpr float kInset = 0.002f;
-    // Degrees, about a pixel at the window's usual size. Drifting in steps leaves the picture unchanged in between, so
-    // that a renderer can keep it, rather than paint it anew, for most frames.
-    constexpr double kDriftStep = 0.05;
+    // The clouds move once every so many drawings, by about a pixel at 60 a second. In between the picture stays
+    // unchanged, so that a renderer can keep it rather than paint it anew, and a window that is drawn less often,
+    // behind another, paints them anew as much less often, in larger steps.
+    constexpr std::uint64_t kDrawingsPerDrift = 12;
     if (!m_sprite) {
         return;
     }
-    const double drifted = std::floor(std::fmod(m_drift * age(), 360) / kDriftStep) * kDriftStep;
+    if (const std::uint64_t frame = time().frame(); frame != m_lastDrawnFrame) {
+        m_lastDrawnFrame = frame;
+        if (m_drawings++ % kDrawingsPerDrift == 0) {
+            m_drifted = std::fmod(m_drift * age(), 360);
+        }
+    }
+    const double drifted = m_drifted;
     const float arc = 360 / static_cast<float>(m_repeats);
     const float width = toRadians(arc) * m_radius;
     const float height = width * m_sprite.size().y / m_sprite.size().x;

@@ -6,6 +6,8 @@
 #include "engine/draw/sprite.h"
 #include "engine/field/field_visual.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -39,6 +41,10 @@ private:
     int m_repeats = 6;
     /// Degrees a second, for clouds.
     float m_drift = 0;
+    /// Where the clouds were drawn, in degrees, the frame when that was, and how many frames drew them.
+    double m_drifted = 0;
+    std::uint64_t m_lastDrawnFrame = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t m_drawings = 0;
 };
 
 /// A level disc in rings of colour.
