@@ -15,8 +15,9 @@ namespace desktop {
 class FramePace {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
-    /// 12 drawings a second, as in animation drawn on twos: the fighters still walk and swing smoothly, and a frame
-    /// drawn after a pause costs more than one of a steady 60, so that fewer keep the load within a third of the full.
+    /// 12 drawings a second, as in animation drawn on twos, at which the fight still reads as motion. A frame drawn
+    /// after a pause costs about a fifth more than one of a steady 60, so it takes this few to stay within a third of
+    /// the full load.
     static constexpr int kFramesPerDrawingUnwatched = 5;
 
     /// Watched: the window has the focus, or the pointer is over it. Takes effect at once.
