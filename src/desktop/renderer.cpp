@@ -90,7 +90,9 @@ void Renderer::drawInSoftware() {
     if (!stillHolds) {
         const Growth growth = m_growth;
         m_growth = {};
-        // A still part that held will most likely hold again, as when the clouds have moved by a step.
+        // A still part that held will most likely hold again, as when the clouds have moved by a step. One that failed
+        // as soon as it was painted holds what moves at every frame, as the whole field does while the camera circles
+        // it, or a fighter kept while it stood still: painted into the picture at every frame, it costs a copy more.
         const std::size_t again = m_stillFrames > 0 ? m_frame.inWholeRuns(std::min(kept, m_frame.triangles())) : 0;
         const std::size_t next = std::max(again, steady);
         m_stillFrames = 0;
@@ -117,8 +119,10 @@ void Renderer::drawInSoftware() {
     } else {
         m_growth = {};
     }
-    if (keepsStillPicture()) {
+    if (stillHolds) {
         ++m_stillFrames;
+    }
+    if (keepsStillPicture()) {
         SDL_RenderSetViewport(sdl(), nullptr);
         SDL_RenderCopy(sdl(), m_stillPicture.get(), nullptr, nullptr);
         SDL_RenderSetViewport(sdl(), &m_viewport);

@@ -75,6 +75,7 @@ private:
     SoftwareFrame m_stillPart;
     TexturePtr m_stillPicture;
     Place m_stillPlace;
+    /// Frames in a row that the still part has held.
     int m_stillFrames = 0;
     /// The still part's triangles from `m_coverStart` on, as a picture to lay over the rest.
     CoverPicture m_cover;

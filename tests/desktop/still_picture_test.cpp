@@ -109,6 +109,28 @@ TEST_F(StillPicture, WhatStandsInFrontOfTheCloudsIsKeptThoughTheyNeverStayPutFor
     EXPECT_EQ(keeping.stillTriangles(), 10U) << "and the hedge";
 }
 
+/// A fighter that stands still for a frame is kept with the scenery. Once it moves again it must be let go, not
+/// painted into the picture anew at every frame, which costs more than drawing it.
+TEST_F(StillPicture, AFighterKeptWhileItStoodStillIsLetGoWhenItMoves) {
+    Screen kept;
+    desktop::Renderer keeping(SDL_CreateSoftwareRenderer(kept.surface.get()), m_fonts);
+    constexpr float kCloudAt = 100;
+    for (int frame = 0; frame < 6; ++frame) {
+        // It stands still from the first frame to the second.
+        const int step = std::max(frame - 1, 0);
+        drawWith(keeping, step, kCloudAt);
+        if (frame == 1) {
+            ASSERT_EQ(keeping.stillTriangles(), 10U) << "the fighter with the scenery";
+        }
+        Screen whole;
+        desktop::Renderer once(SDL_CreateSoftwareRenderer(whole.surface.get()), m_fonts);
+        drawWith(once, step, kCloudAt);
+        EXPECT_LE(difference(kept.pixels, whole.pixels), 3) << "frame " << frame;
+    }
+    // Sky, cloud, hills and ground.
+    EXPECT_EQ(keeping.stillTriangles(), 8U);
+}
+
 TEST(CoverPicture, ColoursAreDividedByTheirCover) {
     struct Case {
         std::uint32_t pixel;
