@@ -1,6 +1,7 @@
 #include "desktop/frame_pace.h"
 #include "desktop/software_frame.h"
 #include "engine/time/clock.h"
+#include "game/frame/scene/scenes_buffer.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 
@@ -87,6 +88,45 @@ TEST_F(FramePaceGame, TheSamePlayGivesTheSameStateWhateverTheFrameRate) {
     EXPECT_NEAR(focused.sceneryChanges, 100, 10);
     EXPECT_NEAR(behind.sceneryChanges, 20, 4);
     EXPECT_EQ(behind.state, focused.state);
+}
+
+/// The clouds step once in so many drawings, but a drawing still shows them where they are by then, however long ago
+/// they were last drawn, as a screenshot minutes after the last may be, and once their scenery comes round again.
+TEST_F(FramePaceGame, TheCloudsAreDrawnWhereTheyAreWhateverWasDrawnBefore) {
+    const auto photographed = [](playtest::Driver& game) {
+        std::vector<engine::DrawList::Vertex> shown;
+        game.photograph(90, [&](engine::DrawList& list) {
+            game.application().draw(list);
+            shown = scenery(list);
+        });
+        return shown;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(playtest::Driver&)> between;
+    };
+    const Case cases[] = {
+        {"five seconds later", [](playtest::Driver& game) { game.wait(5); }},
+        {"the scenery shown again",
+         [](playtest::Driver& game) {
+             game.wait(0.5);
+             game::ScenesBuffer::SetScenes(1);
+             game.frame();
+             game::ScenesBuffer::SetScenes(0);
+             game.frame();
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto cloudsAfter = [&](bool drawnBefore) {
+            playtest::Driver& game = start();
+            if (drawnBefore) {
+                photographed(game);
+            }
+            c.between(game);
+            return photographed(game);
+        };
+        EXPECT_TRUE(sameScenery(cloudsAfter(true), cloudsAfter(false))) << c.what;
+    }
 }
 
 desktop::SoftwareFrame::Vertex at(float x, float y, float u = 0) {

@@ -80,20 +80,10 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     constexpr int kRows = 2;
     // Keeps the filter from reading past the picture's edge, which would show as a seam.
     constexpr float kInset = 0.002f;
-    // The clouds move once every so many drawings, by about a pixel at 60 a second. In between the picture stays
-    // unchanged, so that a renderer can keep it rather than paint it anew, and a window that is drawn less often,
-    // behind another, paints them anew as much less often, in larger steps.
-    constexpr std::uint64_t kDrawingsPerDrift = 12;
     if (!m_sprite) {
         return;
     }
-    if (const std::uint64_t frame = time().frame(); frame != m_lastDrawnFrame) {
-        m_lastDrawnFrame = frame;
-        if (m_drawings++ % kDrawingsPerDrift == 0) {
-            m_drifted = std::fmod(m_drift * age(), 360);
-        }
-    }
-    const double drifted = m_drifted;
+    const double drift = drifted();
     const float arc = 360 / static_cast<float>(m_repeats);
     const float width = toRadians(arc) * m_radius;
     const float height = width * m_sprite.size().y / m_sprite.size().x;
@@ -102,7 +92,7 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     const float shownWidth = width * view.project(node().toWorld(onRing(m_radius, farSide))).scale;
 
     for (int repeat = 0; repeat < m_repeats; ++repeat) {
-        const float middle = arc * static_cast<float>(repeat) + static_cast<float>(drifted);
+        const float middle = arc * static_cast<float>(repeat) + static_cast<float>(drift);
         // The half of the ring beyond its centre, which a wide window shows to the tangents from the eye.
         if (std::abs(std::remainder(middle - farSide, 360.0f)) > 90 + arc / 2) {
             continue;
@@ -118,6 +108,30 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
         }
         view.drawSheet(m_sprite, shownWidth, points, vertices, kColumns);
     }
+}
+
+double Backdrop::drifted() {
+    // The clouds move once every so many drawings, by about a pixel at 60 a second. In between the picture stays
+    // unchanged, so that a renderer can keep it rather than paint it anew, and a window that is drawn less often,
+    // behind another, paints them anew as much less often, in larger steps.
+    constexpr int kDrawingsPerDrift = 12;
+    // A second, which twelve drawings take behind another window. Screenshots can be minutes apart, and each shows the
+    // clouds where they are by then.
+    constexpr std::uint64_t kMostFramesPerDrift = 60;
+    const std::uint64_t frame = time().frame();
+    const bool drawnAgain = m_placed && frame != m_lastDrawnFrame;
+    m_lastDrawnFrame = frame;
+    if (!m_placed || frame - m_placed->frame >= kMostFramesPerDrift ||
+        (drawnAgain && ++m_placed->drawings >= kDrawingsPerDrift)) {
+        m_placed = Placing{.degrees = std::fmod(m_drift * age(), 360), .frame = frame};
+    }
+    return m_placed->degrees;
+}
+
+void Backdrop::onEnable() {
+    FieldVisual::onEnable();
+    // Its age starts again, as when the sceneries come round again, and the clouds with it at once.
+    m_placed.reset();
 }
 
 void Ground::configure(Attributes& attributes) {

@@ -7,7 +7,7 @@
 #include "engine/field/field_visual.h"
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -34,17 +34,25 @@ class Backdrop : public FieldVisual {
 public:
     void configure(Attributes& attributes) override;
     void draw(const FieldView& view, int piece) override;
+    void onEnable() override;
 
 private:
+    /// Degrees by which the clouds have drifted, in steps.
+    double drifted();
+
     Sprite m_sprite;
     float m_radius = 12;
     int m_repeats = 6;
     /// Degrees a second, for clouds.
     float m_drift = 0;
-    /// Where the clouds were drawn, in degrees, the frame when that was, and how many frames drew them.
-    double m_drifted = 0;
-    std::uint64_t m_lastDrawnFrame = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t m_drawings = 0;
+    /// Where the clouds were last placed, in degrees, at which frame, and in how many frames they were drawn since.
+    struct Placing {
+        double degrees = 0;
+        std::uint64_t frame = 0;
+        int drawings = 0;
+    };
+    std::optional<Placing> m_placed;
+    std::uint64_t m_lastDrawnFrame = 0;
 };
 
 /// A level disc in rings of colour.
