@@ -147,7 +147,8 @@ bool Renderer::holdsBeyondWhatMoved(const Place& place) const {
 }
 
 bool Renderer::keepStillBeneathCover(std::size_t count, const Place& place) {
-    // Laying the cover over costs about as much as filling a tenth of the window with triangles.
+    // Laying the cover over costs about as much as filling a tenth of the window with triangles; a quarter of it
+    // redrawn beneath is what makes the cover worth its painting.
     constexpr double kShareWorthCovering = 0.25;
     const std::size_t from = count - m_frame.sharedBefore(m_stillPart, count);
     if (!m_cover || m_coverStart < from) {
