@@ -2,6 +2,7 @@
 
 #include "game/config/language/language_manager.h"
 #include "game/frame/panels/ui_helpers.h"
+#include "game/frame/text/big_number.h"
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 
@@ -68,6 +69,17 @@ void showTabLook(const engine::Node& tab, bool on) {
 void openHolyStore() {
     showPanel(UIPanelID::ID_Store);
     UIEventMessage::BroadcastEvent(UIEvent::UIStore_ToggleTwo);
+}
+
+void showBonuses(const engine::Node& root, std::span<const BonusLabel> labels,
+                 std::initializer_list<const AddPropSum*> sources) {
+    for (const BonusLabel& label : labels) {
+        float total = 0;
+        for (const AddPropSum* source : sources) {
+            total += source->*label.sum;
+        }
+        setText(root, label.path, Util::plainNumber(total));
+    }
 }
 
 } // namespace game::progression

@@ -1,9 +1,12 @@
 // What all the screens of hero progression share: paying, and a few kinds of label.
 #pragma once
 
+#include "game/records/add_prop_sum.h"
 #include "game/records/language_explain.h"
 #include "game/records/skills/skill_cfg_data.h"
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -31,6 +34,15 @@ std::string levelText(int level);
 void markFirstChildren(const engine::Node& row, int count, bool shown);
 /// A tab's first child is its look when off, its second the look when on.
 void showTabLook(const engine::Node& tab, bool on);
+
+/// A label that shows one of a hero's bonus totals.
+struct BonusLabel {
+    const char* path;
+    float AddPropSum::*sum;
+};
+/// Writes into each label under `root` its total summed over `sources`, such as the gems' and the equipment's.
+void showBonuses(const engine::Node& root, std::span<const BonusLabel> labels,
+                 std::initializer_list<const AddPropSum*> sources);
 
 /// Opens the store where it sells runes and halidom debris.
 void openHolyStore();

@@ -9,22 +9,19 @@
 namespace game {
 namespace {
 
-struct BookStat {
-    const char* path;
-    float AddPropSum::*sum;
-};
+using progression::BonusLabel;
 
 constexpr std::array kBookStats{
-    BookStat{"HeroProp2/Herohp/hp", &AddPropSum::m_HpPer},
-    BookStat{"HeroProp1/HeroDmg/dmg", &AddPropSum::m_DmgPer},
-    BookStat{"HeroProp2/HeroDenf/denf", &AddPropSum::m_DefPer},
-    BookStat{"HeroProp1/AbsorbHp/hp", &AddPropSum::m_AbsorbHpPer},
-    BookStat{"HeroProp1/HeroCriValue/dmg", &AddPropSum::m_CriDmgPer},
-    BookStat{"HeroProp1/HeroGold/Gold", &AddPropSum::m_GoldPer},
-    BookStat{"HeroProp2/HeroHit/Hit", &AddPropSum::m_AtkSpeedPer},
-    BookStat{"HeroProp2/HeroCri/cri", &AddPropSum::m_CriPer},
-    BookStat{"HeroProp2/HeroDodge/dodge", &AddPropSum::m_DodgePer},
-    BookStat{"HeroProp1/HeroShield/Shield", &AddPropSum::m_ShieldPer},
+    BonusLabel{"HeroProp2/Herohp/hp", &AddPropSum::m_HpPer},
+    BonusLabel{"HeroProp1/HeroDmg/dmg", &AddPropSum::m_DmgPer},
+    BonusLabel{"HeroProp2/HeroDenf/denf", &AddPropSum::m_DefPer},
+    BonusLabel{"HeroProp1/AbsorbHp/hp", &AddPropSum::m_AbsorbHpPer},
+    BonusLabel{"HeroProp1/HeroCriValue/dmg", &AddPropSum::m_CriDmgPer},
+    BonusLabel{"HeroProp1/HeroGold/Gold", &AddPropSum::m_GoldPer},
+    BonusLabel{"HeroProp2/HeroHit/Hit", &AddPropSum::m_AtkSpeedPer},
+    BonusLabel{"HeroProp2/HeroCri/cri", &AddPropSum::m_CriPer},
+    BonusLabel{"HeroProp2/HeroDodge/dodge", &AddPropSum::m_DodgePer},
+    BonusLabel{"HeroProp1/HeroShield/Shield", &AddPropSum::m_ShieldPer},
 };
 
 } // namespace
@@ -47,9 +44,7 @@ void HB_HeroProp::UpdateHeroProp() {
     const HeroData& hero = *m_CurHeroData;
     setText(node(), "HeroName/Text", progression::textsOf(hero.id()).m_Name);
     // The fight takes every one of these from the gems and the equipment alike.
-    for (const BookStat& stat : kBookStats) {
-        setText(node(), stat.path, Util::plainNumber(hero.m_GemPropSum.*stat.sum + hero.m_EquPropSum.*stat.sum));
-    }
+    progression::showBonuses(node(), kBookStats, {&hero.m_GemPropSum, &hero.m_EquPropSum});
 }
 
 } // namespace game

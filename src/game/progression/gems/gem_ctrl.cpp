@@ -3,6 +3,7 @@
 #include "game/frame/panels/ui_helpers.h"
 #include "game/progression/gems/gem_hole.h"
 #include "game/progression/gems/gem_workshop.h"
+#include "game/progression/progression_ui.h"
 #include "game/state/game_rules.h"
 #include "game/state/hero_data.h"
 
@@ -12,22 +13,19 @@
 namespace game {
 namespace {
 
-struct GemTotal {
-    const char* path;
-    float AddPropSum::*sum;
-};
+using progression::BonusLabel;
 
 constexpr std::array kGemTotals{
-    GemTotal{"Prop/Dmg/Value", &AddPropSum::m_DmgPer},
-    GemTotal{"Prop/Hp/Value", &AddPropSum::m_HpPer},
-    GemTotal{"Prop/Speed/Value", &AddPropSum::m_AtkSpeedPer},
-    GemTotal{"Prop/Gold/Value", &AddPropSum::m_GoldPer},
-    GemTotal{"Prop/Dodge/Value", &AddPropSum::m_DodgePer},
-    GemTotal{"Prop/Cri/Value", &AddPropSum::m_CriPer},
-    GemTotal{"Prop/CriDmg/Value", &AddPropSum::m_CriDmgPer},
-    GemTotal{"Prop/Denf/Value", &AddPropSum::m_DefPer},
-    GemTotal{"Prop/AbsorbHp/Value", &AddPropSum::m_AbsorbHpPer},
-    GemTotal{"Prop/Shield/Value", &AddPropSum::m_ShieldPer},
+    BonusLabel{"Prop/Dmg/Value", &AddPropSum::m_DmgPer},
+    BonusLabel{"Prop/Hp/Value", &AddPropSum::m_HpPer},
+    BonusLabel{"Prop/Speed/Value", &AddPropSum::m_AtkSpeedPer},
+    BonusLabel{"Prop/Gold/Value", &AddPropSum::m_GoldPer},
+    BonusLabel{"Prop/Dodge/Value", &AddPropSum::m_DodgePer},
+    BonusLabel{"Prop/Cri/Value", &AddPropSum::m_CriPer},
+    BonusLabel{"Prop/CriDmg/Value", &AddPropSum::m_CriDmgPer},
+    BonusLabel{"Prop/Denf/Value", &AddPropSum::m_DefPer},
+    BonusLabel{"Prop/AbsorbHp/Value", &AddPropSum::m_AbsorbHpPer},
+    BonusLabel{"Prop/Shield/Value", &AddPropSum::m_ShieldPer},
 };
 
 auto holdsGemOfType(int gemType) {
@@ -93,9 +91,7 @@ void GemCtrl::GetGemPropSum() {
 }
 
 void GemCtrl::SetGemValue() {
-    for (const GemTotal& total : kGemTotals) {
-        setText(node(), total.path, Util::plainNumber(m_CurHerodata->m_GemPropSum.*total.sum));
-    }
+    progression::showBonuses(node(), kGemTotals, {&m_CurHerodata->m_GemPropSum});
 }
 
 void GemCtrl::SuitEffect() {
