@@ -4,6 +4,7 @@
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"
+#include "game/state/save/save_mends.h"
 #include "save_samples.h"
 #include "support/state_rig.h"
 
@@ -17,7 +18,8 @@ std::optional<support::StateRig> tables;
 
 void loadState(const std::string& json) {
     Savedata save = JsonSaver::DeserializeObject(json);
-    checkSave(save);
+    SaveMends mends;
+    checkSave(save, mends);
     playerCache() = {};
     save.copyInto(playerCache());
     playerCache().LoadData();

@@ -20,6 +20,7 @@
 #include "game/skills/skill_config_data_cache.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"
+#include "game/state/save/save_mends.h"
 #include "game/state/state_settings.h"
 #include "game/state/time/free_chets_cool_down.h"
 #include "game/state/time/server_time_info.h"
@@ -147,7 +148,8 @@ void GameDateManager::Load() {
     if (engine::mayExist(savePath())) {
         try {
             Savedata save = JsonSaver::GetData(savePath());
-            checkSave(save);
+            SaveMends mends;
+            checkSave(save, mends);
             SetGameInfo(save);
             m_playerCache.LoadData();
             SyncOldSavedToNewVersion();

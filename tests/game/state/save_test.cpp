@@ -8,6 +8,7 @@
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_check.h"
+#include "game/state/save/save_mends.h"
 #include "game/state/state_settings.h"
 #include "mendable_saves.h"
 #include "support/state_rig.h"
@@ -230,7 +231,9 @@ protected:
     static void expectTheNextSaveLoads() {
         const Json next = document();
         Savedata again = JsonSaver::DeserializeObject(next.dump());
-        EXPECT_NO_THROW(checkSave(again));
+        SaveMends mends;
+        EXPECT_NO_THROW(checkSave(again, mends));
+        EXPECT_TRUE(mends.empty());
         EXPECT_EQ(Json::parse(JsonSaver::SerializeObject(again)), next);
     }
 

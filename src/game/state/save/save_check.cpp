@@ -1,5 +1,7 @@
 #include "game/state/save/save_check.h"
 
+#include "game/state/save/save_mends.h"
+
 #include "engine/base/log.h"
 #include "game/config/gear_tables.h"
 #include "game/config/gem_tables.h"
@@ -42,26 +44,28 @@ bool isKnownGem(int id) {
 
 /// A row that a later version of the tables took away costs the player that one thing, not the whole save.
 template <class Record>
-void dropUnknown(std::vector<Record>& records, const char* what, std::string_view owner, auto idOf, auto isKnown) {
+void dropUnknown(std::vector<Record>& records, const char* what, std::string_view owner, auto idOf, auto isKnown,
+                 SaveMends& mends) {
     std::erase_if(records, [&](const Record& record) {
         const int id = idOf(record);
         if (isKnown(id)) {
             return false;
         }
-        engine::logWarning("Dropped {} {}{}, which no table knows, from the save", what, id, owner);
+        mends.note(fmt::format("unknown {}", what),
+                   fmt::format("Dropped {} {}{}, which no table knows, from the save", what, id, owner));
         return true;
     });
 }
 
-void checkSavedGems(auto& gems, std::string_view owner) {
+void checkSavedGems(auto& gems, std::string_view owner, SaveMends& mends) {
     dropUnknown(
-        gems, "gem", owner, [](const auto& gem) { return gem.m_GemID; }, isKnownGem);
+        gems, "gem", owner, [](const auto& gem) { return gem.m_GemID; }, isKnownGem, mends);
     for (const auto& gem : gems) {
         expectLevel("gem level", gem.m_iLv);
     }
 }
 
-void checkSavedHero(HeroSaveData& hero) {
+void checkSavedHero(HeroSaveData& hero, SaveMends& mends) {
     const HeroImportantData& summary = hero.m_imHeroData;
     expectKnown(CfgHeroDataCache::Instance().GetDataByHeroID(summary.m_iHeroID).m_BaseData.m_iID != 0, "hero",
                 summary.m_iHeroID);
@@ -73,12 +77,12 @@ void checkSavedHero(HeroSaveData& hero) {
     const auto& equipment = EquipmentDataCache::Instance().m_EquDataList;
     dropUnknown(
         hero.m_EquSaveDataList, "equipment", owner, [](const EquSavedata& item) { return item.m_EquID; },
-        [&](int id) { return findById(equipment, &EquData::m_iEquID, id) != nullptr; });
+        [&](int id) { return findById(equipment, &EquData::m_iEquID, id) != nullptr; }, mends);
     for (EquSavedata& item : hero.m_EquSaveDataList) {
         expectLevel("equipment star", item.m_StartLv);
         item.m_StartLv = std::min(item.m_StartLv, findById(equipment, &EquData::m_iEquID, item.m_EquID)->m_iMaxStarLv);
     }
-    checkSavedGems(hero.m_GemSaveDataList, owner);
+    checkSavedGems(hero.m_GemSaveDataList, owner, mends);
     for (const SkillSaveData& skill : hero.m_HeroSkillDataList) {
         for (const int level : {skill.m_ilv, skill.m_CurLv, skill.m_iAddLV}) {
             expectLevel("skill level", level);
@@ -94,7 +98,7 @@ void checkSavedHero(HeroSaveData& hero) {
 
 /// The party's list is what play goes by, so each hero's own mark and slot follow it. Otherwise a hero marked but
 /// not listed would stay marked while play filled its slot with another, until the party was too large to load.
-void reconcileParty(std::vector<int>& party, const std::map<int, HeroImportantData*>& heroes) {
+void reconcileParty(std::vector<int>& party, const std::map<int, HeroImportantData*>& heroes, SaveMends& mends) {
     std::set<int> listed;
     std::erase_if(party, [&](int id) {
         const auto hero = heroes.find(id);
@@ -103,7 +107,8 @@ void reconcileParty(std::vector<int>& party, const std::map<int, HeroImportantDa
                              : !listed.insert(id).second    ? "listed twice"
                                                             : nullptr;
         if (reason) {
-            engine::logWarning("Dropped hero {} from the party, which it cannot join: it is {}", id, reason);
+            mends.note("party",
+                       fmt::format("Dropped hero {} from the party, which it cannot join: it is {}", id, reason));
         }
         return reason != nullptr;
     });
@@ -114,8 +119,9 @@ void reconcileParty(std::vector<int>& party, const std::map<int, HeroImportantDa
         const auto slot = std::ranges::find(party, id);
         const int fighting = slot != party.end() ? 1 : 0;
         if (hero->m_iFight != fighting) {
-            engine::logWarning("Hero {} was marked {} in the party, and is {} now, as the party's list says", id,
-                               hero->m_iFight, fighting);
+            mends.note("party",
+                       fmt::format("Hero {} was marked {} in the party, and is {} now, as the party's list says", id,
+                                   hero->m_iFight, fighting));
             hero->m_iFight = fighting;
         }
         if (fighting == 1) {
@@ -124,35 +130,35 @@ void reconcileParty(std::vector<int>& party, const std::map<int, HeroImportantDa
     }
 }
 
-void checkSavedHeroes(Savedata& save) {
+void checkSavedHeroes(Savedata& save, SaveMends& mends) {
     if (save.m_HeroSaveDataList.empty()) {
         throw std::runtime_error("it holds no heroes");
     }
     std::map<int, HeroImportantData*> heroes;
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
-        checkSavedHero(hero);
+        checkSavedHero(hero, mends);
         if (!heroes.emplace(hero.m_imHeroData.m_iHeroID, &hero.m_imHeroData).second) {
             throw std::runtime_error(fmt::format("hero {} is there twice", hero.m_imHeroData.m_iHeroID));
         }
     }
-    reconcileParty(save.m_FightHeroIndexList, heroes);
+    reconcileParty(save.m_FightHeroIndexList, heroes, mends);
 
     int& fighting = save.m_playerStatue.m_iIsFighting;
     if (fighting != 0 && fighting != 1) {
         const int read = save.m_FightHeroIndexList.empty() ? 0 : 1;
-        engine::logWarning("The run's fighting mark {} is read as {}", fighting, read);
+        mends.note("fighting mark", fmt::format("The run's fighting mark {} is read as {}", fighting, read));
         fighting = read;
     }
 }
 
 /// A worn rune takes its skill out of its hero's hole with it.
-void dropUnknownRunes(Savedata& save) {
+void dropUnknownRunes(Savedata& save, SaveMends& mends) {
     const auto& table = CfgRuneData::Instance().m_RundList;
     std::erase_if(save.m_RuneDataList, [&](const std::shared_ptr<RuneData>& rune) {
         if (findById(table, &RuneData::m_RuneID, rune->m_RuneID)) {
             return false;
         }
-        engine::logWarning("Dropped rune {}, which no table knows, from the save", rune->m_RuneID);
+        mends.note("unknown rune", fmt::format("Dropped rune {}, which no table knows, from the save", rune->m_RuneID));
         for (HeroSaveData& hero : save.m_HeroSaveDataList) {
             if (hero.m_imHeroData.m_iHeroID == rune->m_iEquipHeroID) {
                 std::erase_if(hero.m_RuneSkillList, [&](const auto& slot) {
@@ -166,11 +172,11 @@ void dropUnknownRunes(Savedata& save) {
 
 /// A restored buff runs as its item's effect and ends as the effect of the item that the save names: an item that no
 /// table knows would show a buff that does nothing and, at its end, end another one.
-void checkSavedBuffs(std::vector<std::shared_ptr<ItemBuffCache>>& buffs) {
+void checkSavedBuffs(std::vector<std::shared_ptr<ItemBuffCache>>& buffs, SaveMends& mends) {
     const auto& items = CfgItem::Instance().m_ItemDataList;
     dropUnknown(
         buffs, "running buff of item", "", [](const auto& buff) { return buff->m_ItemID; },
-        [&](int id) { return findById(items, &ItemData::m_iItemID, id) != nullptr; });
+        [&](int id) { return findById(items, &ItemData::m_iItemID, id) != nullptr; }, mends);
     for (const auto& buff : buffs) {
         buff->m_Iet = findById(items, &ItemData::m_iItemID, buff->m_ItemID)->m_IeType;
     }
@@ -210,18 +216,19 @@ void clampAmounts(Savedata& save) {
 
 } // namespace
 
-void checkSave(Savedata& save) {
-    checkSavedHeroes(save);
+void checkSave(Savedata& save, SaveMends& mends) {
+    checkSavedHeroes(save, mends);
     clampAmounts(save);
     expectLevel("stage", save.m_playerStatue.m_iCurLevel, 0, kHighestStage);
     expectLevel("best stage", save.m_gameInfo.m_HistoryLevel, 0, kHighestStage);
     expectLevel("wave", save.m_gameInfo.m_iWave);
-    checkSavedGems(save.m_GemBagSaveList, " in the bag");
+    checkSavedGems(save.m_GemBagSaveList, " in the bag", mends);
     dropUnknown(
         save.m_ItemDataList, "item", "", [](const auto& item) { return item->m_iItemID; },
-        [](int id) { return findById(CfgItem::Instance().m_ItemDataList, &ItemData::m_iItemID, id) != nullptr; });
-    checkSavedBuffs(save.m_ItemBuff);
-    dropUnknownRunes(save);
+        [](int id) { return findById(CfgItem::Instance().m_ItemDataList, &ItemData::m_iItemID, id) != nullptr; },
+        mends);
+    checkSavedBuffs(save.m_ItemBuff, mends);
+    dropUnknownRunes(save, mends);
     for (const auto& rune : save.m_RuneDataList) {
         expectLevel("rune level", rune->m_iLv);
     }
@@ -229,10 +236,11 @@ void checkSave(Savedata& save) {
         return findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, id) != nullptr;
     };
     dropUnknown(
-        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; }, isHalidom);
+        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; }, isHalidom,
+        mends);
     dropUnknown(
         save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
-        isHalidom);
+        isHalidom, mends);
     for (const auto& halidom : save.m_HalidomdataList) {
         expectLevel("halidom level", halidom->m_CurLevel);
     }
@@ -246,7 +254,8 @@ void checkSave(Savedata& save) {
     const std::vector<HolyData>& offers = StoreDataManager::Instance().m_listHolyData;
     dropUnknown(
         save.m_listHolyStoreCacheData, "holy-store offer", "", [](const HolyStoreCacheData& saved) { return saved.id; },
-        [&](int id) { return std::ranges::any_of(offers, [&](const HolyData& offer) { return offer.id == id; }); });
+        [&](int id) { return std::ranges::any_of(offers, [&](const HolyData& offer) { return offer.id == id; }); },
+        mends);
 }
 
 } // namespace game
