@@ -17,12 +17,12 @@ using namespace game;
 std::optional<support::StateRig> tables;
 
 void loadState(const std::string& json) {
-    Savedata save = JsonSaver::DeserializeObject(json);
     SaveMends mends;
+    Savedata save = JsonSaver::DeserializeObject(json, &mends);
     checkSave(save, mends);
     playerCache() = {};
     save.copyInto(playerCache());
-    playerCache().LoadData();
+    playerCache().LoadData(mends);
 }
 
 } // namespace

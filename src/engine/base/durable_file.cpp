@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,10 +80,49 @@ void writeAndFlush(const std::string& path, std::string_view content) {
 
 /// Makes a rename last. Not every file system can, and either version of the file is whole.
 void flushFolderOf(const std::filesystem::path& file) {
-    if (DIR* folder = opendir(file.parent_path().c_str())) {
+    const std::filesystem::path parent = file.parent_path();
+    if (DIR* folder = opendir(parent.empty() ? "." : parent.c_str())) {
         fsync(dirfd(folder));
         closedir(folder);
     }
+}
+
+bool isUnsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+/// Gives the file its new name unless something already holds that name. False if something does.
+bool moveToFreeName(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    if (!isUnsupported(errno)) {
+        throw std::system_error(errno, std::generic_category(), "cannot set aside " + from);
+    }
+    // A file system that cannot rename without replacing can still give a second name, which fails if it is taken.
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0) {
+        if (unlink(from.c_str()) != 0) {
+            const int failure = errno;
+            unlink(to.c_str());
+            throw std::system_error(failure, std::generic_category(), "cannot set aside " + from);
+        }
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    if (!isUnsupported(errno)) {
+        throw std::system_error(errno, std::generic_category(), "cannot set aside " + from);
+    }
+    // A folder has one name only: looking first is the best that is left.
+    if (mayExist(to)) {
+        return false;
+    }
+    std::filesystem::rename(from, to);
+    return true;
 }
 
 std::string tooLarge(const std::string& path) {
@@ -170,12 +210,36 @@ void appendToFile(const std::string& path, std::string_view content) {
 std::string setFileAside(const std::string& path) {
     for (int number = 1; number <= kMostFilesSetAside; ++number) {
         std::string aside = fmt::format("{}.damaged-{}", path, number);
-        if (!mayExist(aside)) {
-            std::filesystem::rename(path, aside);
+        if (moveToFreeName(path, aside)) {
+            flushFolderOf(path);
             return aside;
         }
     }
     throw std::runtime_error("no unused name beside " + path);
+}
+
+bool createNewFile(const std::string& path, std::string_view content) {
+    if (content.size() > kLargestFile) {
+        throw std::length_error(fmt::format("{} would be larger than the game reads back", path));
+    }
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
+    if (file.get() < 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        refuseToWrite(path);
+    }
+    try {
+        writeAll(file, content, path);
+        if (fsync(file.get()) != 0 || !file.close()) {
+            refuseToWrite(path);
+        }
+    } catch (...) {
+        unlink(path.c_str());
+        throw;
+    }
+    flushFolderOf(path);
+    return true;
 }
 
 } // namespace engine

@@ -35,7 +35,13 @@ void appendToFile(const std::string& path, std::string_view content);
 
 inline constexpr int kMostFilesSetAside = 10'000;
 
-/// Renames a file to an unused name beside it, and returns its new path. Throws if it cannot.
+/// Renames a file to an unused name beside it, and returns its new path. Throws if it cannot. Nothing that holds a name
+/// is ever replaced, even if it comes meanwhile, and the folder is flushed to disk.
 std::string setFileAside(const std::string& path);
+
+/// Writes a file under a name that nothing holds, and flushes it and its folder to disk. False, with nothing written,
+/// if something holds the name: nothing is ever replaced. If this throws, nothing is left under the name. Refuses
+/// content beyond `kLargestFile`.
+bool createNewFile(const std::string& path, std::string_view content);
 
 } // namespace engine

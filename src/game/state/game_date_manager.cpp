@@ -19,6 +19,7 @@
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/skills/skill_config_data_cache.h"
 #include "game/state/save/json_saver.h"
+#include "game/state/save/mended_copies.h"
 #include "game/state/save/save_check.h"
 #include "game/state/save/save_mends.h"
 #include "game/state/state_settings.h"
@@ -75,8 +76,10 @@ std::shared_ptr<HeroData> makeStartingHero(const HeroMoreData& row) {
     return hero;
 }
 
-/// One halidom for each row of the table, with the progress of the saved one that has its id.
-std::vector<std::shared_ptr<HalidomData>> mergeHalidoms(const std::vector<std::shared_ptr<HalidomData>>& saved) {
+/// One halidom for each row of the table, with the progress of the saved one that has its id. What the table now
+/// says otherwise is noted in `mends`.
+std::vector<std::shared_ptr<HalidomData>> mergeHalidoms(const std::vector<std::shared_ptr<HalidomData>>& saved,
+                                                        SaveMends& mends) {
     std::vector<std::shared_ptr<HalidomData>> merged;
     for (const auto& row : CfghalidomData::Instance().m_HalidomDataList) {
         HalidomData halidom = *row;
@@ -84,6 +87,16 @@ std::vector<std::shared_ptr<HalidomData>> mergeHalidoms(const std::vector<std::s
             halidom.m_CurLevel = std::min(progress->m_CurLevel, row->m_MaxLevel);
             halidom.m_biActive = progress->m_biActive;
             halidom.m_CurHadebrisDataCount = std::min(progress->m_CurHadebrisDataCount, row->m_MaxHaDebrisCount);
+            if (halidom.m_CurLevel != progress->m_CurLevel ||
+                halidom.m_CurHadebrisDataCount != progress->m_CurHadebrisDataCount ||
+                progress->m_MaxLevel != row->m_MaxLevel || progress->m_MaxHaDebrisCount != row->m_MaxHaDebrisCount ||
+                progress->m_SkillID != row->m_SkillID) {
+                mends.note("halidom table",
+                           fmt::format("Halidom {} is read as its table now has it: level {} of {}, "
+                                       "debris {} of {}, skill {}",
+                                       row->m_HalidomID, halidom.m_CurLevel, row->m_MaxLevel,
+                                       halidom.m_CurHadebrisDataCount, row->m_MaxHaDebrisCount, row->m_SkillID));
+            }
         }
         merged.push_back(std::make_shared<HalidomData>(halidom));
     }
@@ -147,12 +160,17 @@ void GameDateManager::Load() {
     m_maySave = true;
     if (engine::mayExist(savePath())) {
         try {
-            Savedata save = JsonSaver::GetData(savePath());
+            // Read once: what is kept of a mended save must be the very bytes that were loaded.
+            const std::string bytes = engine::readWholeFile(savePath());
             SaveMends mends;
+            Savedata save = JsonSaver::decodeSave(bytes, &mends);
             checkSave(save, mends);
-            SetGameInfo(save);
-            m_playerCache.LoadData();
+            SetGameInfo(save, mends);
+            m_playerCache.LoadData(mends);
             SyncOldSavedToNewVersion();
+            if (!mends.empty()) {
+                keepAsRead(bytes, mends);
+            }
             LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
             stampOnline();
             return;
@@ -164,9 +182,27 @@ void GameDateManager::Load() {
     Save();
 }
 
-void GameDateManager::SetGameInfo(const Savedata& save) {
+void GameDateManager::SetGameInfo(const Savedata& save, SaveMends& mends) {
     save.copyInto(m_playerCache);
-    m_playerCache.m_halidomDataList = mergeHalidoms(save.m_HalidomdataList);
+    if (save.m_gameInfo.m_Language != save.m_playerStatue.m_SystemLanguage) {
+        mends.note("language",
+                   fmt::format("The save names two languages, {} and {}, and is read in {}", save.m_gameInfo.m_Language,
+                               save.m_playerStatue.m_SystemLanguage, m_playerCache.m_Language));
+    }
+    m_playerCache.m_halidomDataList = mergeHalidoms(save.m_HalidomdataList, mends);
+}
+
+void GameDateManager::keepAsRead(std::string_view bytes, const SaveMends& mends) {
+    try {
+        engine::logWarning("The save needed mending. It is kept as it was read in {}",
+                           keepMendedCopy(savePath(), bytes, mends.kinds(), engine::device().unixSeconds()));
+    } catch (const std::exception& error) {
+        // The mended state must not replace the only whole copy of the player's file.
+        engine::logError("The save needed mending, but could not be kept as it was read: {}. It stays where it is, "
+                         "and nothing will be saved in this run.",
+                         error.what());
+        m_maySave = false;
+    }
 }
 
 void GameDateManager::SyncOldSavedToNewVersion() {
@@ -213,7 +249,8 @@ void GameDateManager::startNewGame() {
     for (const int id : kStartingItems) {
         state.m_ItemDataList.push_back(CfgItem::Instance().GetItemData(id)->Clone());
     }
-    state.m_halidomDataList = mergeHalidoms({});
+    SaveMends none;
+    state.m_halidomDataList = mergeHalidoms({}, none);
 }
 
 void GameDateManager::AllHeroInit() {

@@ -14,9 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
+
+class SaveMends;
 
 class GameDateManager : public MonoSingleton<GameDateManager> {
 public:
@@ -153,7 +156,9 @@ private:
 
     void LoadIniFile();
     void Load();
-    void SetGameInfo(const Savedata& save);
+    void SetGameInfo(const Savedata& save, SaveMends& mends);
+    /// Keeps the bytes of a save that had to be mended beside it. If it cannot, nothing is saved in this run.
+    void keepAsRead(std::string_view bytes, const SaveMends& mends);
     void SyncOldSavedToNewVersion();
     /// Reports why the save failed to load, and keeps its bytes safe from later saves.
     void abandonSave(const std::exception& error);

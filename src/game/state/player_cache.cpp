@@ -11,8 +11,12 @@
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
+#include "game/state/save/save_mends.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 namespace game {
 namespace {
@@ -48,7 +52,7 @@ HeroSaveData saveHero(const HeroData& hero) {
 }
 
 /// From a `GemSavedata` or a `GemBagSaveData`.
-std::shared_ptr<GemData> restoreGem(const auto& saved) {
+std::shared_ptr<GemData> restoreGem(const auto& saved, SaveMends& mends) {
     std::shared_ptr<GemData> gem = Util::Copy(GemDataCache::Instance().GetGemData(saved.m_GemID));
     if (!gem) {
         throw std::runtime_error("a saved gem is not in the gem table");
@@ -56,17 +60,28 @@ std::shared_ptr<GemData> restoreGem(const auto& saved) {
     gem->m_iLevel = saved.m_iLv;
     gem->m_GemMainProp = saved.m_GemMainProp;
     gem->m_HeroPropList = saved.m_HeroPropList;
-    gem->m_HeroPropList.resize(kSecondaryGemProperties);
+    if (gem->m_HeroPropList.size() != kSecondaryGemProperties) {
+        mends.note("gem properties", fmt::format("A gem {} with {} secondary properties is read with {}", saved.m_GemID,
+                                                 gem->m_HeroPropList.size(), kSecondaryGemProperties));
+        gem->m_HeroPropList.resize(kSecondaryGemProperties);
+    }
     return gem;
 }
 
-void restoreWornGem(HeroData& hero, const GemSavedata& saved) {
-    const std::shared_ptr<GemData> gem = restoreGem(saved);
+void restoreWornGem(HeroData& hero, const GemSavedata& saved, SaveMends& mends) {
+    const std::shared_ptr<GemData> gem = restoreGem(saved, mends);
     gem->m_iGemNum = saved.m_iGemNum;
     // The hero's totals follow today's table; the gem keeps the secondary values that it was saved with.
     GemData atTableValues = *gem;
     Util::setGemLevel(atTableValues, saved.m_iLv);
     Util::addGemTo(atTableValues, hero.m_GemPropSum);
+    if (atTableValues.m_GemMainProp != saved.m_GemMainProp) {
+        mends.note("gem table",
+                   fmt::format("Gem {} of hero {} has its main property {} at level {} as its table now "
+                               "gives it: {}, not {}",
+                               saved.m_GemID, hero.id(), saved.m_GemMainProp.m_HeroPropID, saved.m_iLv,
+                               atTableValues.m_GemMainProp.m_HeroGeneraPer, saved.m_GemMainProp.m_HeroGeneraPer));
+    }
     gem->m_GemMainProp = atTableValues.m_GemMainProp;
     hero.m_GemList.push_back(gem);
 }
@@ -87,14 +102,14 @@ SkillCfgData restoreSkill(const SkillSaveData& saved) {
     return skill;
 }
 
-std::shared_ptr<HeroData> restoreHero(const HeroSaveData& saved) {
+std::shared_ptr<HeroData> restoreHero(const HeroSaveData& saved, SaveMends& mends) {
     auto hero = std::make_shared<HeroData>();
     PlayerCache::InitHeroData(*hero, saved.m_imHeroData);
     for (const EquSavedata& item : saved.m_EquSaveDataList) {
         hero->m_EquList.push_back(Util::GetEquLvData(item.m_EquID, item.m_StartLv));
     }
     for (const GemSavedata& gem : saved.m_GemSaveDataList) {
-        restoreWornGem(*hero, gem);
+        restoreWornGem(*hero, gem, mends);
     }
     for (const SkillSaveData& skill : saved.m_HeroSkillDataList) {
         hero->m_NewAllSkillList.push_back(restoreSkill(skill));
@@ -104,7 +119,7 @@ std::shared_ptr<HeroData> restoreHero(const HeroSaveData& saved) {
     return hero;
 }
 
-void restoreAchievements(const std::vector<AchievementCacheData>& saved) {
+void restoreAchievements(const std::vector<AchievementCacheData>& saved, SaveMends& mends) {
     if (saved.empty()) {
         return;
     }
@@ -119,8 +134,30 @@ void restoreAchievements(const std::vector<AchievementCacheData>& saved) {
         link.isGetAward = progress->isGetAward;
         // The chain has grown since the player finished it.
         if (link.isUnderway == kLinkEndsChain && i + 1 < links.size() && links[i + 1]->type == link.type) {
+            mends.note("achievement chain",
+                       fmt::format("Achievement {} ended its chain, which has grown: the next link is open", link.id));
             link.isUnderway = kLinkHidden;
             links[i + 1]->isUnderway = kLinkCurrent;
+        }
+    }
+}
+
+/// Saved progress of rows that the table no longer has stays unused, and the next save leaves it out.
+std::set<int> idsOf(const auto& rows, auto idOf) {
+    std::set<int> ids;
+    for (const auto& row : rows) {
+        ids.insert(idOf(*row));
+    }
+    return ids;
+}
+
+template <class Progress>
+void noteUnknown(const std::vector<Progress>& saved, const std::set<int>& known, const char* what, SaveMends& mends) {
+    for (const Progress& progress : saved) {
+        if (!known.contains(progress.id)) {
+            mends.note(
+                fmt::format("unknown {}", what),
+                fmt::format("Dropped the progress of {} {}, which no table knows, from the save", what, progress.id));
         }
     }
 }
@@ -175,30 +212,36 @@ void PlayerCache::SaveOtherData() {
     m_iSoundVolume = *AudioController::m_iSoundVolume;
 }
 
-void PlayerCache::LoadData() {
+void PlayerCache::LoadData(SaveMends& mends) {
     for (const HeroSaveData& saved : m_HeroSaveDataList) {
-        m_AllHeroList.push_back(restoreHero(saved));
+        m_AllHeroList.push_back(restoreHero(saved, mends));
     }
     GameDateManager::Instance().InitHeroInfo();
     GameDateManager::Instance().InitGemInfo();
     InitHeroProp();
     for (const GemBagSaveData& saved : m_GemBagSaveList) {
-        m_GemBagList.push_back(restoreGem(saved));
+        m_GemBagList.push_back(restoreGem(saved, mends));
     }
     for (const auto& item : m_ItemDataList) {
         const std::shared_ptr<ItemData> row = CfgItem::Instance().GetItemData(item->m_iItemID);
+        if (item->m_ConTime != row->m_ConTime || item->m_ConsumeValue != row->m_ConsumeValue) {
+            mends.note("item table", fmt::format("Item {} is read with its table's duration {} and value {}, not {} "
+                                                 "and {}",
+                                                 item->m_iItemID, row->m_ConTime, row->m_ConsumeValue, item->m_ConTime,
+                                                 item->m_ConsumeValue));
+        }
         item->m_ConTime = row->m_ConTime;
         item->m_ConsumeValue = row->m_ConsumeValue;
     }
 
     // What lives outside this object comes last, so that a failure above leaves no trace of the save.
-    LoadOtherData();
+    LoadOtherData(mends);
     *AudioController::m_iMusicVolume = m_iMusicVolume;
     *AudioController::m_iSoundVolume = m_iSoundVolume;
     *AudioController::m_iFightVolume = m_iSoundVolume > 0 ? kFightVolumeWithSound : 0;
 }
 
-void PlayerCache::LoadOtherData() {
+void PlayerCache::LoadOtherData(SaveMends& mends) {
     for (const auto& artifact : CfgArtifact::Instance().m_ArtifactEntryList) {
         if (const ArtifactCacheData* progress = findProgress(m_listArtifactCacheData, artifact->m_iID)) {
             artifact->m_iLv = progress->level;
@@ -212,7 +255,14 @@ void PlayerCache::LoadOtherData() {
             task->IsGetAward = progress->IsGetAward;
         }
     }
-    restoreAchievements(m_listAchievementCacheData);
+    restoreAchievements(m_listAchievementCacheData, mends);
+    const auto byId = [](const auto& row) { return row.id; };
+    noteUnknown(m_listArtifactCacheData,
+                idsOf(CfgArtifact::Instance().m_ArtifactEntryList, [](const auto& row) { return row.m_iID; }),
+                "artifact", mends);
+    noteUnknown(m_listTaskCacheData, idsOf(TaskManager::Instance().m_listTaskData, byId), "task", mends);
+    noteUnknown(m_listAchievementCacheData, idsOf(AchievementManager::Instance().m_listAchievementData, byId),
+                "achievement", mends);
 }
 
 void PlayerCache::InitHeroData(HeroData& hero, const HeroImportantData& saved) {

@@ -18,6 +18,8 @@
 
 namespace game {
 
+class SaveMends;
+
 class PlayerCache : public GameInfo {
 public:
     /// Null for an unknown id.
@@ -27,9 +29,9 @@ public:
     void SaveData();
     void SaveOtherData();
 
-    /// Rebuilds the live state from the save records.
-    void LoadData();
-    void LoadOtherData();
+    /// Rebuilds the live state from the save records. What the tables now say otherwise is noted in `mends`.
+    void LoadData(SaveMends& mends);
+    void LoadOtherData(SaveMends& mends);
     static void InitHeroData(HeroData& hero, const HeroImportantData& saved);
     void InitHeroProp();
     /// Puts a hero's crit rate, rebirth time and attack rate back to the table's.

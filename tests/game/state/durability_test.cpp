@@ -2,10 +2,13 @@
 #include "engine/base/durable_file.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
+#include "game/state/save/mended_copies.h"
 #include "mendable_saves.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 #include "support/state_rig.h"
+
+#include <gmock/gmock.h>
 
 #include <linux/capability.h>
 #include <poll.h>
@@ -187,6 +190,30 @@ private:
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_normal{};
 };
 
+// Without a copy of the save as it was read, the first save would write the mended state over the only one.
+TEST(Durability, AMendedSaveThatCannotBeCopiedIsNotSavedOver) {
+    support::StateRig rig;
+    rig.start();
+    const std::string path = GameDateManager::savePath();
+    JsonSaver::writeDocument(path, support::StateRig::document().patch(mendableSaves().at(0).patch).dump());
+    const std::string mended = engine::readWholeFile(path);
+    testing::internal::CaptureStderr();
+    {
+        const ReadOnlyFolder readOnly(rig.data.path());
+        rig.start();
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not be kept as it was read"));
+    EXPECT_THAT(mendedCopies(rig.data.path()), testing::IsEmpty());
+    GameDateManager::Instance().AddDiamon(1);
+    GameDateManager::Instance().Save();
+    EXPECT_EQ(engine::readWholeFile(path), mended);
+
+    rig.start();
+    EXPECT_EQ(mendedCopies(rig.data.path()).size(), 1U);
+    GameDateManager::Instance().Save();
+    EXPECT_NE(engine::readWholeFile(path), mended);
+}
+
 class DurabilityInPlay : public support::GameTest {
 protected:
     /// Saves, quits and starts again while a `Trouble` lasts, and saves once more after it.
@@ -225,6 +252,7 @@ TEST_F(DurabilityInPlay, AReadOnlyFolderLeavesTheLastSave) {
 TEST_F(DurabilityInPlay, WhatALoadMendsIsSavedSoThatTheNextStartTakesIt) {
     for (const MendableSave& fixture : mendableSaves()) {
         SCOPED_TRACE(fixture.what);
+        const auto copiesBefore = static_cast<int>(mendedCopies(dataFolder()).size());
         start({.statePatch = fixture.patch.dump()});
         play("autoplay 20");
         stop();
@@ -233,6 +261,8 @@ TEST_F(DurabilityInPlay, WhatALoadMendsIsSavedSoThatTheNextStartTakesIt) {
         // Loading writes nothing, so the file is still what the last run wrote.
         const auto saved = nlohmann::json::parse(JsonSaver::readDocument(GameDateManager::savePath()));
         EXPECT_FALSE(engine::mayExist(GameDateManager::savePath() + ".damaged-1"));
+        // What the game wrote itself needs no mend, so the first load's copy is the only one.
+        EXPECT_EQ(std::ssize(mendedCopies(dataFolder())), std::min(copiesBefore + 1, kMendedCopiesKept));
         const PlayerCache& state = playerCache();
         EXPECT_EQ(state.m_FightHeroIndexList, saved.at("m_FightHeroIndexList").get<std::vector<int>>());
         EXPECT_EQ(std::ranges::count_if(state.m_AllHeroList, [](const auto& hero) { return hero->isInParty(); }),

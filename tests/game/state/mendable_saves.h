@@ -5,10 +5,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace game {
+
+/// The names of the copies of mended saves in the folder, in the order of their names.
+inline std::vector<std::string> mendedCopies(const std::string& folder) {
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("GameInfo.txt.mended-")) {
+            copies.push_back(entry.path().filename());
+        }
+    }
+    std::ranges::sort(copies);
+    return copies;
+}
 
 struct MendableSave {
     std::string what;
@@ -100,6 +114,16 @@ inline std::vector<MendableSave> mendableSaves() {
                                        {"m_Index", 2}}),
                add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60001}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
                add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 2}})})},
+        {"missing keys",
+         save({101, 102}, {}, {remove("/m_TimeHalidomDataList"), remove(hero(103, "/m_imHeroData/m_HpPer"))})},
+        {"halidom beyond its table", save({101, 102}, {{"/m_HalidomdataList/0/m_CurLevel", 999}})},
+        {"retuned item", save({101, 102}, {{"/m_ItemDataList/0/m_ConsumeValue", 9999}})},
+        {"two languages", save({101, 102}, {{"/m_gameInfo/m_Language", "Chinese"}})},
+        {"finished chain that grew", save({101, 102}, {{"/m_listAchievementCacheData/0/isUnderway", 2}})},
+        {"progress of unknown rows",
+         save({101, 102}, {},
+              {add("/m_listArtifactCacheData", {{"id", 7}}), add("/m_listTaskCacheData", {{"id", 7}}),
+               add("/m_listAchievementCacheData", {{"id", 7}})})},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "game/economy/missions/achievement_manager.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
+#include "game/state/save/mended_copies.h"
 #include "game/state/save/save_check.h"
 #include "game/state/save/save_mends.h"
 #include "game/state/state_settings.h"
@@ -179,12 +180,23 @@ TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameBegins) {
         {"another key", JsonSaver::RijndaelEncrypt(good.dump(), std::string(32, '7'))},
         {"malformed JSON", encrypted(good.dump().substr(0, 500))},
         {"not a record", encrypted("[1]")},
-        {"no heroes", encrypted("{}")},
+        {"no heroes", encrypted(with(good, "/m_HeroSaveDataList", Json::array()).dump())},
         {"no wallet", encrypted([&] {
              Json save = good;
              save.erase("m_playerStatue");
              return save.dump();
          }())},
+        {"no game record", encrypted([&] {
+             Json save = good;
+             save.erase("m_gameInfo");
+             return save.dump();
+         }())},
+        {"a wallet that is no record", damaged("/m_playerStatue", Json::array())},
+        {"a game record that is no record", damaged("/m_gameInfo", 5)},
+        {"an empty wallet", damaged("/m_playerStatue", Json::object())},
+        {"a wallet without progress", damaged("/m_playerStatue", {{"m_SystemLanguage", "English"}})},
+        {"an empty game record", damaged("/m_gameInfo", Json::object())},
+        {"a game record without progress", damaged("/m_gameInfo", {{"m_iMusicVolume", 1}, {"m_Language", "English"}})},
         {"beyond a float", encrypted(R"({"m_playerStatue":{"m_fCurGold":1e60}})")},
         {"text for a number", damaged("/m_playerStatue/m_fCurGold", "lots")},
         {"fraction for an integer", damaged("/m_gameInfo/m_iWave", 1.5)},
@@ -219,8 +231,10 @@ protected:
         std::filesystem::remove(GameDateManager::savePath());
         start();
         loaded = document().patch(Json(fixture->patch));
+        JsonSaver::writeDocument(GameDateManager::savePath(), loaded.dump());
+        bytesLoaded = data.read("GameInfo.txt");
         testing::internal::CaptureStderr();
-        startFrom(loaded);
+        start();
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(data.has("GameInfo.txt.damaged-1"));
         EXPECT_EQ(engine::faults().count(), 0);
@@ -238,7 +252,83 @@ protected:
     }
 
     Json loaded;
+    std::string bytesLoaded;
 };
+
+TEST_F(MendedSave, EveryMendKeepsTheSaveAsItWasRead) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"flags beside the list", "party"},
+        {"unknown, locked and repeated ids in the list", "party"},
+        {"fighting mark out of range", "fighting-mark"},
+        {"keys and rows of other tables", "missing-key"},
+        {"keys and rows of other tables", "number-out-of-range"},
+        {"amounts below zero", "number-out-of-range"},
+        {"unknown equipment", "unknown-equipment"},
+        {"unknown worn gem", "unknown-gem"},
+        {"unknown worn gem", "gem-table"},
+        {"unknown bag gem", "unknown-gem"},
+        {"unknown item", "unknown-item"},
+        {"unknown running buff", "buff-effect"},
+        {"unknown rune", "unknown-rune"},
+        {"missing keys", "missing-key"},
+        {"halidom beyond its table", "halidom-table"},
+        {"retuned item", "item-table"},
+        {"two languages", "language"},
+        {"finished chain that grew", "achievement-chain"},
+        {"progress of unknown rows", "unknown-artifact_unknown-task_unknown-achievement"},
+    };
+    const auto removeCopies = [&] {
+        for (const std::string& old : mendedCopies(data.path())) {
+            std::filesystem::remove(data.path() + "/" + old);
+        }
+    };
+    for (const auto& [what, kind] : kinds) {
+        SCOPED_TRACE(what);
+        removeCopies();
+        const std::string log = load(what);
+        const std::vector<std::string> copies = mendedCopies(data.path());
+        ASSERT_EQ(copies.size(), 1U);
+        EXPECT_THAT(copies[0], testing::MatchesRegex(R"(GameInfo\.txt\.mended-[0-9]{8}-[0-9]{6}-[a-z0-9_-]+)"));
+        EXPECT_THAT(copies[0], HasSubstr(kind));
+        EXPECT_EQ(data.read(copies[0]), bytesLoaded);
+        EXPECT_THAT(log, HasSubstr("It is kept as it was read in " + data.path() + "/" + copies[0]));
+        // The first save writes the mended state over the file, and the copy stays.
+        GameDateManager::Instance().Save();
+        EXPECT_NE(data.read("GameInfo.txt"), bytesLoaded);
+        EXPECT_EQ(data.read(copies[0]), bytesLoaded);
+    }
+    // A mended save loaded again and again leaves only the last few copies, and each as it was read then.
+    removeCopies();
+    std::vector<std::string> read;
+    for (int load = 0; load < kMendedCopiesKept + 2; ++load) {
+        startFrom(with(loaded, "/m_playerStatue/m_fCurGold", 1000 + load));
+        read.push_back(data.read("GameInfo.txt"));
+    }
+    const std::vector<std::string> copies = mendedCopies(data.path());
+    ASSERT_EQ(copies.size(), static_cast<std::size_t>(kMendedCopiesKept));
+    std::vector<std::string> kept;
+    for (const std::string& copy : copies) {
+        kept.push_back(data.read(copy));
+    }
+    std::ranges::sort(kept);
+    std::vector<std::string> lastRead(read.end() - kMendedCopiesKept, read.end());
+    std::ranges::sort(lastRead);
+    EXPECT_EQ(kept, lastRead);
+}
+
+TEST_F(SaveFile, ASaveThatTheGameWroteNeedsNoMendAndNoCopy) {
+    playToLateGame(20);
+    playerCache().m_ItemBuff.push_back(
+        std::make_shared<ItemBuffCache>(ItemBuffCache{.m_ItemID = 2003, .m_Iet = ItemEffectType::MoreGold}));
+    GameDateManager::Instance().Save();
+    for (int load = 0; load < 2; ++load) {
+        testing::internal::CaptureStderr();
+        start();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("mend")));
+        GameDateManager::Instance().Save();
+    }
+    EXPECT_THAT(mendedCopies(data.path()), testing::IsEmpty());
+}
 
 TEST_F(MendedSave, ThePartysListDecidesWhoIsInTheParty) {
     struct Case {
@@ -272,6 +362,15 @@ TEST_F(MendedSave, ThePartysListDecidesWhoIsInTheParty) {
             EXPECT_EQ(hero->isInParty(), slot != expected.party.end()) << hero->id();
             if (hero->isInParty()) {
                 EXPECT_EQ(hero->m_HeroData.m_iIndexCount, slot - expected.party.begin() + 1) << hero->id();
+            }
+            // One that the load took out of the party holds no slot in it.
+            const Json& saved = loaded.at("m_HeroSaveDataList");
+            const auto claimed = std::ranges::find_if(saved, [&](const Json& record) {
+                return record.at("/m_imHeroData/m_iHeroID"_json_pointer) == hero->id() &&
+                       record.at("/m_imHeroData/m_iFight"_json_pointer) != 0;
+            });
+            if (!hero->isInParty() && claimed != saved.end()) {
+                EXPECT_EQ(hero->m_HeroData.m_iIndexCount, 0) << hero->id();
             }
         }
         expectTheNextSaveLoads();

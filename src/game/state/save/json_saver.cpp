@@ -52,6 +52,11 @@ Bytes decodeBase64(std::string_view text) {
     return bytes;
 }
 
+std::string decodeDocument(std::string_view fileBytes) {
+    return JsonSaver::RijndaelDecrypt(
+        fileBytes.substr(fileBytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0), saveKeySetting());
+}
+
 } // namespace
 
 void JsonSaver::SetData(const std::string& fileName, const Savedata& save) {
@@ -59,7 +64,11 @@ void JsonSaver::SetData(const std::string& fileName, const Savedata& save) {
 }
 
 Savedata JsonSaver::GetData(const std::string& fileName) {
-    return DeserializeObject(readDocument(fileName));
+    return decodeSave(engine::readWholeFile(fileName));
+}
+
+Savedata JsonSaver::decodeSave(std::string_view fileBytes, SaveMends* mends) {
+    return DeserializeObject(decodeDocument(fileBytes), mends);
 }
 
 void JsonSaver::writeDocument(const std::string& fileName, std::string_view json) {
@@ -67,10 +76,7 @@ void JsonSaver::writeDocument(const std::string& fileName, std::string_view json
 }
 
 std::string JsonSaver::readDocument(const std::string& fileName) {
-    const std::string content = engine::readWholeFile(fileName);
-    return RijndaelDecrypt(
-        std::string_view(content).substr(content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0),
-        saveKeySetting());
+    return decodeDocument(engine::readWholeFile(fileName));
 }
 
 std::string JsonSaver::RijndaelEncrypt(std::string_view text, std::string_view key) {

@@ -7,12 +7,18 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+class SaveMends;
+}
+
 namespace game::JsonSaver {
 
 /// Replaces the file completely or not at all.
 void SetData(const std::string& fileName, const Savedata& save);
 /// Throws `UnreadableFile` if the bytes cannot be had, and something else if they are not a save.
 Savedata GetData(const std::string& fileName);
+/// The save in a file's bytes, read as `GetData` reads the file. The keys that it lacks are noted in `mends`.
+Savedata decodeSave(std::string_view fileBytes, SaveMends* mends = nullptr);
 
 /// The same two for the JSON text itself.
 void writeDocument(const std::string& fileName, std::string_view json);
@@ -20,9 +26,9 @@ std::string readDocument(const std::string& fileName);
 
 /// Infinite numbers are written as the largest float and NaN as 0, since JSON has neither.
 std::string SerializeObject(const Savedata& save);
-/// Unknown keys are ignored, and missing ones keep their defaults, except `m_playerStatue`, which must be there.
-/// Only a text may be null.
-Savedata DeserializeObject(std::string_view json);
+/// Unknown keys are ignored, and missing ones keep their defaults and are noted in `mends`. But `m_playerStatue` and
+/// `m_gameInfo` must be there, each with one of the keys that hold progress. Only a text may be null.
+Savedata DeserializeObject(std::string_view json, SaveMends* mends = nullptr);
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key);
 std::string RijndaelDecrypt(std::string_view base64, std::string_view key);

@@ -12,9 +12,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 
 namespace game {
 namespace {
@@ -36,6 +39,24 @@ void expectKnown(bool known, const char* what, int id) {
     if (!known) {
         throw std::runtime_error(fmt::format("there is no {} {}", what, id));
     }
+}
+
+/// Brings a number within its bounds. `name` says what it is: a text, or a function that is called only if the number
+/// was out of them.
+template <class Number>
+void clampNoted(Number& value, Number lowest, Number highest, const auto& name, SaveMends& mends) {
+    const Number clamped = std::clamp(value, lowest, highest);
+    if (clamped == value) {
+        return;
+    }
+    std::string named;
+    if constexpr (std::is_invocable_v<decltype(name)>) {
+        named = name();
+    } else {
+        named = name;
+    }
+    mends.note("number out of range", fmt::format("The save's {} {} is read as {}", named, value, clamped));
+    value = clamped;
 }
 
 bool isKnownGem(int id) {
@@ -80,7 +101,10 @@ void checkSavedHero(HeroSaveData& hero, SaveMends& mends) {
         [&](int id) { return findById(equipment, &EquData::m_iEquID, id) != nullptr; }, mends);
     for (EquSavedata& item : hero.m_EquSaveDataList) {
         expectLevel("equipment star", item.m_StartLv);
-        item.m_StartLv = std::min(item.m_StartLv, findById(equipment, &EquData::m_iEquID, item.m_EquID)->m_iMaxStarLv);
+        const int highest = findById(equipment, &EquData::m_iEquID, item.m_EquID)->m_iMaxStarLv;
+        clampNoted(
+            item.m_StartLv, std::min(item.m_StartLv, highest), highest,
+            [&] { return fmt::format("star of equipment {}{}", item.m_EquID, owner); }, mends);
     }
     checkSavedGems(hero.m_GemSaveDataList, owner, mends);
     for (const SkillSaveData& skill : hero.m_HeroSkillDataList) {
@@ -118,14 +142,16 @@ void reconcileParty(std::vector<int>& party, const std::map<int, HeroImportantDa
     for (const auto& [id, hero] : heroes) {
         const auto slot = std::ranges::find(party, id);
         const int fighting = slot != party.end() ? 1 : 0;
-        if (hero->m_iFight != fighting) {
-            mends.note("party",
-                       fmt::format("Hero {} was marked {} in the party, and is {} now, as the party's list says", id,
-                                   hero->m_iFight, fighting));
+        // A hero that play benched keeps its last slot, which is harmless; one taken out here holds none.
+        const int index = fighting == 1         ? static_cast<int>(slot - party.begin()) + 1
+                          : hero->m_iFight != 0 ? 0
+                                                : hero->m_indexCount;
+        if (hero->m_iFight != fighting || hero->m_indexCount != index) {
+            mends.note("party", fmt::format("Hero {} was marked {} in the party in slot {}, and is {} in slot {} now, "
+                                            "as the party's list says",
+                                            id, hero->m_iFight, hero->m_indexCount, fighting, index));
             hero->m_iFight = fighting;
-        }
-        if (fighting == 1) {
-            hero->m_indexCount = static_cast<int>(slot - party.begin()) + 1;
+            hero->m_indexCount = index;
         }
     }
 }
@@ -178,38 +204,69 @@ void checkSavedBuffs(std::vector<std::shared_ptr<ItemBuffCache>>& buffs, SaveMen
         buffs, "running buff of item", "", [](const auto& buff) { return buff->m_ItemID; },
         [&](int id) { return findById(items, &ItemData::m_iItemID, id) != nullptr; }, mends);
     for (const auto& buff : buffs) {
-        buff->m_Iet = findById(items, &ItemData::m_iItemID, buff->m_ItemID)->m_IeType;
+        const ItemEffectType effect = findById(items, &ItemData::m_iItemID, buff->m_ItemID)->m_IeType;
+        if (buff->m_Iet != effect) {
+            mends.note("buff effect",
+                       fmt::format("The running buff of item {} is read with its item's effect {}, not {}",
+                                   buff->m_ItemID, static_cast<int>(effect), static_cast<int>(buff->m_Iet)));
+            buff->m_Iet = effect;
+        }
     }
 }
 
 /// Play spends from these and counts them up without looking, so none may start below zero or about to overflow.
-void clampAmounts(Savedata& save) {
-    const auto clampCounts = [](auto&... counts) { ((counts = std::clamp(counts, 0, kHighestCount)), ...); };
+void clampAmounts(Savedata& save, SaveMends& mends) {
+    const auto clampCount = [&](int& count, const auto& name) { clampNoted(count, 0, kHighestCount, name, mends); };
     PlayerStatue& player = save.m_playerStatue;
-    for (float* balance :
-         {&player.m_fCurGold, &player.m_iCurDiamond, &player.m_fCurYeDiamon, &player.m_fCurPurDiamon}) {
-        *balance = std::max(*balance, 0.0f);
+    for (const auto& [name, balance] : {std::pair{"m_fCurGold", &player.m_fCurGold},
+                                        {"m_iCurDiamond", &player.m_iCurDiamond},
+                                        {"m_fCurYeDiamon", &player.m_fCurYeDiamon},
+                                        {"m_fCurPurDiamon", &player.m_fCurPurDiamon}}) {
+        clampNoted(*balance, 0.0f, std::numeric_limits<float>::max(), name, mends);
     }
-    clampCounts(player.m_iFightTreasure, save.m_gameInfo.m_iHolyDebrisCount);
+    clampCount(player.m_iFightTreasure, "m_iFightTreasure");
+    clampCount(save.m_gameInfo.m_iHolyDebrisCount, "m_iHolyDebrisCount");
 
     AchievementRecord& deeds = save.m_achievementRecord;
-    clampCounts(deeds.ikill, deeds.iSkill, deeds.iBoss, deeds.iDie, deeds.iArtifact, deeds.iCrit, deeds.iRelife,
-                deeds.iWin);
+    for (const auto& [name, count] : {std::pair{"ikill", &deeds.ikill},
+                                      {"iSkill", &deeds.iSkill},
+                                      {"iBoss", &deeds.iBoss},
+                                      {"iDie", &deeds.iDie},
+                                      {"iArtifact", &deeds.iArtifact},
+                                      {"iCrit", &deeds.iCrit},
+                                      {"iRelife", &deeds.iRelife},
+                                      {"iWin", &deeds.iWin}}) {
+        clampCount(*count, name);
+    }
     for (const auto& item : save.m_ItemDataList) {
-        clampCounts(item->m_iItemNum, item->m_BuffCount);
+        clampCount(item->m_iItemNum, [&] { return fmt::format("count of item {}", item->m_iItemID); });
+        clampCount(item->m_BuffCount, [&] { return fmt::format("buff count of item {}", item->m_iItemID); });
     }
     for (const auto& buff : save.m_ItemBuff) {
-        clampCounts(buff->m_BuffCount);
+        clampCount(buff->m_BuffCount,
+                   [&] { return fmt::format("count of the running buff of item {}", buff->m_ItemID); });
     }
     for (const auto& halidom : save.m_HalidomdataList) {
-        clampCounts(halidom->m_CurHadebrisDataCount);
+        clampCount(halidom->m_CurHadebrisDataCount,
+                   [&] { return fmt::format("debris of halidom {}", halidom->m_HalidomID); });
     }
+    constexpr std::array<std::pair<const char*, int HeroImportantData::*>, 10> kHeroPoints{
+        {{"m_SkillCount", &HeroImportantData::m_SkillCount},
+         {"m_HpCount", &HeroImportantData::m_HpCount},
+         {"m_DmgCount", &HeroImportantData::m_DmgCount},
+         {"m_AsCount", &HeroImportantData::m_AsCount},
+         {"m_CriCount", &HeroImportantData::m_CriCount},
+         {"m_DenfCount", &HeroImportantData::m_DenfCount},
+         {"m_DodgeCount", &HeroImportantData::m_DodgeCount},
+         {"m_CrivCount", &HeroImportantData::m_CrivCount},
+         {"m_sliCount", &HeroImportantData::m_sliCount},
+         {"m_GoldCount", &HeroImportantData::m_GoldCount}}};
     for (HeroSaveData& saved : save.m_HeroSaveDataList) {
         HeroImportantData& hero = saved.m_imHeroData;
-        for (int* points :
-             {&hero.m_SkillCount, &hero.m_HpCount, &hero.m_DmgCount, &hero.m_AsCount, &hero.m_CriCount,
-              &hero.m_DenfCount, &hero.m_DodgeCount, &hero.m_CrivCount, &hero.m_sliCount, &hero.m_GoldCount}) {
-            *points = std::clamp(*points, 0, kHighestHeroLevel);
+        for (const auto& [name, points] : kHeroPoints) {
+            clampNoted(
+                hero.*points, 0, kHighestHeroLevel,
+                [&, name = name] { return fmt::format("{} of hero {}", name, hero.m_iHeroID); }, mends);
         }
     }
 }
@@ -218,7 +275,7 @@ void clampAmounts(Savedata& save) {
 
 void checkSave(Savedata& save, SaveMends& mends) {
     checkSavedHeroes(save, mends);
-    clampAmounts(save);
+    clampAmounts(save, mends);
     expectLevel("stage", save.m_playerStatue.m_iCurLevel, 0, kHighestStage);
     expectLevel("best stage", save.m_gameInfo.m_HistoryLevel, 0, kHighestStage);
     expectLevel("wave", save.m_gameInfo.m_iWave);
@@ -249,8 +306,9 @@ void checkSave(Savedata& save, SaveMends& mends) {
     }
 
     PlayerStatue& player = save.m_playerStatue;
-    player.m_RuneUnitCount = std::clamp(player.m_RuneUnitCount, 0, kMostRuneHoles);
-    player.m_HalidomCount = std::clamp(player.m_HalidomCount, 0, kMostHalidomSlots);
+    // Every game has its first rune hole open; a save without one comes from an older version.
+    clampNoted(player.m_RuneUnitCount, 1, kMostRuneHoles, "m_RuneUnitCount", mends);
+    clampNoted(player.m_HalidomCount, 0, kMostHalidomSlots, "m_HalidomCount", mends);
     const std::vector<HolyData>& offers = StoreDataManager::Instance().m_listHolyData;
     dropUnknown(
         save.m_listHolyStoreCacheData, "holy-store offer", "", [](const HolyStoreCacheData& saved) { return saved.id; },

@@ -1,14 +1,17 @@
 // The JSON mapping of the save records, driven by their layouts.
 #include "game/state/save/json_saver.h"
 #include "game/state/save/save_layout.h"
+#include "game/state/save/save_mends.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace game {
@@ -76,25 +79,45 @@ int savedInteger(const ReadJson& json, const char* key) {
     return static_cast<int>(number);
 }
 
+/// The keys that a read fills with their defaults, each noted once however many records lack it. The game writes
+/// every key, so a save that lacks one was written by another version or by hand.
+class MissingKeys {
+public:
+    explicit MissingKeys(SaveMends* mends) : m_mends(mends) {}
+
+    void note(const char* record, const char* key) {
+        if (m_mends && m_noted.emplace(record, key).second) {
+            m_mends->note("missing key",
+                          fmt::format("The save's {} has no {}, which is read as its default", record, key));
+        }
+    }
+
+private:
+    SaveMends* m_mends;
+    std::set<std::pair<std::string_view, std::string_view>> m_noted;
+};
+
 template <class T>
-void fromSaveJson(const ReadJson& json, T& value, const char* key) {
+void fromSaveJson(const ReadJson& json, T& value, const char* key, MissingKeys& missing) {
     if constexpr (SaveRecord<T>) {
         expectSaved(json.is_object(), key, "a record");
         const auto readMember = [&](auto member) {
             const auto found = json.find(member.name);
             if (found != json.end()) {
-                fromSaveJson(*found, value.*member.member, member.name);
+                fromSaveJson(*found, value.*member.member, member.name, missing);
+            } else {
+                missing.note(key, member.name);
             }
         };
         std::apply([&](auto... keys) { (readMember(keys), ...); }, saveLayout(std::type_identity<T>{}));
     } else if constexpr (kIsSaveList<T>) {
         expectSaved(json.is_array(), key, "a list");
         for (const ReadJson& entry : json) {
-            fromSaveJson(entry, value.emplace_back(), key);
+            fromSaveJson(entry, value.emplace_back(), key, missing);
         }
     } else if constexpr (requires { typename T::element_type; }) {
         value = std::make_shared<typename T::element_type>();
-        fromSaveJson(json, *value, key);
+        fromSaveJson(json, *value, key, missing);
     } else if constexpr (std::is_same_v<T, float>) {
         expectSaved(json.is_number(), key, "a number");
         value = json.get<float>();
@@ -109,20 +132,38 @@ void fromSaveJson(const ReadJson& json, T& value, const char* key) {
     }
 }
 
+// Keys of the two records that hold progress. A record with none of them would start the player from nothing.
+constexpr std::array kPlayerProgress{"m_iCurLevel", "m_fCurGold", "m_iCurDiamond", "m_fCurYeDiamon", "m_fCurPurDiamon"};
+constexpr std::array kGameProgress{"m_HistoryLevel", "m_GameStart",      "m_IActiceSkillGuide", "m_MainGuide",
+                                   "m_ShopGuide",    "m_PromotionGuide", "m_PromotionGem"};
+
+void expectProgress(const ReadJson& document, const char* record, const auto& progress) {
+    const auto found = document.find(record);
+    if (found == document.end()) {
+        throw std::runtime_error(fmt::format("the save has no {}", record));
+    }
+    expectSaved(found->is_object(), record, "a record");
+    if (std::ranges::none_of(progress, [&](const char* key) { return found->contains(key); })) {
+        throw std::runtime_error(fmt::format("{} holds no progress", record));
+    }
+}
+
 } // namespace
 
 std::string JsonSaver::SerializeObject(const Savedata& save) {
     return toSaveJson(save).dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
 }
 
-Savedata JsonSaver::DeserializeObject(std::string_view json) {
+Savedata JsonSaver::DeserializeObject(std::string_view json, SaveMends* mends) {
     const ReadJson document = ReadJson::parse(json);
+    expectSaved(document.is_object(), "the save", "a record");
+    // Every save writes them. Read as their defaults, they would be a game that lost its gold, its stages or its
+    // guides, and the next save would write that over the player's file.
+    expectProgress(document, "m_playerStatue", kPlayerProgress);
+    expectProgress(document, "m_gameInfo", kGameProgress);
     Savedata save;
-    fromSaveJson(document, save, "the save");
-    // Every save writes it. Read as its defaults, it would be a game that lost all its gold and diamonds.
-    if (!document.contains("m_playerStatue")) {
-        throw std::runtime_error("the save has no m_playerStatue");
-    }
+    MissingKeys missing(mends);
+    fromSaveJson(document, save, "the save", missing);
     return save;
 }
 
