@@ -187,6 +187,7 @@ private:
     bool m_activeSelf = true;
     bool m_active = false;
     bool m_doomed = false;
+    bool m_listedByTag = false; ///< The world's list of tagged nodes holds it.
 };
 
 } // namespace engine

@@ -26,7 +26,9 @@ struct World::State {
     std::vector<Handle<Component>> stepped;
     std::vector<Handle<Component>> doomedComponents;
     std::vector<Handle<Node>> doomedNodes;
+    /// In the order in which they were first tagged; gone ones are swept out as the list doubles.
     std::vector<Handle<Node>> tagged;
+    std::size_t taggedSweepAt = 0;
     std::vector<Handle<Node>> kept;
 
     std::string sceneName;
@@ -249,10 +251,18 @@ const std::vector<Node*>& World::roots() const {
 }
 
 void World::retag(Node& node) {
-    std::erase_if(m_state->tagged, [&](const Handle<Node>& other) { return !other || other == &node; });
-    if (!node.tag().empty()) {
-        m_state->tagged.emplace_back(node);
+    // A search compares the tag that a node has at that moment, so a node is listed once, whatever tags it takes
+    // later. Searching the list here would make a panel of many labelled rows cost the square of its rows.
+    if (node.m_listedByTag || node.tag().empty()) {
+        return;
     }
+    auto& tagged = m_state->tagged;
+    if (tagged.size() >= m_state->taggedSweepAt) {
+        std::erase_if(tagged, [](const Handle<Node>& other) { return !other; });
+        m_state->taggedSweepAt = std::max<std::size_t>(2 * tagged.size(), 64);
+    }
+    tagged.emplace_back(node);
+    node.m_listedByTag = true;
 }
 
 Node* World::findTagged(std::string_view tag) const {

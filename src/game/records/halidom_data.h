@@ -31,6 +31,9 @@ struct HadebrisData {
     int m_HaType = 0;
 };
 
+/// A timed halidom lends its halidom's skill at this level.
+inline constexpr int kLentHalidomLevel = 1;
+
 struct TimeHalidomData {
     int m_HalidomID = 0;
     int m_SkillID = 0;

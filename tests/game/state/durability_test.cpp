@@ -1,5 +1,8 @@
 // Whatever happens to the process or the disk, the last good save stays.
 #include "engine/base/durable_file.h"
+#include "game/heroes/carriers/hero_holy.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_manager.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/mended_copies.h"
@@ -20,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -268,6 +272,20 @@ TEST_F(DurabilityInPlay, WhatALoadMendsIsSavedSoThatTheNextStartTakesIt) {
         EXPECT_EQ(std::ranges::count_if(state.m_AllHeroList, [](const auto& hero) { return hero->isInParty(); }),
                   std::ssize(state.m_FightHeroIndexList));
         EXPECT_EQ(state.m_iCurLevel, saved.at("/m_playerStatue/m_iCurLevel"_json_pointer));
+    }
+}
+
+// The fight runs what the heroes' slots say, so a halidom that the load drops must take its slot with it.
+TEST_F(DurabilityInPlay, AHalidomThatTheLoadDropsNoLongerRunsOnTheField) {
+    const auto fixtures = mendableSaves();
+    start({.statePatch = std::ranges::find(fixtures, "unknown dressed halidoms", &MendableSave::what)->patch.dump()});
+    play("wait 1");
+    for (const int id : {101, 102}) {
+        std::vector<int> running;
+        for (const SkillCfgData& skill : HeroManager::Instance().GetUsingHeroByID(id)->m_Holy->m_UpdateSkills) {
+            running.push_back(skill.m_iSkillID);
+        }
+        EXPECT_EQ(running, std::vector<int>{50003}) << id;
     }
 }
 

@@ -53,6 +53,27 @@ inline std::vector<MendableSave> mendableSaves() {
     };
     const auto remove = [](const std::string& path) { return Json{{"op", "remove"}, {"path", path}}; };
     const Json mainProperty = {{"m_HeroPropID", 2}, {"m_HeroGeneraPer", 5}};
+    const auto rune = [](int id, int hero, int hole) {
+        return Json{{"m_RuneID", id}, {"m_SkillID", id},        {"m_iLv", 1},
+                    {"m_iMaxLv", 10}, {"m_iEquipHeroID", hero}, {"m_Index", hole}};
+    };
+    const auto halidomSlot = [](int skill, int level) { return Json{{"m_SkillID", skill}, {"m_SkiiLv", level}}; };
+    /// The slots that dressed halidoms put on every hero.
+    const auto onEveryHero = [&](const std::vector<Json>& slots) {
+        std::vector<Json> added;
+        for (int id = 101; id <= 110; ++id) {
+            for (const Json& slot : slots) {
+                added.push_back(add(hero(id, "/m_HalidomSkillList"), slot));
+            }
+        }
+        return added;
+    };
+    const auto joined = [](std::vector<Json> operations, const std::vector<Json>& more) {
+        operations.insert(operations.end(), more.begin(), more.end());
+        return operations;
+    };
+    const Json dressedTwin = {{"/m_HalidomdataList/2/m_biActive", true},
+                              {"/m_HalidomdataList/2/m_CurHadebrisDataCount", 3}};
 
     return {
         {"flags beside the list", save({101, 102}, {{hero(101, "/m_imHeroData/m_indexCount"), 4},
@@ -124,6 +145,41 @@ inline std::vector<MendableSave> mendableSaves() {
          save({101, 102}, {},
               {add("/m_listArtifactCacheData", {{"id", 7}}), add("/m_listTaskCacheData", {{"id", 7}}),
                add("/m_listAchievementCacheData", {{"id", 7}})})},
+        // Halidom 50003 is dressed; the unknown ones lend skills that the tables know.
+        {"unknown dressed halidoms",
+         save({101, 102}, dressedTwin,
+              joined({add("/m_HalidomdataList",
+                          {{"m_HalidomID", 59999}, {"m_CurLevel", 2}, {"m_biActive", true}, {"m_SkillID", 50001}}),
+                      add("/m_TimeHalidomDataList",
+                          {{"m_HalidomID", 59998}, {"m_SkillID", 50002}, {"IsActive", true}, {"m_CurTime", 600}})},
+                     onEveryHero({halidomSlot(50001, 2), halidomSlot(50002, 1), halidomSlot(50003, 1)})))},
+        {"repeated records",
+         save({101, 102}, {{"/m_gameInfo/m_Rune", 1}},
+              joined({add("/m_ItemDataList", {{"m_iItemID", 2002}, {"m_iItemNum", 4}}),
+                      add("/m_ItemDataList", {{"m_iItemID", 2002}, {"m_iItemNum", -1}}),
+                      add("/m_ItemBuff", {{"m_ItemID", 2003}, {"m_Iet", 101}, {"m_CoolDown", 100}}),
+                      add("/m_ItemBuff", {{"m_ItemID", 2003}, {"m_Iet", 101}, {"m_CoolDown", 50}}),
+                      add("/m_GuideList", "Guider"),
+                      add("/m_GuideList", "Guider"),
+                      add("/m_listArtifactCacheData", {{"id", 400001}, {"level", 9}}),
+                      add("/m_listTaskCacheData", {{"id", 900001}, {"rateOfProgress", "9"}}),
+                      add("/m_listAchievementCacheData", {{"id", 800101}, {"isUnderway", 2}}),
+                      add("/m_HalidomdataList",
+                          {{"m_HalidomID", 50001}, {"m_CurLevel", 3}, {"m_biActive", true}, {"m_SkillID", 50001}}),
+                      add("/m_TimeHalidomDataList",
+                          {{"m_HalidomID", 50003}, {"m_SkillID", 50003}, {"IsActive", true}, {"m_CurTime", 600}}),
+                      add("/m_TimeHalidomDataList",
+                          {{"m_HalidomID", 50003}, {"m_SkillID", 50003}, {"IsActive", true}, {"m_CurTime", 300}}),
+                      add(hero(101, "/m_HeroSkillDataList"), {{"m_SkillID", 10101}, {"m_ilv", 5}}),
+                      add(hero(101, "/m_EquSaveDataList"), {{"m_EquID", 101001}, {"m_StartLv", 1}, {"m_HeroID", 101}}),
+                      add(hero(101, "/m_EquSaveDataList"), {{"m_EquID", 101001}, {"m_StartLv", 3}, {"m_HeroID", 101}}),
+                      add("/m_RuneDataList", rune(60001, 101, 1)),
+                      add("/m_RuneDataList", rune(60002, 101, 1)),
+                      add("/m_RuneDataList", rune(60001, 0, 0)),
+                      add("/m_RuneDataList", rune(60001, 0, 0)),
+                      add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60001}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
+                      add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}})},
+                     onEveryHero({halidomSlot(50001, 3), halidomSlot(50003, 1), halidomSlot(50003, 1)})))},
     };
 }
 

@@ -416,6 +416,63 @@ TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
     EXPECT_EQ(document().at("/m_ItemBuff/0/m_Iet"_json_pointer), static_cast<int>(ItemEffectType::MoreGold));
 }
 
+TEST_F(MendedSave, ADressedHalidomThatIsDroppedTakesItsSkillOffEveryHero) {
+    EXPECT_THAT(load("unknown dressed halidoms"), HasSubstr("skill 50001 at level 2 off the heroes"));
+    for (const auto& hero : playerCache().m_AllHeroList) {
+        EXPECT_THAT(hero->m_HalidonSkillList,
+                    ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 50003))))
+            << hero->id();
+    }
+    expectTheNextSaveLoads();
+}
+
+TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
+    const std::string log = load("repeated records");
+    for (const char* logged :
+         {"item 2002 of the 3", "running buff of item 2003 of the 2", "guide Guider of the 2",
+          "artifact 400001 of the 2", "task 900001 of the 2", "achievement 800101 of the 2", "halidom 50001 of the 2",
+          "timed halidom 50003 of the 2", "skill 10101 of hero 101 of the 2", "equipment 101001 of hero 101 of the 2",
+          "rune skill in hole 1 of hero 101 of the 2"}) {
+        EXPECT_THAT(log, HasSubstr(fmt::format("Kept one {} that the save held", logged)));
+    }
+    EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101"));
+
+    // What stays of each: the first record, with an item's stock added up and the higher star of a piece of equipment.
+    const Json saved = document();
+    const std::tuple<const char*, const char*, int, const char*, Json> kept[] = {
+        {"/m_ItemDataList", "m_iItemID", 2002, "m_iItemNum", 7},
+        {"/m_ItemBuff", "m_ItemID", 2003, "m_CoolDown", 100},
+        {"/m_HalidomdataList", "m_HalidomID", 50001, "m_biActive", false},
+        {"/m_TimeHalidomDataList", "m_HalidomID", 50003, "m_CurTime", 600},
+        {"/m_HeroSaveDataList/0/m_HeroSkillDataList", "m_SkillID", 10101, "m_ilv", 1},
+        {"/m_HeroSaveDataList/0/m_EquSaveDataList", "m_EquID", 101001, "m_StartLv", 3},
+        {"/m_RuneDataList", "m_iEquipHeroID", 101, "m_RuneID", 60001},
+        {"/m_HeroSaveDataList/0/m_RuneSkillList", "m_Index", 1, "m_SkillID", 60001},
+    };
+    for (const auto& [list, key, id, field, value] : kept) {
+        SCOPED_TRACE(list);
+        std::vector<Json> values;
+        for (const Json& record : saved.at(Json::json_pointer(list))) {
+            if (record.at(key) == id) {
+                values.push_back(record.at(field));
+            }
+        }
+        EXPECT_THAT(values, ElementsAre(value));
+    }
+    EXPECT_EQ(saved.at("/m_GuideList"_json_pointer), Json::array({"Guider"}));
+    // Free runes are pieces of their own, however alike.
+    EXPECT_EQ(std::ranges::count(saved.at("/m_RuneDataList"_json_pointer), 0,
+                                 [](const Json& rune) { return rune.at("m_iEquipHeroID").get<int>(); }),
+              2);
+    // The dropped halidoms took their skills: the level-3 slot of the repeat, and one of the two lent slots.
+    for (const auto& hero : playerCache().m_AllHeroList) {
+        EXPECT_THAT(hero->m_HalidonSkillList,
+                    ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 50003))))
+            << hero->id();
+    }
+    expectTheNextSaveLoads();
+}
+
 TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
     // A link that leads nowhere cannot be read even by root, and a rename would replace it.
     std::filesystem::remove(GameDateManager::savePath());

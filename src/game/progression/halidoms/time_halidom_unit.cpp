@@ -11,11 +11,6 @@
 #include <algorithm>
 
 namespace game {
-namespace {
-
-constexpr int kLentLevel = 1;
-
-} // namespace
 
 REGISTER_COMPONENT(TimeHalidomUnit);
 
@@ -39,7 +34,7 @@ void TimeHalidomUnit::SetTimeData(std::shared_ptr<TimeHalidomData> record, Halid
 void TimeHalidomUnit::showTexts() {
     const int id = m_TimeHalidomData->m_HalidomID;
     setText(node(), "Name", progression::textsOf(id).m_Name);
-    setText(node(), "Desc", progression::describe(SkillCarrier::Holy, id, kLentLevel));
+    setText(node(), "Desc", progression::describe(SkillCarrier::Holy, id, kLentHalidomLevel));
 }
 
 void TimeHalidomUnit::DressBtnLinsten() {
@@ -47,7 +42,7 @@ void TimeHalidomUnit::DressBtnLinsten() {
         return;
     }
     m_TimeHalidomData->IsActive = true;
-    progression::addHalidomSlot(m_TimeHalidomData->m_SkillID, kLentLevel);
+    progression::addHalidomSlot(m_TimeHalidomData->m_SkillID, kLentHalidomLevel);
     CoolDown();
 }
 
@@ -70,7 +65,7 @@ void TimeHalidomUnit::expire() {
 }
 
 void TimeHalidomUnit::RemoveSkill() {
-    progression::removeHalidomSlot(m_TimeHalidomData->m_SkillID, kLentLevel);
+    progression::removeHalidomSlot(m_TimeHalidomData->m_SkillID, kLentHalidomLevel);
 }
 
 } // namespace game

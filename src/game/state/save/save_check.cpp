@@ -1,6 +1,7 @@
 #include "game/state/save/save_check.h"
 
 #include "game/state/save/save_mends.h"
+#include "game/state/save/save_repeats.h"
 
 #include "engine/base/log.h"
 #include "game/config/gear_tables.h"
@@ -196,6 +197,31 @@ void dropUnknownRunes(Savedata& save, SaveMends& mends) {
     });
 }
 
+/// A dressed halidom takes the skill that it lent the heroes with it, a timed one the skill at the level it lends.
+void dropUnknownHalidoms(Savedata& save, SaveMends& mends) {
+    const auto isHalidom = [](int id) {
+        return findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, id) != nullptr;
+    };
+    std::vector<LentHalidomSkill> lost;
+    for (const auto& halidom : save.m_HalidomdataList) {
+        if (halidom->m_biActive && !isHalidom(halidom->m_HalidomID)) {
+            lost.push_back({halidom->m_SkillID, halidom->m_CurLevel});
+        }
+    }
+    for (const auto& timed : save.m_TimeHalidomDataList) {
+        if (timed->IsActive && !isHalidom(timed->m_HalidomID)) {
+            lost.push_back({timed->m_SkillID, kLentHalidomLevel});
+        }
+    }
+    dropUnknown(
+        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; }, isHalidom,
+        mends);
+    dropUnknown(
+        save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
+        isHalidom, mends);
+    takeHalidomSkills(save, lost, mends);
+}
+
 /// A restored buff runs as its item's effect and ends as the effect of the item that the save names: an item that no
 /// table knows would show a buff that does nothing and, at its end, end another one.
 void checkSavedBuffs(std::vector<std::shared_ptr<ItemBuffCache>>& buffs, SaveMends& mends) {
@@ -274,6 +300,7 @@ void clampAmounts(Savedata& save, SaveMends& mends) {
 } // namespace
 
 void checkSave(Savedata& save, SaveMends& mends) {
+    mergeRepeats(save, mends);
     checkSavedHeroes(save, mends);
     clampAmounts(save, mends);
     expectLevel("stage", save.m_playerStatue.m_iCurLevel, 0, kHighestStage);
@@ -289,15 +316,7 @@ void checkSave(Savedata& save, SaveMends& mends) {
     for (const auto& rune : save.m_RuneDataList) {
         expectLevel("rune level", rune->m_iLv);
     }
-    const auto isHalidom = [](int id) {
-        return findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, id) != nullptr;
-    };
-    dropUnknown(
-        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; }, isHalidom,
-        mends);
-    dropUnknown(
-        save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
-        isHalidom, mends);
+    dropUnknownHalidoms(save, mends);
     for (const auto& halidom : save.m_HalidomdataList) {
         expectLevel("halidom level", halidom->m_CurLevel);
     }

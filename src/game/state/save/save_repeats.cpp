@@ -1,0 +1,164 @@
+#include "game/state/save/save_repeats.h"
+
+#include "game/state/save/save_mends.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <unordered_map>
+
+namespace game {
+namespace {
+
+/// Keeps the first record of each key, in the list's order, and folds each later one into it. A key held more than
+/// once is noted once, with its count, so that a save of a million copies logs one line.
+template <class Record, class KeyOf, class Fold>
+void keepOneOfEach(std::vector<Record>& records, std::string_view what, std::string_view owner, KeyOf keyOf, Fold fold,
+                   SaveMends& mends) {
+    using Key = std::decay_t<std::invoke_result_t<KeyOf, const Record&>>;
+    struct Kept {
+        std::size_t index;
+        int copies;
+    };
+    std::unordered_map<Key, Kept> kept;
+    std::vector<Record> ones;
+    for (Record& record : records) {
+        const auto [found, isNew] = kept.try_emplace(keyOf(record), Kept{ones.size(), 1});
+        if (isNew) {
+            ones.push_back(std::move(record));
+        } else {
+            ++found->second.copies;
+            fold(ones[found->second.index], record);
+        }
+    }
+    const bool repeated = ones.size() != records.size();
+    records = std::move(ones);
+    if (!repeated) {
+        return;
+    }
+    for (const Record& record : records) {
+        if (const Kept& entry = kept.at(keyOf(record)); entry.copies > 1) {
+            mends.note(fmt::format("repeated {}", what), fmt::format("Kept one {} {}{} of the {} that the save held",
+                                                                     what, keyOf(record), owner, entry.copies));
+        }
+    }
+}
+
+template <class Record, class KeyOf>
+void keepFirstOfEach(std::vector<Record>& records, std::string_view what, KeyOf keyOf, SaveMends& mends,
+                     std::string_view owner = "") {
+    keepOneOfEach(
+        records, what, owner, keyOf, [](const Record&, const Record&) {}, mends);
+}
+
+/// Copies of an item are stock that the bag would show row by row, so the player keeps all of it.
+void addStock(ItemData& kept, const ItemData& repeat) {
+    const std::int64_t sum = std::int64_t{std::max(kept.m_iItemNum, 0)} + std::max(repeat.m_iItemNum, 0);
+    kept.m_iItemNum = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+/// A hero holds one rune in each hole, and the hole shows the first rune that the list names. Free runes are pieces of
+/// their own, however alike.
+void keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, SaveMends& mends) {
+    std::map<std::pair<int, int>, int> worn;
+    std::erase_if(runes, [&](const std::shared_ptr<RuneData>& rune) {
+        return rune->m_iEquipHeroID != 0 && ++worn[{rune->m_iEquipHeroID, rune->m_Index}] > 1;
+    });
+    for (const auto& [hole, runesInIt] : worn) {
+        if (runesInIt > 1) {
+            mends.note("repeated rune", fmt::format("Kept the first of the {} runes in hole {} of hero {}", runesInIt,
+                                                    hole.second, hole.first));
+        }
+    }
+}
+
+void mergeHeroRepeats(HeroSaveData& hero, SaveMends& mends) {
+    const std::string owner = fmt::format(" of hero {}", hero.m_imHeroData.m_iHeroID);
+    keepFirstOfEach(
+        hero.m_HeroSkillDataList, "skill", [](const SkillSaveData& skill) { return skill.m_SkillID; }, mends, owner);
+    keepOneOfEach(
+        hero.m_EquSaveDataList, "equipment", owner, [](const EquSavedata& item) { return item.m_EquID; },
+        [](EquSavedata& kept, const EquSavedata& repeat) {
+            kept.m_StartLv = std::max(kept.m_StartLv, repeat.m_StartLv);
+        },
+        mends);
+    // The legend skill of the rune in each hole.
+    keepFirstOfEach(
+        hero.m_RuneSkillList, "rune skill in hole", [](const auto& slot) { return slot->m_Index; }, mends, owner);
+}
+
+} // namespace
+
+void takeHalidomSkills(Savedata& save, const std::vector<LentHalidomSkill>& lost, SaveMends& mends) {
+    std::map<std::pair<int, int>, int> toTake;
+    for (const LentHalidomSkill& skill : lost) {
+        ++toTake[{skill.skillId, skill.level}];
+    }
+    std::map<std::pair<int, int>, int> taken;
+    for (HeroSaveData& hero : save.m_HeroSaveDataList) {
+        auto left = toTake;
+        std::erase_if(hero.m_HalidomSkillList, [&](const auto& slot) {
+            const std::pair key{slot->m_SkillID, slot->m_SkiiLv};
+            const auto found = left.find(key);
+            if (found == left.end() || found->second == 0) {
+                return false;
+            }
+            --found->second;
+            ++taken[key];
+            return true;
+        });
+    }
+    for (const auto& [skill, slots] : taken) {
+        mends.note("halidom skill",
+                   fmt::format("Took {} slots of skill {} at level {} off the heroes, since the halidom "
+                               "that lent them is gone",
+                               slots, skill.first, skill.second));
+    }
+}
+
+void mergeRepeats(Savedata& save, SaveMends& mends) {
+    keepOneOfEach(
+        save.m_ItemDataList, "item", "", [](const auto& item) { return item->m_iItemID; },
+        [](const auto& kept, const auto& repeat) { addStock(*kept, *repeat); }, mends);
+    keepFirstOfEach(
+        save.m_ItemBuff, "running buff of item", [](const auto& buff) { return buff->m_ItemID; }, mends);
+    keepFirstOfEach(
+        save.m_GuideList, "guide", [](const std::string& name) { return name; }, mends);
+    keepFirstOfEach(
+        save.m_listArtifactCacheData, "artifact", [](const ArtifactCacheData& saved) { return saved.id; }, mends);
+    keepFirstOfEach(
+        save.m_listTaskCacheData, "task", [](const TaskCacheData& saved) { return saved.id; }, mends);
+    keepFirstOfEach(
+        save.m_listAchievementCacheData, "achievement", [](const AchievementCacheData& saved) { return saved.id; },
+        mends);
+
+    // A halidom that goes takes the skill that it lent the heroes while it was dressed.
+    std::vector<LentHalidomSkill> lost;
+    keepOneOfEach(
+        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; },
+        [&](const auto&, const auto& repeat) {
+            if (repeat->m_biActive) {
+                lost.push_back({repeat->m_SkillID, repeat->m_CurLevel});
+            }
+        },
+        mends);
+    keepOneOfEach(
+        save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
+        [&](const auto&, const auto& repeat) {
+            if (repeat->IsActive) {
+                lost.push_back({repeat->m_SkillID, kLentHalidomLevel});
+            }
+        },
+        mends);
+    takeHalidomSkills(save, lost, mends);
+
+    keepOneRuneInEachHole(save.m_RuneDataList, mends);
+    for (HeroSaveData& hero : save.m_HeroSaveDataList) {
+        mergeHeroRepeats(hero, mends);
+    }
+}
+
+} // namespace game
