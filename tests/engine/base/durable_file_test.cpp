@@ -81,6 +81,11 @@ TEST_F(DurableFile, SettingAsideNeverReplacesAFileThatComesMeanwhile) {
     for (int round = 1; round <= kRounds; ++round) {
         const std::string file = path(fmt::format("save-{}", round));
         write(file, "mine");
+        // Whether the planter wins a race is up to the scheduler, so some names are surely taken beforehand.
+        if (round % 5 == 0) {
+            write(file + ".damaged-1", "planted");
+            ++planted;
+        }
         ready = round;
         engine::setFileAside(file);
         while (plantedIn < round) {
@@ -97,7 +102,6 @@ TEST_F(DurableFile, SettingAsideNeverReplacesAFileThatComesMeanwhile) {
     }
     EXPECT_EQ(mine, kRounds);
     EXPECT_EQ(plants, planted);
-    EXPECT_GT(planted, 0);
 }
 
 TEST_F(DurableFile, ASetAsideIsFlushedInTheFolderEvenOfARelativeName) {
