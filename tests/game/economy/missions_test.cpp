@@ -141,6 +141,14 @@ TEST_F(Missions, OnlyTheTasksThatAGameStartsWithPresentThemselves) {
     play("wait 1\n hidden UIPopupPanel\n shown GamePanel/Bubbles/taskPopup");
 }
 
+TEST_F(Missions, WaitingTasksLetADialogBeReadFirst) {
+    playerCache().m_HistoryLevel = TaskManager::Instance().m_listTaskData.at(0)->site;
+    UIEventMessage::BroadcastEvent(UIEvent::UI_Task, false);
+    showShortageTip("TipsDiamond");
+    *PopupManager::m_bIsTempTaskCount = true;
+    play("wait 1\n hidden UIPopupPanel\n tap UITipsPanel/Window/ConfirmBtn\n until UIPopupPanel 1");
+}
+
 TEST_F(Missions, EveryTaskAndAchievementFitsItsRowAndItsPopupInBothLanguages) {
     for (const char* locale : {"zh_CN", "en_US"}) {
         startIn(locale);
