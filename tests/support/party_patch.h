@@ -8,6 +8,18 @@
 
 namespace support {
 
+/// For "/m_listTaskCacheData": every task claimed, as by a player who took each when it came, so that none is
+/// waiting to present itself at the start.
+inline nlohmann::json claimedTasks() {
+    constexpr int kFirstTask = 900001;
+    constexpr int kTasks = 64;
+    nlohmann::json tasks = nlohmann::json::array();
+    for (int id = kFirstTask; id < kFirstTask + kTasks; ++id) {
+        tasks.push_back({{"id", id}, {"rateOfProgress", "2"}, {"IsGetAward", "1"}});
+    }
+    return tasks;
+}
+
 /// A patch for `Options::statePatch`; `more` holds further values by JSON Pointer.
 inline std::string partyPatch(const std::vector<int>& party, const nlohmann::json& more = nlohmann::json::object()) {
     constexpr int kFirstHero = 101;

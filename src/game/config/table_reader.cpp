@@ -128,10 +128,11 @@ TableFile::TableFile(const std::string& path, std::string_view root, TableSource
         source == TableSource::DownloadIfAny ? readDownloadedTable(path) : std::nullopt;
     document.text = download ? std::move(*download) : engine::resources().text(path);
 
-    // Comments are kept so that they can be refused; a cell of one blank is not a null cell.
+    // Comments are kept so that they can be refused, and blank text so that a cell keeps all of its text: a cell of
+    // one blank is not a null cell, and the blank between two nested elements belongs to the value.
     const pugi::xml_parse_result parsed = document.xml.load_buffer(
-        document.text.data(), document.text.size(),
-        pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+        document.text.data(), document.text.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata,
+        pugi::encoding_utf8);
     if (!parsed) {
         throw document.errorAt(parsed.offset, parsed.description());
     }

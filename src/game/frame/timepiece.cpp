@@ -150,7 +150,8 @@ void Timepiece::UpdateTime() {
     EndEvent();
     if (m_bLoop) {
         rewind();
-    } else if (m_starts == startsBefore) { // unless a handler started it again
+    } else if (m_starts == startsBefore) {
+        // A handler that started it again wants another run, which stopping it now would undo without a word.
         StopTimePiece();
     }
 }

@@ -31,7 +31,8 @@ public:
     static Ptr create(const engine::Object& owner, float time, std::string flag, bool loop = false,
                       bool ignorTimescale = true, TimeType timeType = TimeType::perpetual, float executeTime = 1);
 
-    /// Runs the timer from its beginning, also when it is already running. Accepts null.
+    /// Runs the timer from its beginning, also when it is already running: then it is rewound where it stands, since
+    /// a timer that stood twice in the running list would run twice a frame and end twice. Accepts null.
     static Ptr StartTimePiece(Ptr timer);
     static Ptr AddTimeStartTimePiece(const engine::Object& owner, float time, std::string flag, bool loop,
                                      bool ignorTimescale, TimeType timeType, float executeTime);

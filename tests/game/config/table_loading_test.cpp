@@ -140,12 +140,14 @@ TEST_F(TableLoading, ACellIsAllOfItsTextNestedOrNot) {
     CfgItem::Instance().LoadItemConfigDataOnXml(table(R"(<ItemData>
         <Row m_iItemID="1"><m_iItemNum>1<!-- a note -->2</m_iItemNum><m_ItemName>Gold <b>rush</b></m_ItemName></Row>
         <Row m_iItemID="2"><m_iItemNum><![CDATA[3]]>4</m_iItemNum><m_ItemName> </m_ItemName></Row>
+        <Row m_iItemID="3"><m_iItemNum>5</m_iItemNum><m_ItemName><b>Gold</b> <i>rush</i>
+</m_ItemName></Row>
     </ItemData>)"));
     const struct {
         int id;
         int count;
         const char* name;
-    } cases[] = {{1, 12, "Gold rush"}, {2, 34, " "}};
+    } cases[] = {{1, 12, "Gold rush"}, {2, 34, " "}, {3, 5, "Gold rush\n"}};
     for (const auto& [id, count, name] : cases) {
         const auto item = CfgItem::Instance().GetItemData(id);
         EXPECT_EQ(item->m_iItemNum, count) << id;

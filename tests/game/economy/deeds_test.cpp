@@ -20,8 +20,8 @@ protected:
     void SetUp() override {}
 
     /// Rich, and with every feature introduced, so that no guide or hint interrupts.
-    void startAtStage(int stage, const std::vector<int>& party) {
-        nlohmann::json more{{"/m_playerStatue/m_iCurLevel", stage}, {"/m_gameInfo/m_HistoryLevel", stage}};
+    void startAtStage(int stage, const std::vector<int>& party, nlohmann::json more = nlohmann::json::object()) {
+        more.update({{"/m_playerStatue/m_iCurLevel", stage}, {"/m_gameInfo/m_HistoryLevel", stage}});
         for (const char* balance : {"m_fCurGold", "m_iCurDiamond", "m_fCurYeDiamon", "m_fCurPurDiamon"}) {
             more[std::string("/m_playerStatue/") + balance] = 1e12;
         }
@@ -78,7 +78,7 @@ TEST_F(Deeds, ClearingAStageIsCountedReportedAndRanked) {
 }
 
 TEST_F(Deeds, PurchasesItemsAndAdvertsAreReported) {
-    startAtStage(50, {});
+    startAtStage(50, {}, {{"/m_listTaskCacheData", support::claimedTasks()}});
     GameDateManager::Instance().GetItemDataList(2002)->m_iItemNum = 1;
     play(R"(tap GamePanel/GS_Fight/FightBtn
             wait 1
@@ -105,7 +105,7 @@ TEST_F(Deeds, PurchasesItemsAndAdvertsAreReported) {
 }
 
 TEST_F(Deeds, APrestigeIsCountedAndReportedWithTheStageItLeft) {
-    startAtStage(120, {101});
+    startAtStage(120, {101}, {{"/m_listTaskCacheData", support::claimedTasks()}});
     play("tap GamePanel/Ctr/MenuBtn\n wait 1\n tap GamePanel/Ctr/Menus/ReinBtn\n tap PromotionPanel/ConfirmBtn");
     EXPECT_EQ(counters().iRelife, 1);
     auto events = takeEvents();

@@ -125,6 +125,30 @@ TEST_F(Missions, WaitingTasksPresentThemselvesUntilTheLastIsClaimed) {
     play("wait 1\n hidden UIPopupPanel");
 }
 
+TEST_F(Missions, OnlyTheTasksThatAGameStartsWithPresentThemselves) {
+    const int secondSite = TaskManager::Instance().m_listTaskData.at(1)->site;
+    start({.statePatch = support::partyPatch({}, {{"/m_gameInfo/m_HistoryLevel", secondSite}})});
+    for (const std::size_t task : {0U, 1U}) {
+        play("until UIPopupPanel 1\n tap UIPopupPanel/BG");
+        EXPECT_TRUE(isClaimed(*TaskManager::Instance().m_listTaskData.at(task))) << task;
+    }
+    play("wait 1\n hidden UIPopupPanel");
+
+    start({.statePatch = support::partyPatch({})});
+    play("wait 1");
+    playerCache().m_HistoryLevel = secondSite;
+    UIEventMessage::BroadcastEvent(UIEvent::UI_Task, false);
+    play("wait 1\n hidden UIPopupPanel\n shown GamePanel/Bubbles/taskPopup");
+}
+
+TEST_F(Missions, WaitingTasksLetADialogBeReadFirst) {
+    playerCache().m_HistoryLevel = TaskManager::Instance().m_listTaskData.at(0)->site;
+    UIEventMessage::BroadcastEvent(UIEvent::UI_Task, false);
+    showShortageTip("TipsDiamond");
+    *PopupManager::m_bIsTempTaskCount = true;
+    play("wait 1\n hidden UIPopupPanel\n tap UITipsPanel/Window/ConfirmBtn\n until UIPopupPanel 1");
+}
+
 TEST_F(Missions, EveryTaskAndAchievementFitsItsRowAndItsPopupInBothLanguages) {
     for (const char* locale : {"zh_CN", "en_US"}) {
         startIn(locale);

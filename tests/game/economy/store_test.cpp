@@ -238,6 +238,10 @@ TEST_F(Store, HolyOffersSurviveARestartUnlessOneHasLostItsRow) {
     openHolyStore();
     buy(HolyType::Spar);
     const std::vector<int> before = offers();
+    // The tasks of the stages that the holy store needs are taken, so that none presents itself at the restart.
+    for (const auto& task : TaskManager::Instance().m_listTaskData) {
+        task->IsGetAward = "1";
+    }
     start();
     openHolyStore();
     EXPECT_EQ(offers(), before);

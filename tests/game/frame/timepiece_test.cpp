@@ -68,6 +68,22 @@ TEST_F(Timers, ALoopRunsUntilItsOwnerIsDestroyed) {
     EXPECT_FALSE(Timepiece::ExistOfTimer(timer));
 }
 
+TEST_F(Timers, StartingARunningTimerRewindsItAndItStillRunsOnceAFrame) {
+    const auto timer = start(2, "twice");
+    int updates = 0;
+    timer->AddUpdateEvent(&screen, [&](float) { ++updates; });
+    run(1);
+    Timepiece::StartTimePiece(timer);
+    updates = 0;
+
+    run(1.5f);
+    EXPECT_EQ(updates, 24);
+    EXPECT_EQ(screen.ends, 0);
+    run(1);
+    EXPECT_EQ(screen.ends, 1);
+    EXPECT_FALSE(Timepiece::ExistOfTimer(timer));
+}
+
 TEST_F(Timers, ACompletionHandlerCanStartItsTimerAgain) {
     const auto timer = start(1, "again");
     timer->AddCompleteEvent(&screen, [] { Timepiece::StartTimePiece(Timepiece::GetTimepiece("again")); });

@@ -222,14 +222,37 @@ TEST_F(HeroBookTest, ARuneUpgradeNeedsMoreThanItsPriceAndReachesTheFight) {
     EXPECT_TRUE(fighter().m_Legend->m_UpdateSkills.empty());
 }
 
-TEST_F(HeroBookTest, ARuneAtItsLastLevelOffersNoUpgradeInEitherPanel) {
+TEST_F(HeroBookTest, AFreeRuneKeepsItsUpgradeButtonUntilTheNextSelectionAfterItsLastLevel) {
+    const std::string upgrade = "RunePanel/Window/Detail/UpBtn";
     RuneData& rune = *playerCache().m_RuneDataList[2];
     rune.m_iLv = rune.m_iMaxLv - 1;
     openBook("ToggleRune");
     tap(kRuneHole + "1");
     tap(kRuneCell + "[2]");
-    tap("RunePanel/Window/Detail/UpBtn");
+    tap(upgrade);
     ASSERT_EQ(rune.m_iLv, rune.m_iMaxLv);
+    EXPECT_TRUE(shown(upgrade));
+    EXPECT_TRUE(shown("RunePanel/Window/Detail/Max"));
+
+    // Still there after a closing, and a tap on it changes nothing.
+    tap("RunePanel/Window/CloseBtn");
+    tap(kRuneHole + "1");
+    playerCache().m_fCurYeDiamon = 1e6f;
+    tap(upgrade);
+    EXPECT_EQ(rune.m_iLv, rune.m_iMaxLv);
+    EXPECT_EQ(playerCache().m_fCurYeDiamon, 1e6f);
+
+    tap(kRuneCell + "[1]");
+    tap(kRuneCell + "[2]");
+    EXPECT_FALSE(shown(upgrade));
+}
+
+TEST_F(HeroBookTest, ARuneAtItsLastLevelOffersNoUpgradeInEitherPanel) {
+    RuneData& rune = *playerCache().m_RuneDataList[2];
+    rune.m_iLv = rune.m_iMaxLv;
+    openBook("ToggleRune");
+    tap(kRuneHole + "1");
+    tap(kRuneCell + "[2]");
 
     playerCache().m_fCurYeDiamon = 0;
     for (const std::string panel : {"RunePanel", "RuneInfoPanel"}) {

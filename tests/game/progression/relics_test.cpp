@@ -154,14 +154,19 @@ TEST_F(RelicsTest, TheBellBansEverySkillThroughARestartAndAThaw) {
 }
 
 TEST_F(RelicsTest, ATaskUnlocksItsArtifactAndTheGuideEquipsIt) {
-    const auto task = *std::ranges::find(TaskManager::Instance().m_listTaskData, TaskType::artifact, &TaskData::type);
-    const int id = std::stoi(task->itemID);
-    const std::string stage = std::to_string(task->site);
-    task->IsGetAward = "0";
-    playerCache().m_HistoryLevel = std::max(playerCache().m_HistoryLevel, task->site);
+    const auto artifactTask = [] {
+        return *std::ranges::find(TaskManager::Instance().m_listTaskData, TaskType::artifact, &TaskData::type);
+    };
+    const int id = std::stoi(artifactTask()->itemID);
+    const std::string stage = std::to_string(artifactTask()->site);
     CfgArtifact::Instance().find(id)->m_deblocking = false;
     std::erase(playerCache().m_GuideList, "ArtGuide");
     restart();
+    // Claimable only from now on, so that it waits in its bubble.
+    const auto task = artifactTask();
+    task->IsGetAward = "0";
+    playerCache().m_HistoryLevel = std::max(playerCache().m_HistoryLevel, task->site);
+    UIEventMessage::BroadcastEvent(UIEvent::UI_Task, false);
     openBag("AlcTog");
     EXPECT_NE(text(kArtifact + "1/Lock/Text").find(stage), std::string::npos);
     EXPECT_FALSE(playtest::canTap(playtest::shownElement(kArtifact + "1/BuyBtn")));

@@ -190,7 +190,7 @@ TEST_F(Menus, DeletingTheSaveAsksFirstAndEveryOtherAnswerKeepsIt) {
         std::ifstream file(GameDateManager::savePath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
-    startAt(12);
+    startAt(12, {{"/m_listTaskCacheData", support::claimedTasks()}});
     GameDateManager::Instance().Save();
     const std::string saved = saveFile();
     ASSERT_FALSE(saved.empty());
@@ -219,7 +219,7 @@ TEST_F(Menus, TheGameAfterADeletedSaveInheritsNoCameraLockAndNoLoweredSound) {
     play("until Guide/Step/GuideBtn");
     const auto atFirst = held();
 
-    startAt(7);
+    startAt(7, {{"/m_listTaskCacheData", support::claimedTasks()}});
     play("tap GamePanel/GS_Fight/FightBtn");
     showPanel(UIPanelID::ID_Setting);
     ASSERT_NE(held(), atFirst);

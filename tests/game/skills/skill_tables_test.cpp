@@ -89,6 +89,11 @@ TEST_F(SkillTables, ReadsWordsInAnyCaseAndNotesTheOnesItDoesNotKnow) {
     EXPECT_EQ(ignoredTableEntries().size(), 4U);
 }
 
+TEST_F(SkillTables, AValueIsAllTheTextInsideItsElementBlanksIncluded) {
+    load(row("m_iSkillID=4|m_strSkillName=<b>Frost</b> <i>bite</i>"));
+    EXPECT_EQ(fetch(4).m_strSkillName, "Frost bite");
+}
+
 TEST_F(SkillTables, AMalformedTableFailsAndNamesItsFile) {
     for (const std::string& rows :
          {row("m_iSkillID=null"), row("m_bIsClicktoUse=1"), row("m_fPercent=1,5"), row("m_iLv=99999999999"),

@@ -18,9 +18,10 @@ constexpr std::int64_t kFirstStart = playtest::Options{}.clock;
 
 class Restart : public support::GameTest {
 protected:
-    /// Every feature has been introduced, so that no guide or hint interrupts.
+    /// Every feature has been introduced and every task claimed, so that no guide, hint or task interrupts.
     void startAtStage(int stage, const std::vector<int>& party, nlohmann::json more = nlohmann::json::object()) {
         more.update({{"/m_playerStatue/m_iCurLevel", stage}, {"/m_gameInfo/m_HistoryLevel", stage}});
+        more["/m_listTaskCacheData"] = support::claimedTasks();
         for (const char* feature : {"m_Gem", "m_Rune", "m_Halidom", "m_Rein"}) {
             more[std::string("/m_gameInfo/") + feature] = 1;
         }

@@ -50,14 +50,19 @@ void PopupManager::onCreate() {
 }
 
 void PopupManager::onStart() {
+    // The battle screen has counted the tasks by now; those that come later wait in their bubble.
+    if (*m_iTaskAccomplishCount == 0) {
+        *m_bIsTempTaskCount = false;
+    }
     updateTreasure(false);
     callAfterReal(5, [this] { m_bIsAnima = true; });
 }
 
 void PopupManager::onUpdate() {
-    // It waits for a guide, and for whatever the popup shows now: a chest is spent from the moment it is shown.
+    // It waits for a guide, and for every dialog: what the popup shows now (a chest is spent from the moment it is
+    // shown), or a hint or an opened box that the player is reading.
     if (*m_bIsTempTaskCount && *m_iTaskAccomplishCount > 0 && !GameDateManager::Instance().IsGuideAction &&
-        !UIPanelManager::Instance().isShown(UIPanelID::ID_PopupPanel)) {
+        !UIPanelManager::Instance().showsDialog()) {
         openTask();
     }
 }

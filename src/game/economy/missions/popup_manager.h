@@ -18,8 +18,9 @@ public:
     /// Ready achievements in the order found. The popup claims the first.
     static inline engine::SceneLocal<std::deque<std::shared_ptr<AchievementData>>> m_achievementDatas;
 
-    /// Claimable tasks open their popup by themselves, until the last is claimed.
-    static inline engine::SceneLocal<bool> m_bIsTempTaskCount;
+    /// Claimable tasks open their popup by themselves, until the last is claimed. On at first, so that the tasks that a
+    /// game starts with are handed over without a search; the first frame turns it off when there are none.
+    static inline engine::SceneLocal<bool> m_bIsTempTaskCount{true};
     /// Runes were just unlocked; their hint turns this into `m_bIsTempTaskCount`.
     static inline engine::SceneLocal<bool> m_bIsPopupTaskAward;
     /// Halidoms were just unlocked; their hint shows the gift of debris.

@@ -137,6 +137,13 @@ bool UIPanelManager::isShown(UIPanelID id) const {
     return std::ranges::find(showedUIPanelDict, id) != showedUIPanelDict.end();
 }
 
+bool UIPanelManager::showsDialog() const {
+    return std::ranges::any_of(showedUIPanelDict, [this](UIPanelID id) {
+        const UIBasePanel* panel = getUIPanelFromShowedDict(id);
+        return panel && panel->showMode >= UIShowMode::M_Hint;
+    });
+}
+
 UIBasePanel* UIPanelManager::getUIPanelFromAllDict(UIPanelID id) const {
     const auto found = allUIPanelDict.find(id);
     return found == allUIPanelDict.end() ? nullptr : found->second.get();

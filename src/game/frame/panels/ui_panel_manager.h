@@ -25,6 +25,8 @@ public:
     void HideAllPanel();
 
     bool isShown(UIPanelID id) const;
+    /// Whether a panel of a layer above the screens is open: a dialog, a popup or a notice.
+    bool showsDialog() const;
     /// Null until the panel has been opened once.
     UIBasePanel* getUIPanelFromAllDict(UIPanelID id) const;
     /// Null unless the panel is open.

@@ -33,7 +33,7 @@ void showRune(const engine::Node& detail, const RuneData& rune) {
     setText(detail, "Level", levelText(rune.m_iLv));
     setText(detail, "Desc", describe(SkillCarrier::Legend, rune.m_RuneID, rune.m_iLv));
     setText(detail, "UpBtn/Price", Util::StringSimple(runePrice(rune)));
-    // Also right after the last upgrade: a button left there would offer the next level at a price of nothing.
+    // At the last level the mark takes the button's place.
     setShown(detail, "UpBtn", rune.m_iLv < rune.m_iMaxLv);
     setShown(detail, "Max", rune.m_iLv >= rune.m_iMaxLv);
 }

@@ -85,6 +85,7 @@ void UIRunePanel::freshRuneUI() {
 
 void UIRunePanel::SetRuneDataInfo(RuneUnit& cell) {
     m_CurRuneUnit = cell;
+    m_upgradedHere = false;
     showDetail();
 }
 
@@ -102,6 +103,9 @@ void UIRunePanel::showDetail() {
         return;
     }
     progression::showRune(*m_detail, *cell->m_RuneData);
+    if (m_upgradedHere) {
+        setShown(*m_detail, "UpBtn", true);
+    }
     setShown(*m_detail, "DressBtn", cell->canBeDressed());
     setShown(*m_detail, "CoolDown", cell->m_IsCoolDown);
     if (cell->m_IsCoolDown) {
@@ -119,6 +123,7 @@ void UIRunePanel::DressbtnLinsten() {
         return;
     }
     m_CurRuneUnit.reset();
+    m_upgradedHere = false;
     showDetail();
     close();
     m_CurRuneHole->SetRuneData(cell->m_RuneData);
@@ -130,6 +135,7 @@ void UIRunePanel::DressbtnLinsten() {
 void UIRunePanel::UpBtnLinsten() {
     RuneData& rune = *m_CurRuneUnit->m_RuneData;
     if (progression::upgradeRune(rune, progression::runePrice(rune))) {
+        m_upgradedHere = true;
         m_CurRuneUnit->UpdateText();
         showDetail();
     }

@@ -46,6 +46,9 @@ private:
     engine::Handle<RuneUnit> m_CurRuneUnit;
     engine::Handle<RuneHole> m_CurRuneHole;
     int m_HeroID = 0;
+    /// The selected rune was upgraded here: its upgrade button stays, also at the last level, until the next selection,
+    /// so that it does not vanish from under the finger that pressed it.
+    bool m_upgradedHere = false;
 };
 
 } // namespace game
