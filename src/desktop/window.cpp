@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include "desktop/renderer_choice.h"
 #include "engine/draw/sprite.h"
 
 #include <algorithm>
@@ -40,10 +41,6 @@ Uint32 videoWithHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A game that is left running in a corner must not switch the desktop's compositor off.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Or the software renderer would load the whole of OpenGL just to show its finished frames.
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && driver == std::string_view("software")) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     return SDL_INIT_VIDEO;
 }
 
@@ -90,8 +87,7 @@ SDL_Window* openWindow(const SdlSubsystem& video) {
 } // namespace
 
 Window::Window(engine::Fonts& fonts)
-    : m_video(videoWithHints()), m_window(openWindow(m_video)),
-      m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), fonts) {
+    : m_video(videoWithHints()), m_window(openWindow(m_video)), m_renderer(createRenderer(m_window.get()), fonts) {
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_StopTextInput();
     quitOnHangUp();

@@ -1,0 +1,33 @@
+// Which of SDL's renderers the window draws with. SDL's first choice is OpenGL, which on a machine without a graphics
+// card may be a rasteriser that fills the pixels on the processor: there it takes several times the processor time
+// and twice the memory of SDL's own software renderer, whose frames this game keeps in part from one to the next.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+struct RendererChoice {
+    /// SDL's name for the renderer, or empty for SDL's own choice.
+    std::string driver;
+    /// Why, for the log.
+    std::string reason;
+};
+
+/// Whether OpenGL, by the name that it gives its renderer, fills the pixels on the processor.
+bool isSoftwareRasteriser(std::string_view glRenderer);
+
+/// `requested` is what SDL_RENDER_DRIVER asks for, empty if nothing; `glRenderer` the name that OpenGL gives its
+/// renderer, empty where it is unknown.
+RendererChoice chooseRenderer(std::string_view requested, std::string_view glRenderer);
+
+/// The name that OpenGL gives its renderer, learnt in a hidden window of its own; empty without OpenGL.
+std::string openGlRenderer();
+
+/// The window's renderer as chosen, which says in the log which it is and why. Null if SDL cannot make it.
+SDL_Renderer* createRenderer(SDL_Window* window);
+
+} // namespace desktop
