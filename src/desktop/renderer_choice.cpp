@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -42,9 +49,13 @@ RendererChoice chooseRenderer(std::string_view requested, std::string_view glRen
     return {"", fmt::format("SDL's first choice, with OpenGL on {}", glRenderer)};
 }
 
-std::string openGlRenderer() {
+namespace {
+
+/// The name, in a hidden window of its own; empty without OpenGL.
+std::string askOpenGl() {
     constexpr unsigned kGlRenderer = 0x1F01;
     using GetString = const unsigned char* (*)(unsigned);
+    const SdlSubsystem video(SDL_INIT_VIDEO);
     const WindowPtr window(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (!window) {
         return {};
@@ -63,10 +74,84 @@ std::string openGlRenderer() {
     return name;
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
+double millisecondsSince(std::uint64_t start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+OpenGlProbe::OpenGlProbe() {
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) {
+        return;
+    }
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return;
+    }
+    m_started = SDL_GetPerformanceCounter();
+    m_pid = fork();
+    if (m_pid == 0) {
+        close(ends[0]);
+        const std::string name = askOpenGl();
+        [[maybe_unused]] const ssize_t written = write(ends[1], name.data(), name.size());
+        // Without the parent's handlers at exit, which would let go of its data folder.
+        _exit(0);
+    }
+    close(ends[1]);
+    m_pipe = ends[0];
+    if (m_pid < 0) {
+        end();
+    }
+}
+
+OpenGlProbe::OpenGlProbe(OpenGlProbe&& other) noexcept
+    : m_pid(std::exchange(other.m_pid, -1)), m_pipe(std::exchange(other.m_pipe, -1)), m_started(other.m_started) {}
+
+OpenGlProbe::~OpenGlProbe() {
+    end();
+}
+
+std::string OpenGlProbe::name() {
+    // A driver that hangs must not hold the game up for long.
+    constexpr double kPatienceMs = 3000;
+    std::string name;
+    while (m_pipe >= 0) {
+        pollfd waiting{.fd = m_pipe, .events = POLLIN};
+        const double left = kPatienceMs - millisecondsSince(m_started);
+        if (left <= 0 || poll(&waiting, 1, static_cast<int>(left) + 1) <= 0) {
+            engine::logWarning("OpenGL did not name its renderer within {:.0f} ms", kPatienceMs);
+            name.clear();
+            break;
+        }
+        std::array<char, 256> buffer{};
+        const ssize_t read = ::read(m_pipe, buffer.data(), buffer.size());
+        if (read <= 0) {
+            engine::logInfo("OpenGL named its renderer in {:.0f} ms", millisecondsSince(m_started));
+            break;
+        }
+        name.append(buffer.data(), static_cast<std::size_t>(read));
+    }
+    end();
+    return name;
+}
+
+void OpenGlProbe::end() {
+    if (m_pipe >= 0) {
+        close(m_pipe);
+        m_pipe = -1;
+    }
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    m_pid = -1;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, OpenGlProbe& probe) {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string_view requested = hint ? hint : "";
-    const RendererChoice choice = chooseRenderer(requested, requested.empty() ? openGlRenderer() : "");
+    const RendererChoice choice = chooseRenderer(requested, probe.name());
     if (choice.driver == kSoftware) {
         // Or the software renderer would load the whole of OpenGL just to show its finished frames.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,30 @@ bool isSoftwareRasteriser(std::string_view glRenderer);
 /// renderer, empty where it is unknown.
 RendererChoice chooseRenderer(std::string_view requested, std::string_view glRenderer);
 
-/// The name that OpenGL gives its renderer, learnt in a hidden window of its own; empty without OpenGL.
-std::string openGlRenderer();
+/// Learns the name that OpenGL gives its renderer in a process of its own, while this one goes on starting. OpenGL,
+/// once loaded, keeps its libraries and its threads to the end, which here would be about 60 MiB and a thread a core
+/// for a renderer that is not used.
+class OpenGlProbe {
+public:
+    /// Starts it, unless SDL_RENDER_DRIVER names a renderer. To be made before SDL's video starts, while this process
+    /// runs no other thread.
+    OpenGlProbe();
+    ~OpenGlProbe();
+    OpenGlProbe(OpenGlProbe&& other) noexcept;
+    OpenGlProbe& operator=(OpenGlProbe&&) = delete;
+
+    /// Waits for it. Empty without OpenGL, if it takes too long, or if it was not started.
+    std::string name();
+
+private:
+    void end();
+
+    int m_pid = -1;
+    int m_pipe = -1;
+    std::uint64_t m_started = 0;
+};
 
 /// The window's renderer as chosen, which says in the log which it is and why. Null if SDL cannot make it.
-SDL_Renderer* createRenderer(SDL_Window* window);
+SDL_Renderer* createRenderer(SDL_Window* window, OpenGlProbe& probe);
 
 } // namespace desktop

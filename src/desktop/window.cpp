@@ -1,6 +1,5 @@
 #include "desktop/window.h"
 
-#include "desktop/renderer_choice.h"
 #include "engine/draw/sprite.h"
 
 #include <algorithm>
@@ -86,8 +85,9 @@ SDL_Window* openWindow(const SdlSubsystem& video) {
 
 } // namespace
 
-Window::Window(engine::Fonts& fonts)
-    : m_video(videoWithHints()), m_window(openWindow(m_video)), m_renderer(createRenderer(m_window.get()), fonts) {
+Window::Window(engine::Fonts& fonts, OpenGlProbe probe)
+    : m_video(videoWithHints()), m_window(openWindow(m_video)),
+      m_renderer(createRenderer(m_window.get(), probe), fonts) {
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_StopTextInput();
     quitOnHangUp();
