@@ -21,12 +21,15 @@ constexpr glm::vec2 kPanStep{12, 6};
 struct PannedGame : LateGame {
     PannedGame() : LateGame(2) {}
 
-    void drawnFrame() {
+    /// Returns the time that the renderer took, without the game's step and its list of triangles.
+    double drawnFrame() {
         frame();
         driver.application().draw(
             renderer.beginFrame({0, 0, kOutput.x, kOutput.y}, desktop::portraitViewport(kOutput)));
-        renderer.endFrame();
-        SDL_RenderFlush(renderer.sdl());
+        return milliseconds([&] {
+            renderer.endFrame();
+            SDL_RenderFlush(renderer.sdl());
+        });
     }
 
     /// Draws until the clouds have just stepped beneath a kept picture of what stands in front of them.
@@ -64,19 +67,19 @@ void panningTheCamera(benchmark::State& state) {
         game.feed(Action::Down, from);
         game.untilTheCloudsStep();
         const int before = game.renderer.stillPicture().targetSwitches();
-        times.push_back(milliseconds([&] {
-            for (int step = 1; step <= kPanFrames; ++step) {
-                game.feed(Action::Move, from + direction * kPanStep * static_cast<float>(step));
-                game.drawnFrame();
-            }
-        }));
+        double time = 0;
+        for (int step = 1; step <= kPanFrames; ++step) {
+            game.feed(Action::Move, from + direction * kPanStep * static_cast<float>(step));
+            time += game.drawnFrame();
+        }
+        times.push_back(time);
         switches.push_back(game.renderer.stillPicture().targetSwitches() - before);
         game.feed(Action::Up, from + direction * kPanStep * static_cast<float>(kPanFrames));
         direction = -direction;
     }
     state.counters = {{"median_ms", percentile(times, 50)}, {"median_switches", percentile(switches, 50)}};
 }
-BENCHMARK(panningTheCamera)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(panningTheCamera)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 } // namespace measure
