@@ -36,9 +36,9 @@ public:
     /// `lookUp` gives the texture for a triangle's number of one.
     StillPicture(SDL_Renderer* renderer, LookUp lookUp);
 
-    /// Takes the frame that is to fill `viewport` of the renderer's output, and gives back in its stead the one
-    /// taken before, to be filled anew. Returns how many of its leading triangles `picture()` shows: only those after
-    /// them are still to be drawn. Pictures are painted meanwhile, so it leaves no render target set.
+    /// Takes the frame that is to fill `viewport` of the renderer's output, and gives back in its stead an older one,
+    /// to be cleared and filled anew. Returns how many of its leading triangles `picture()` shows: only those after
+    /// them are still to be drawn. Pictures are painted meanwhile, and it leaves no render target set.
     std::size_t take(SoftwareFrame& frame, const SDL_Rect& viewport);
     /// The frame last taken.
     const SoftwareFrame& frame() const { return m_frame; }
