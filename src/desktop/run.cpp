@@ -140,13 +140,15 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
 
 void run(const RunOptions& options) {
     const double launched = secondsOn(CLOCK_MONOTONIC);
+    // Meanwhile the settings are read and the fonts loaded.
+    OpenGlProbe probe;
     const std::string content = contentFolder();
     Settings settings = readSettings(content, options.settingsFile);
     const std::string dataFolder = options.dataFolder.empty() ? defaultDataFolder().string() : options.dataFolder;
     const DataFolderLock lock(dataFolder);
 
     SdlFonts fonts;
-    Window window(fonts);
+    Window window(fonts, std::move(probe));
     Mixer mixer;
     engine::Application application({.world = {.contentFolder = content, .seed = std::random_device()()},
                                      .device = {.dataFolder = dataFolder,

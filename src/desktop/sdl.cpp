@@ -2,6 +2,11 @@
 
 namespace desktop {
 
+void clearToBackground(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 0x2a, 0x1e, 0x3a, 0xff);
+    SDL_RenderClear(renderer);
+}
+
 engine::Bitmap toBitmap(SDL_Surface* surface) {
     const SurfacePtr owned(surface);
     if (!surface) {

@@ -41,6 +41,9 @@ private:
     Uint32 m_flag;
 };
 
+/// Fills the renderer's target with the colour behind everything that the game draws.
+void clearToBackground(SDL_Renderer* renderer);
+
 /// Takes over a surface, which may be null, and gives its pixels.
 engine::Bitmap toBitmap(SDL_Surface* surface);
 /// A surface that shows the bitmap's own pixels, so the bitmap must outlive it.

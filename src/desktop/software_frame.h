@@ -1,7 +1,5 @@
-// A frame for SDL's software renderer, as runs of triangles in drawing order, and the picture of its still part.
-// The software renderer fills a triangle's pixels slowly, and the scenery behind the fight (sky, hills, ground,
-// grass) fills the whole window, while it changes only when the camera moves. So the leading triangles that two
-// frames in a row share are drawn once into a picture, which later frames copy as long as they begin with them.
+// A frame for SDL's software renderer, as runs of triangles in drawing order, and how much of it another frame
+// shares, which is what the still picture keeps (still_picture.h).
 #pragma once
 
 #include "engine/draw/box.h"

@@ -40,10 +40,6 @@ Uint32 videoWithHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A game that is left running in a corner must not switch the desktop's compositor off.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Or the software renderer would load the whole of OpenGL just to show its finished frames.
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && driver == std::string_view("software")) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     return SDL_INIT_VIDEO;
 }
 
@@ -89,9 +85,9 @@ SDL_Window* openWindow(const SdlSubsystem& video) {
 
 } // namespace
 
-Window::Window(engine::Fonts& fonts)
+Window::Window(engine::Fonts& fonts, OpenGlProbe probe)
     : m_video(videoWithHints()), m_window(openWindow(m_video)),
-      m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), fonts) {
+      m_renderer(createRenderer(m_window.get(), probe), fonts) {
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_StopTextInput();
     quitOnHangUp();

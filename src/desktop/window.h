@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/renderer.h"
+#include "desktop/renderer_choice.h"
 #include "engine/app/application.h"
 #include "engine/ui/input.h"
 
@@ -9,8 +10,8 @@ namespace desktop {
 
 class Window {
 public:
-    /// Throws when there is no display.
-    explicit Window(engine::Fonts& fonts);
+    /// Throws when there is no display. The probe is best started long before.
+    explicit Window(engine::Fonts& fonts, OpenGlProbe probe = OpenGlProbe());
 
     /// Needs a world, whose content holds the picture.
     void showIcon();

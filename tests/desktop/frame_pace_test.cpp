@@ -1,5 +1,6 @@
 #include "desktop/frame_pace.h"
 #include "desktop/software_frame.h"
+#include "engine/field/scenery.h"
 #include "engine/time/clock.h"
 #include "game/frame/scene/scenes_buffer.h"
 #include "support/game_test.h"
@@ -84,9 +85,10 @@ TEST_F(FramePaceGame, TheSamePlayGivesTheSameStateWhateverTheFrameRate) {
     EXPECT_EQ(focused.drawn, 1200);
     EXPECT_EQ(behind.drawn, 240);
     EXPECT_EQ(behind.gameTime, focused.gameTime);
-    // Once in twelve drawings.
-    EXPECT_NEAR(focused.sceneryChanges, 100, 10);
-    EXPECT_NEAR(behind.sceneryChanges, 20, 4);
+    // At the clouds' own pace, in drawings.
+    constexpr int kSteps = engine::CloudSteps::kDrawingsPerStep;
+    EXPECT_NEAR(focused.sceneryChanges, focused.drawn / kSteps, 10);
+    EXPECT_NEAR(behind.sceneryChanges, behind.drawn / kSteps, 4);
     EXPECT_EQ(behind.state, focused.state);
 }
 

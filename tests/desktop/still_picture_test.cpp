@@ -1,6 +1,7 @@
 #include "desktop/cover_picture.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_fonts.h"
+#include "desktop/still_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(StillPicture, FramesDrawnOverTheKeptSceneryLookAsIfDrawnInFull) {
         drawWith(once, frame, clouds[frame]);
         EXPECT_LE(difference(kept.pixels, whole.pixels), 3) << "frame " << frame;
         if (frame >= 2) {
-            EXPECT_TRUE(keeping.keepsStillPicture()) << "frame " << frame;
+            EXPECT_TRUE(keeping.stillPicture().triangles() > 0) << "frame " << frame;
         }
     }
 }
@@ -93,11 +94,11 @@ TEST_F(StillPicture, WhatStandsInFrontOfTheCloudsIsKeptThoughTheyNeverStayPutFor
         const auto cloudAt = static_cast<float>(100 + (frame + kFramesBetweenDrifts - 1) / kFramesBetweenDrifts * 5);
         drawWith(keeping, frame, cloudAt, frame >= kHedgeFrom);
         if (frame == 1) {
-            ASSERT_EQ(keeping.stillTriangles(), 2U) << "the sky alone";
+            ASSERT_EQ(keeping.stillPicture().triangles(), 2U) << "the sky alone";
         }
         if (frame == kHedgeFrom - 1) {
             // Sky, cloud, hills and ground, two triangles each; only the fighter is drawn anew.
-            EXPECT_EQ(keeping.stillTriangles(), 8U);
+            EXPECT_EQ(keeping.stillPicture().triangles(), 8U);
         }
         if (frame % 10 == 9) {
             Screen whole;
@@ -106,7 +107,7 @@ TEST_F(StillPicture, WhatStandsInFrontOfTheCloudsIsKeptThoughTheyNeverStayPutFor
             EXPECT_LE(difference(kept.pixels, whole.pixels), 3) << "frame " << frame;
         }
     }
-    EXPECT_EQ(keeping.stillTriangles(), 10U) << "and the hedge";
+    EXPECT_EQ(keeping.stillPicture().triangles(), 10U) << "and the hedge";
 }
 
 /// A fighter that stands still for a frame is kept with the scenery. Once it moves again it must be let go, not
@@ -120,7 +121,7 @@ TEST_F(StillPicture, AFighterKeptWhileItStoodStillIsLetGoWhenItMoves) {
         const int step = std::max(frame - 1, 0);
         drawWith(keeping, step, kCloudAt);
         if (frame == 1) {
-            ASSERT_EQ(keeping.stillTriangles(), 10U) << "the fighter with the scenery";
+            ASSERT_EQ(keeping.stillPicture().triangles(), 10U) << "the fighter with the scenery";
         }
         Screen whole;
         desktop::Renderer once(SDL_CreateSoftwareRenderer(whole.surface.get()), m_fonts);
@@ -128,7 +129,103 @@ TEST_F(StillPicture, AFighterKeptWhileItStoodStillIsLetGoWhenItMoves) {
         EXPECT_LE(difference(kept.pixels, whole.pixels), 3) << "frame " << frame;
     }
     // Sky, cloud, hills and ground.
-    EXPECT_EQ(keeping.stillTriangles(), 8U);
+    EXPECT_EQ(keeping.stillPicture().triangles(), 8U);
+}
+
+/// The still picture on its own, fed frames of quads in pixels, each quad a run of its own, all in white.
+class StillPictureUnit : public testing::Test {
+protected:
+    static constexpr glm::ivec2 kSize{270, 480};
+    using Color = std::array<std::uint8_t, 4>;
+
+    StillPictureUnit() {
+        const std::uint32_t white = 0xffffffff;
+        SDL_UpdateTexture(m_white.get(), nullptr, &white, 4);
+    }
+
+    static void addQuad(desktop::SoftwareFrame& frame, int run, glm::vec2 from, glm::vec2 to, Color color) {
+        const auto at = [&](float x, float y) {
+            return desktop::SoftwareFrame::Vertex{.position = {x, y}, .color = color, .uv = {0.5f, 0.5f}};
+        };
+        const std::vector quad{at(from.x, from.y), at(to.x, from.y), at(to.x, to.y), at(from.x, to.y)};
+        frame.add(run, engine::Blend::Alpha, quad, std::vector{0, 1, 2, 0, 2, 3});
+    }
+
+    /// Sky, a cloud, hills that let it show through and the ground, all wider than the window and moved by `pan`,
+    /// and in front of them a fighter that moves at every frame.
+    static desktop::SoftwareFrame field(int frame, float cloudAt, float pan = 0) {
+        desktop::SoftwareFrame field;
+        addQuad(field, 1, {pan - 135, 0}, {pan + 405, 480}, {80, 120, 230, 255});
+        addQuad(field, 2, {pan + cloudAt, 60}, {pan + cloudAt + 100, 140}, {255, 255, 255, 200});
+        addQuad(field, 3, {pan - 135, 100}, {pan + 405, 300}, {50, 180, 50, 128});
+        addQuad(field, 4, {pan - 135, 250}, {pan + 405, 480}, {130, 100, 30, 255});
+        const auto x = static_cast<float>(20 + frame * 5);
+        addQuad(field, 5, {x, 300}, {x + 40, 380}, {230, 30, 30, 255});
+        return field;
+    }
+
+    void take(desktop::SoftwareFrame frame) { m_still.take(frame, {0, 0, kSize.x, kSize.y}); }
+
+    engine::Bitmap m_pixels{kSize};
+    desktop::SurfacePtr m_surface = desktop::viewAsSurface(m_pixels);
+    desktop::RendererPtr m_renderer{SDL_CreateSoftwareRenderer(m_surface.get())};
+    desktop::TexturePtr m_white{
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)};
+    desktop::StillPicture m_still{m_renderer.get(), [this](int) { return m_white.get(); }};
+};
+
+/// Once the still part is let go of, so is the cover over the clouds that it held: a stale cover, kept on, would
+/// have the still picture painted anew at every frame of a camera that pans, to be thrown away unused.
+TEST_F(StillPictureUnit, ThePanningCameraPaintsNothingOnceTheStillPartIsLetGo) {
+    constexpr int kPanFrames = 38;
+    struct Case {
+        const char* what;
+        /// After the clouds' step, before the camera pans.
+        std::function<void(desktop::StillPicture&)> then;
+    };
+    const Case cases[] = {
+        {"the camera pans right after the clouds stepped", [](desktop::StillPicture&) {}},
+        {"the ground's picture is written anew first", [](desktop::StillPicture& still) { still.forget(4); }},
+    };
+    for (const Case& test : cases) {
+        m_still = desktop::StillPicture(m_renderer.get(), [this](int) { return m_white.get(); });
+        int frame = 0;
+        for (; frame < 10; ++frame) {
+            take(field(frame, 100));
+        }
+        ASSERT_EQ(m_still.triangles(), 8U) << test.what << ": the scenery";
+        take(field(frame++, 110));
+        ASSERT_EQ(m_still.triangles(), 8U) << test.what << ": painted beneath the cover";
+        test.then(m_still);
+        const int before = m_still.targetSwitches();
+        for (int step = 1; step <= kPanFrames; ++step) {
+            take(field(frame++, 110, static_cast<float>(step * 5)));
+        }
+        EXPECT_EQ(m_still.triangles(), 0U) << test.what;
+        EXPECT_EQ(m_still.targetSwitches() - before, 0) << test.what;
+    }
+}
+
+/// Copying the picture costs about as much as filling half of the window: less than that is drawn anew.
+TEST_F(StillPictureUnit, OnlyAStillPartThatCoversEnoughOfTheWindowIsKept) {
+    using desktop::StillPicture;
+    struct Case {
+        double share;
+        std::size_t kept;
+    };
+    const Case cases[] = {{StillPicture::kShareWorthKeeping - 0.1, 0}, {StillPicture::kShareWorthKeeping + 0.1, 2}};
+    for (const Case& test : cases) {
+        m_still = StillPicture(m_renderer.get(), [this](int) { return m_white.get(); });
+        const auto height = static_cast<float>(test.share * kSize.y);
+        for (int frame = 0; frame < 3; ++frame) {
+            desktop::SoftwareFrame scene;
+            addQuad(scene, 1, {0, 0}, {kSize.x, height}, {80, 120, 230, 255});
+            const auto x = static_cast<float>(20 + frame * 5);
+            addQuad(scene, 2, {x, 300}, {x + 40, 380}, {230, 30, 30, 255});
+            take(std::move(scene));
+        }
+        EXPECT_EQ(m_still.triangles(), test.kept) << test.share;
+    }
 }
 
 TEST(CoverPicture, ColoursAreDividedByTheirCover) {

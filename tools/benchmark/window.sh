@@ -1,7 +1,7 @@
 #!/bin/bash
 # window.sh BIN: prints, as JSON, how soon the real game shows its first frame, its load in the first battle when
-# focused, behind another window and minimised, and its frame rate in a late battle at the usual size.
-# It needs a display. SDL_RENDER_DRIVER picks the renderer.
+# focused, behind another window and minimised, its memory there, its frame rate in a late battle at the usual size,
+# and as a label the renderer that it chose. It needs a display. SDL_RENDER_DRIVER picks the renderer, if set.
 set -euo pipefail
 bin=$1
 source "$(dirname "$0")/../../tests/scenarios/desktop/window.sh"
@@ -11,7 +11,7 @@ first_frame_ms() {
     local launched=${EPOCHREALTIME/[.,]/}
     exec {log}< <(exec env SPDLOG_LEVEL=info "$bin/fivefold" --data-dir "$data" 2>&1)
     game=$!
-    grep -q "first frame" <&"$log"
+    sed -n -e 's/.*Drawing with SDL.s \([a-z0-9]*\) renderer.*/\1/w '"$data/chosen" -e '/first frame/q' <&"$log" >/dev/null
     echo $(((${EPOCHREALTIME/[.,]/} - launched) / 1000))
     kill -TERM "$game"
     cat <&"$log" >/dev/null
@@ -58,11 +58,13 @@ focused_and_behind() {
 
 "$bin/playtest" --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
 median=$(for _ in 1 2 3 4 5; do first_frame_ms; done | sort -n | sed -n 3p)
+chosen=$(cat "$data/chosen")
 
 start_game
 # The pointer over the window counts as looking at it.
 xdotool mousemove 0 0
 focused_and_behind
+peak_kib=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
 xdotool windowunmap --sync "$window"
 minimised=$(load)
 kill -TERM "$game"
@@ -83,4 +85,4 @@ late_fps=$(sed -n 's/.*Drew \([0-9.]*\) frames a second.*/\1/p' "$data/log")
 
 echo "{\"first_frame_ms\": $median, \"focused_percent\": ${focused}e-5, \"behind_percent\": ${behind}e-5," \
     "\"behind_share\": $(((behind * 100 + focused / 2) / focused))e-2, \"minimised_percent\": ${minimised}e-5," \
-    "\"late_fps\": ${late_fps:-0}}"
+    "\"late_fps\": ${late_fps:-0}, \"peak_MiB\": $(((peak_kib + 512) / 1024)), \"label\": \"chose $chosen\"}"

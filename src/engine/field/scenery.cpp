@@ -83,7 +83,7 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     if (!m_sprite) {
         return;
     }
-    const double drift = drifted();
+    const double drift = m_steps.at(time().frame(), std::fmod(m_drift * age(), 360));
     const float arc = 360 / static_cast<float>(m_repeats);
     const float width = toRadians(arc) * m_radius;
     const float height = width * m_sprite.size().y / m_sprite.size().x;
@@ -110,28 +110,20 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     }
 }
 
-double Backdrop::drifted() {
-    // The clouds move once every so many drawings, by about a pixel at 60 a second. In between the picture stays
-    // unchanged, so that a renderer can keep it rather than paint it anew, and a window that is drawn less often,
-    // behind another, paints them anew as much less often, in larger steps.
-    constexpr int kDrawingsPerDrift = 12;
-    // A second, which twelve drawings take behind another window. Screenshots can be minutes apart, and each shows the
-    // clouds where they are by then.
-    constexpr std::uint64_t kMostFramesPerDrift = 60;
-    const std::uint64_t frame = time().frame();
-    const bool drawnAgain = m_placed && frame != m_lastDrawnFrame;
-    m_lastDrawnFrame = frame;
-    if (!m_placed || frame - m_placed->frame >= kMostFramesPerDrift ||
-        (drawnAgain && ++m_placed->drawings >= kDrawingsPerDrift)) {
-        m_placed = Placing{.degrees = std::fmod(m_drift * age(), 360), .frame = frame};
-    }
-    return m_placed->degrees;
-}
-
 void Backdrop::onEnable() {
     FieldVisual::onEnable();
     // Its age starts again, as when the sceneries come round again, and the clouds with it at once.
-    m_placed.reset();
+    m_steps.restart();
+}
+
+double CloudSteps::at(std::uint64_t frame, double degrees) {
+    const bool drawnAgain = m_placed && frame != m_lastDrawnFrame;
+    m_lastDrawnFrame = frame;
+    if (!m_placed || frame - m_placed->frame >= kMostFramesPerStep ||
+        (drawnAgain && ++m_placed->drawings >= kDrawingsPerStep)) {
+        m_placed = Placing{.degrees = degrees, .frame = frame};
+    }
+    return m_placed->degrees;
 }
 
 void Ground::configure(Attributes& attributes) {

@@ -29,6 +29,33 @@ private:
     std::vector<ColorStop> m_stops;
 };
 
+/// The pace of drifting clouds. They move in steps, once in so many drawings, by about a pixel at 60 drawings a
+/// second, which reads as the same slow drift as a sliver at every drawing; and in between the scenery shows the same
+/// picture, which costs a window left running for days less to draw. Drawn less often, behind another window, they
+/// step as much less often, in larger steps.
+class CloudSteps {
+public:
+    static constexpr int kDrawingsPerStep = 12;
+    /// A second, which twelve drawings take behind another window. Drawings can be minutes apart, as screenshots are,
+    /// and each shows the clouds where they are by then.
+    static constexpr std::uint64_t kMostFramesPerStep = 60;
+
+    /// Where the clouds stand in a drawing at `frame`, when by now they would have drifted by `degrees`.
+    double at(std::uint64_t frame, double degrees);
+    /// The next drawing shows them where they are, as when their scenery is shown again.
+    void restart() { m_placed.reset(); }
+
+private:
+    /// Where they were last placed, at which frame, and in how many drawings since.
+    struct Placing {
+        double degrees = 0;
+        std::uint64_t frame = 0;
+        int drawings = 0;
+    };
+    std::optional<Placing> m_placed;
+    std::uint64_t m_lastDrawnFrame = 0;
+};
+
 /// A round wall with one picture repeated along it, of which the far side is seen.
 class Backdrop : public FieldVisual {
 public:
@@ -37,22 +64,12 @@ public:
     void onEnable() override;
 
 private:
-    /// Degrees by which the clouds have drifted, in steps.
-    double drifted();
-
     Sprite m_sprite;
     float m_radius = 12;
     int m_repeats = 6;
     /// Degrees a second, for clouds.
     float m_drift = 0;
-    /// Where the clouds were last placed, in degrees, at which frame, and in how many frames they were drawn since.
-    struct Placing {
-        double degrees = 0;
-        std::uint64_t frame = 0;
-        int drawings = 0;
-    };
-    std::optional<Placing> m_placed;
-    std::uint64_t m_lastDrawnFrame = 0;
+    CloudSteps m_steps;
 };
 
 /// A level disc in rings of colour.
