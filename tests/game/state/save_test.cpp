@@ -538,6 +538,22 @@ TEST_F(SaveFile, ANewGameSpeaksOneLanguageAndKeepsIt) {
     }
 }
 
+TEST_F(SaveFile, AClientNumberBeyondItsFieldIsRefusedAndNotCut) {
+    Json settings = Json::parse(engine::device().settings);
+    for (const Json& number :
+         {Json(-1), Json(std::uint64_t{1} << 32), Json(std::uint64_t{1} << 63), Json(1.5e9), Json("1180063556")}) {
+        SCOPED_TRACE(number.dump());
+        settings["time_login"]["client_number"] = number;
+        engine::device().settings = settings.dump();
+        EXPECT_THAT(timeLoginSetting, testing::ThrowsMessage<std::runtime_error>(HasSubstr("0 to 4294967295")));
+    }
+    for (const std::uint32_t number : {0U, 4'294'967'295U}) {
+        settings["time_login"]["client_number"] = number;
+        engine::device().settings = settings.dump();
+        EXPECT_EQ(timeLoginSetting().clientNumber, number);
+    }
+}
+
 TEST_F(SaveFile, ABadSettingIsNamedButNotShown) {
     engine::device().settings =
         R"({"save_key": "12345", "time_servers": [{"host": "a", "port": 70000}], "time_login": {}})";
