@@ -151,6 +151,12 @@ private:
         bool wasFighting = false;
     };
 
+    /// The stamp that the save was loaded with, which no later save goes behind.
+    struct LoadedStamp {
+        float savedAt = 0;
+        double loadedAt = 0; ///< In the engine's real time.
+    };
+
     void LoadIniFile();
     void Load();
     void SetGameInfo(const Savedata& save);
@@ -174,6 +180,7 @@ private:
     Savedata m_savedata;
     bool m_maySave = false;
     std::optional<UnpaidAbsence> m_unpaidAbsence;
+    std::optional<LoadedStamp> m_loadedStamp;
     std::optional<double> m_outOfSightSince;
 };
 
