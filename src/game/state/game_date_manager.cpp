@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace game {
 namespace {
@@ -198,6 +199,13 @@ void GameDateManager::abandonSave(const std::exception& error) {
     }
     engine::logError("The save {} could not be loaded and stays where it is. Nothing will be saved in this run.",
                      savePath());
+    setSaveTrouble(SaveTrouble::Unreadable,
+                   fmt::format("the save could not be read ({}), and nothing was saved over it", error.what()));
+}
+
+void GameDateManager::setSaveTrouble(SaveTrouble trouble, std::string why) {
+    m_saveTrouble = trouble;
+    engine::device().progressNotKept = std::move(why);
 }
 
 void GameDateManager::startNewGame() {
@@ -377,14 +385,17 @@ void GameDateManager::Save() {
         }
         if (collectSave()) {
             JsonSaver::SetData(savePath(), m_savedata);
+            setSaveTrouble(SaveTrouble::None, {});
         } else {
             engine::logError("存档异常++");
+            setSaveTrouble(SaveTrouble::Unwritable, "the last save found no hero to save");
         }
     } catch (const std::exception& error) {
         const std::string report = fmt::format(" catch shop ERROR ,{}::{}\n\r|||\n\r|||GameDateManager\n\r|||Save",
                                                error.what(), DebugInfo::GetStack());
         engine::logError("{}", report);
         dumpFailure(DebugInfo::kSaveDump, report);
+        setSaveTrouble(SaveTrouble::Unwritable, fmt::format("the last save failed: {}", error.what()));
     }
 }
 

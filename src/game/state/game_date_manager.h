@@ -8,6 +8,7 @@
 #include "game/frame/singleton.h"
 #include "game/records/analytics_info.h"
 #include "game/records/hint_type.h"
+#include "game/records/save_trouble.h"
 #include "game/state/player_cache.h"
 #include "game/state/save/savedata.h"
 
@@ -32,6 +33,7 @@ public:
 
     /// Writes the whole state. A failure is logged and dumped, and leaves the last save whole.
     void Save();
+    SaveTrouble saveTrouble() const { return m_saveTrouble; }
     /// The JSON text that a save would write now.
     std::string saveDocument();
     /// Deletes the save and restarts from the loader.
@@ -164,6 +166,8 @@ private:
     /// Reports why the save failed to load, and keeps its bytes safe from later saves.
     void abandonSave(const std::exception& error);
     void startNewGame();
+    /// Also tells the device, which tells the player when the program ends.
+    void setSaveTrouble(SaveTrouble trouble, std::string why);
     /// Adds every hero of the table that the state lacks.
     void AllHeroInit();
     void TransitionSave();
@@ -179,6 +183,7 @@ private:
 
     Savedata m_savedata;
     bool m_maySave = false;
+    SaveTrouble m_saveTrouble = SaveTrouble::None;
     std::optional<UnpaidAbsence> m_unpaidAbsence;
     std::optional<LoadedStamp> m_loadedStamp;
     std::optional<double> m_outOfSightSince;
