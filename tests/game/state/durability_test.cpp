@@ -260,8 +260,8 @@ TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWritten) {
     play("wait 0.1\n hidden SaveTrouble/Banner");
 }
 
-// What may not be read stays, and nothing is saved over it; a link that leads to no file is no save at all.
-TEST_F(DurabilityInPlay, ASaveThatCannotBeReadIsKeptOrSetAside) {
+// What may not be read stays, nothing is saved over it, and the player is told in their language.
+TEST_F(DurabilityInPlay, ASaveThatMayNotBeReadStaysAndThePlayerIsTold) {
     const std::string path = dataFolder() + "/" + GameDateManager::m_DataFileName;
     start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurDiamond", 77}})});
     stop();
@@ -282,19 +282,6 @@ TEST_F(DurabilityInPlay, ASaveThatCannotBeReadIsKeptOrSetAside) {
     chmod(path.c_str(), S_IRUSR | S_IWUSR);
     EXPECT_EQ(engine::readWholeFile(path), bytes);
     EXPECT_FALSE(engine::mayExist(path + ".damaged-1"));
-
-    for (const std::string target : {"nowhere", GameDateManager::m_DataFileName}) {
-        SCOPED_TRACE(target);
-        std::filesystem::remove_all(dataFolder());
-        std::filesystem::create_directory(dataFolder());
-        std::filesystem::create_symlink(target, path);
-        start({.allowFaults = true});
-        EXPECT_EQ(std::filesystem::read_symlink(path + ".damaged-1"), target);
-        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
-        play("hidden SaveTrouble/Banner");
-        stop();
-        EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the new game is saved in its place";
-    }
 }
 
 // Whatever a load mends, play writes it back, and the next start must take that save as its own.

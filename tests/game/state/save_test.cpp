@@ -317,14 +317,19 @@ TEST_F(MendedSave, ARecordThatNoTableKnowsIsDroppedAndNamed) {
     EXPECT_EQ(document().at("/m_ItemBuff/0/m_Iet"_json_pointer), static_cast<int>(ItemEffectType::MoreGold));
 }
 
-TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
-    // A link that leads nowhere cannot be read even by root, and a rename would replace it.
-    std::filesystem::remove(GameDateManager::savePath());
-    std::filesystem::create_symlink("unmounted/GameInfo.txt", GameDateManager::savePath());
-    start();
-    EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
-    GameDateManager::Instance().Save();
-    EXPECT_TRUE(std::filesystem::is_symlink(GameDateManager::savePath()));
+TEST_F(SaveFile, ALinkThatLeadsToNoFileIsSetAsideAndStillLeadsWhereItLed) {
+    const std::string path = GameDateManager::savePath();
+    for (const std::string target : {"unmounted/GameInfo.txt", GameDateManager::m_DataFileName}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".damaged-1");
+        std::filesystem::create_symlink(target, path);
+        start();
+        EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
+        EXPECT_EQ(std::filesystem::read_symlink(path + ".damaged-1"), target);
+        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the new game is saved in its place";
+    }
 }
 
 TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
