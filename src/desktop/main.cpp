@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) try {
     desktop::RunOptions options;
@@ -17,7 +18,10 @@ int main(int argc, char** argv) try {
     command.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(command, argc, argv);
 
-    desktop::run(options);
+    if (const std::string notKept = desktop::run(options); !notKept.empty()) {
+        std::cerr << "fivefold: your progress was not saved: " << engine::printable(notKept) << '\n';
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "fivefold: " << engine::printable(error.what()) << '\n';

@@ -138,7 +138,7 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
 
 } // namespace
 
-void run(const RunOptions& options) {
+std::string run(const RunOptions& options) {
     const double launched = secondsOn(CLOCK_MONOTONIC);
     // Meanwhile the settings are read and the fonts loaded.
     OpenGlProbe probe;
@@ -163,6 +163,7 @@ void run(const RunOptions& options) {
     window.showIcon();
     engine::world().loadScene(game::kLoaderScene);
     playUntilQuit(application, window, mixer, launched);
+    return engine::device().progressNotKept;
 }
 
 } // namespace desktop

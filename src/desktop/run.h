@@ -12,7 +12,8 @@ struct RunOptions {
     std::string settingsFile;
 };
 
-/// Returns after an orderly quit. Throws when the game cannot start.
-void run(const RunOptions& options);
+/// Returns after an orderly quit: why the player's progress was not kept at the end, or an empty text if it was.
+/// Throws when the game cannot start.
+std::string run(const RunOptions& options);
 
 } // namespace desktop

@@ -1,9 +1,12 @@
 #include "desktop/settings.h"
 #include "engine/base/log.h"
+#include "game/state/net/time_server.h"
 #include "playtest/script.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +31,21 @@ struct Flags {
             ->type_name("FILE")
             ->transform(inFolder);
         app.add_option("--seed", options.seed, "Seeds the game's chance")->type_name("N");
-        app.add_option("--clock", options.clock, "What the server clock reads at the start")->type_name("UNIX_SECONDS");
+        app.add_option("--clock", options.clock, "What the server clock reads at the start")
+            ->type_name("UNIX_SECONDS")
+            ->check(CLI::Validator(
+                [](const std::string& seconds) {
+                    // A day on, so that the run too stays within what the game's time server can tell.
+                    constexpr std::int64_t kDay = 86'400;
+                    std::int64_t start = 0;
+                    if (std::from_chars(seconds.data(), seconds.data() + seconds.size(), start).ec != std::errc()) {
+                        return std::string(); // not a number, which the option itself refuses
+                    }
+                    const bool tellable = start <= INT64_MAX - kDay && game::TimeServer::canTell(start) &&
+                                          game::TimeServer::canTell(start + kDay);
+                    return tellable ? std::string() : "a time reply cannot carry " + seconds;
+                },
+                "", "told by a time reply"));
         app.add_option("--locale", options.locale, "The system's language, such as zh_CN")->type_name("NAME");
         app.add_flag("--allow-faults", options.allowFaults, "Go on after a fault");
     }

@@ -33,6 +33,8 @@ struct Device {
     std::function<Bitmap(int width)> photographScreen;
     /// Set by the game: the screen must not go to sleep.
     bool keepAwake = false;
+    /// Set by the game: why the player's progress is not being kept, or empty while it is.
+    std::string progressNotKept;
 
     /// The wall clock. The virtual one may be read on the main thread only.
     std::int64_t unixSeconds() const;

@@ -142,6 +142,9 @@ std::string readWholeFile(const std::string& path) {
     };
     // Not waiting at the opening, or a pipe that lay there would stop the game until something wrote to it.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 && (errno == ELOOP || (errno == ENOENT && mayExist(path)))) {
+        throw std::runtime_error(path + " is a link that leads to no file");
+    }
     struct stat about {};
     if (file.get() < 0 || fstat(file.get(), &about) != 0) {
         throw unreadable();

@@ -21,7 +21,8 @@ bool mayExist(const std::string& path);
 inline constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
 
 /// Throws `UnreadableFile` if the bytes cannot be had, and something else for what cannot be a file of the game's:
-/// anything but a regular file (a pipe, a device, a folder), or one larger than `kLargestFile`.
+/// anything but a regular file (a pipe, a device, a folder, a link that leads nowhere or round in a circle), or one
+/// larger than `kLargestFile`.
 std::string readWholeFile(const std::string& path);
 
 /// Writes beside the file, flushes to disk and renames over it. If this throws, the old file is whole. A link in the

@@ -7,6 +7,7 @@
 #include "game/state/game_date_manager.h"
 
 #include <array>
+#include <utility>
 
 namespace game {
 namespace {
@@ -34,6 +35,7 @@ REGISTER_COMPONENT(UIDeleteSavePanel);
 REGISTER_COMPONENT(UIVersionPanel);
 REGISTER_COMPONENT(UITipsPanel);
 REGISTER_COMPONENT(UIGamesTipPanel);
+REGISTER_COMPONENT(SaveTroubleNotice);
 
 void UIExitPanel::OnInit() {
     id = UIPanelID::ID_ExitPanel;
@@ -84,6 +86,19 @@ void UITipsPanel::SetUI(const std::string& key) {
             setImage(node(), "Window/Icon", Util::LoadTexture(icon.sprite));
             node().get<UIText>("Window").setKey(std::string(icon.title));
         }
+    }
+}
+
+void SaveTroubleNotice::onUpdate() {
+    const SaveTrouble trouble =
+        GameDateManager::Exists() ? GameDateManager::Instance().saveTrouble() : SaveTrouble::None;
+    if (trouble == std::exchange(m_shown, trouble)) {
+        return;
+    }
+    engine::Node& banner = node().at("Banner");
+    banner.setActive(trouble != SaveTrouble::None);
+    if (trouble != SaveTrouble::None) {
+        banner.get<UIText>("Text").setKey(trouble == SaveTrouble::Unreadable ? "SaveUnreadable" : "SaveUnwritable");
     }
 }
 

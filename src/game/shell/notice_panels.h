@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/frame/panels/ui_base_panel.h"
+#include "game/records/save_trouble.h"
 
 #include <string>
 
@@ -34,6 +35,16 @@ public:
 
 private:
     void SetUI(const std::string& key);
+};
+
+/// Shows its banner, which says why the player's progress is not being kept, while that lasts. It stands above the
+/// panels and the guide, and blocks no tap.
+class SaveTroubleNotice : public engine::Component {
+public:
+    void onUpdate() override;
+
+private:
+    SaveTrouble m_shown = SaveTrouble::None;
 };
 
 /// Says that the player is not signed in to the games service.

@@ -25,10 +25,12 @@
 #include "game/state/state_settings.h"
 #include "game/state/time/free_chets_cool_down.h"
 #include "game/state/time/server_time_info.h"
+#include "game/state/time/time_rewards.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace game {
 namespace {
@@ -173,6 +175,9 @@ void GameDateManager::Load() {
             }
             LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
             stampOnline();
+            if (m_playerCache.m_OffLineTime > 0) {
+                m_loadedStamp = LoadedStamp{m_playerCache.m_OffLineTime, engine::time().preciseRealNow()};
+            }
             return;
         } catch (const std::exception& error) {
             abandonSave(error);
@@ -230,6 +235,13 @@ void GameDateManager::abandonSave(const std::exception& error) {
     }
     engine::logError("The save {} could not be loaded and stays where it is. Nothing will be saved in this run.",
                      savePath());
+    setSaveTrouble(SaveTrouble::Unreadable,
+                   fmt::format("the save could not be read ({}), and nothing was saved over it", error.what()));
+}
+
+void GameDateManager::setSaveTrouble(SaveTrouble trouble, std::string why) {
+    m_saveTrouble = trouble;
+    engine::device().progressNotKept = std::move(why);
 }
 
 void GameDateManager::startNewGame() {
@@ -338,16 +350,27 @@ void GameDateManager::stampSave() {
     const ServerTimeInfo& clock = ServerTimeInfo::Instance();
     // A game that is out of sight is saved as of the moment when it left, so that the time since still pays.
     const double savedAt = m_outOfSightSince.value_or(engine::time().preciseRealNow());
-    if (!clock.isKnown()) {
-        // The absence before this run stays unpaid for the next start, but the time played here is not time away:
-        // the stamp moves on by it, or the next start would pay it and take it off the cool-downs a second time.
-        if (m_unpaidAbsence) {
-            const double played = std::max(savedAt - m_unpaidAbsence->startedAt, 0.0);
-            m_playerCache.m_OffLineTime = static_cast<float>(m_unpaidAbsence->savedAt + played);
+    const double clockSays = clock.isKnown() ? static_cast<double>(clock.at(savedAt)) : 0;
+    if (!m_loadedStamp) {
+        if (clock.isKnown()) {
+            m_playerCache.m_OffLineTime = static_cast<float>(clockSays);
         }
         return;
     }
-    m_playerCache.m_OffLineTime = static_cast<float>(clock.at(savedAt));
+    // The stamp never goes back, and the time played since the load is not time away: without a clock, or with one
+    // behind the stamp, it moves on by that time alone, or the next start would pay it.
+    const auto least = [&] {
+        return static_cast<double>(m_loadedStamp->savedAt) + std::max(savedAt - m_loadedStamp->loadedAt, 0.0);
+    };
+    if (clock.isKnown() && clockSays < least() && savedAt - m_loadedStamp->loadedAt > kLongestAbsence) {
+        // Only a server ahead of time could have stamped the save so far ahead, and that must not block the time away
+        // for good. A lie behind earns at most a week away for a week played.
+        engine::logWarning("The save's stamp {:.0f} has stayed ahead of the time servers' {:.0f} for a week of play; "
+                           "it gives way to them",
+                           least(), clockSays);
+        m_loadedStamp = LoadedStamp{.savedAt = static_cast<float>(clockSays), .loadedAt = savedAt};
+    }
+    m_playerCache.m_OffLineTime = static_cast<float>(std::max(clockSays, least()));
 }
 
 bool GameDateManager::collectSave() {
@@ -399,14 +422,17 @@ void GameDateManager::Save() {
         }
         if (collectSave()) {
             JsonSaver::SetData(savePath(), m_savedata);
+            setSaveTrouble(SaveTrouble::None, {});
         } else {
             engine::logError("存档异常++");
+            setSaveTrouble(SaveTrouble::Unwritable, "the last save found no hero to save");
         }
     } catch (const std::exception& error) {
         const std::string report = fmt::format(" catch shop ERROR ,{}::{}\n\r|||\n\r|||GameDateManager\n\r|||Save",
                                                error.what(), DebugInfo::GetStack());
         engine::logError("{}", report);
         dumpFailure(DebugInfo::kSaveDump, report);
+        setSaveTrouble(SaveTrouble::Unwritable, fmt::format("the last save failed: {}", error.what()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/frame/singleton.h"
 #include "game/records/analytics_info.h"
 #include "game/records/hint_type.h"
+#include "game/records/save_trouble.h"
 #include "game/state/player_cache.h"
 #include "game/state/save/savedata.h"
 
@@ -35,6 +36,7 @@ public:
 
     /// Writes the whole state. A failure is logged and dumped, and leaves the last save whole.
     void Save();
+    SaveTrouble saveTrouble() const { return m_saveTrouble; }
     /// The JSON text that a save would write now.
     std::string saveDocument();
     /// Deletes the save and restarts from the loader.
@@ -154,6 +156,12 @@ private:
         bool wasFighting = false;
     };
 
+    /// The stamp that the save was loaded with, which no later save goes behind.
+    struct LoadedStamp {
+        float savedAt = 0;
+        double loadedAt = 0; ///< In the engine's real time.
+    };
+
     void LoadIniFile();
     void Load();
     void SetGameInfo(const Savedata& save, SaveMends& mends);
@@ -163,6 +171,8 @@ private:
     /// Reports why the save failed to load, and keeps its bytes safe from later saves.
     void abandonSave(const std::exception& error);
     void startNewGame();
+    /// Also tells the device, which tells the player when the program ends.
+    void setSaveTrouble(SaveTrouble trouble, std::string why);
     /// Adds every hero of the table that the state lacks.
     void AllHeroInit();
     void TransitionSave();
@@ -178,7 +188,9 @@ private:
 
     Savedata m_savedata;
     bool m_maySave = false;
+    SaveTrouble m_saveTrouble = SaveTrouble::None;
     std::optional<UnpaidAbsence> m_unpaidAbsence;
+    std::optional<LoadedStamp> m_loadedStamp;
     std::optional<double> m_outOfSightSince;
 };
 

@@ -51,10 +51,10 @@ void GameDateManager::payAbsence() {
     const ServerTimeInfo& clock = ServerTimeInfo::Instance();
     const auto startedAt = static_cast<float>(clock.at(absence->startedAt));
     if (absence->savedAt > startedAt) {
-        // A server ahead of time stamped the last save. That stamp tells of no absence: time away counts from now.
-        engine::logWarning("The save was stamped at {:.0f}, after the time server's {:.0f}: the time away pays nothing",
+        // A clock behind the last save's stamp tells of no absence. The stamp stays, or the next start on an honest
+        // clock would pay for the time by which this one lies.
+        engine::logWarning("The save was stamped at {:.0f}, after the time servers' {:.0f}: the time away pays nothing",
                            absence->savedAt, startedAt);
-        m_playerCache.m_OffLineTime = static_cast<float>(clock.now());
         return;
     }
     const float seconds = std::min(startedAt - absence->savedAt, kLongestAbsence);

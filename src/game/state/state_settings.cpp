@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace game {
@@ -60,12 +62,16 @@ std::vector<TimeServerAddress> timeServersSetting() {
 }
 
 TimeLogin timeLoginSetting() {
-    constexpr std::string_view kExpected = "an object with a client_number and the texts user and password (up to 32 "
-                                           "bytes), login_flag and request_flag (300) and client_text (16)";
+    constexpr std::string_view kExpected = "an object with a client_number (a whole number from 0 to 4294967295) and "
+                                           "the texts user and password (up to 32 bytes), login_flag and request_flag "
+                                           "(300) and client_text (16)";
     return readSetting("time_login", kExpected, [](const nlohmann::json& value) {
-        requireOfSetting(value.at("client_number").is_number_integer());
+        const nlohmann::json& number = value.at("client_number");
+        // Anything wider than the field would be cut to its lowest 32 bits, and the server would refuse the login.
+        requireOfSetting(number.is_number_unsigned() &&
+                         number.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max());
         TimeLogin login;
-        value.at("client_number").get_to(login.clientNumber);
+        login.clientNumber = number.get<std::uint32_t>();
         value.at("user").get_to(login.userName);
         value.at("password").get_to(login.password);
         value.at("login_flag").get_to(login.loginFlag);

@@ -11,6 +11,7 @@
 #include "support/state_rig.h"
 
 #include <asio/ip/tcp.hpp>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -26,6 +27,15 @@ using namespace std::chrono_literals;
 /// A multiple of 128, which a float holds exactly.
 constexpr std::int64_t kSavedAt = 1'800'000'000;
 constexpr std::int64_t kStartedAt = kSavedAt - 12800;
+constexpr std::int64_t kTenDays = 864'000;
+
+int countOf(std::string_view text, std::string_view words) {
+    int count = 0;
+    for (auto at = text.find(words); at != std::string_view::npos; at = text.find(words, at + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 class WallClock : public testing::Test, public support::StateRig {
 protected:
@@ -79,12 +89,88 @@ TEST_F(WallClock, ALateReplyTakesTheAbsenceOffTheResumedCoolDownsOnce) {
     EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), kSavedAt + 3968);
 }
 
-TEST_F(WallClock, NoStampAndAStampFromTheFutureMeanNoAbsence) {
-    for (const std::int64_t stamp : {std::int64_t{0}, kSavedAt + 12800}) {
+TEST_F(WallClock, NoStampAndAClockBehindTheStampMeanNoAbsenceAndTheStampHolds) {
+    for (const std::int64_t stamp : {std::int64_t{0}, kSavedAt + kTenDays}) {
         resume(stamp);
         reply(kSavedAt);
         EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000) << stamp;
-        EXPECT_EQ(playerCache().m_OffLineTime, stamp == 0 ? 0 : kSavedAt) << "a stamp from the future gives way to now";
+        step(1280);
+        EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), (stamp == 0 ? kSavedAt : stamp) + 1280)
+            << "the time played moves the stamp on, and a clock that lies behind does not take it back";
+    }
+    // Two minutes later, on an honest clock.
+    startFrom(document());
+    GameDateManager::Instance().OffLineAward();
+    reply(kSavedAt + kTenDays + 1280 + 128);
+    EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000 - 1280 - 128);
+}
+
+TEST_F(WallClock, AStampFarAheadOfTheClockGivesWayAfterAWeekOfPlay) {
+    constexpr std::int64_t kYear2200 = 7'258'118'400;
+    resume(kYear2200);
+    reply(kSavedAt);
+    step(kLongestAbsence - 1280);
+    EXPECT_GE(saved("m_OffLineTime"), kYear2200);
+    step(2560);
+    const std::int64_t now = ServerTimeInfo::Instance().now();
+    EXPECT_EQ(now, kSavedAt + kLongestAbsence + 1280);
+    EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), now);
+
+    const auto refreshLeft = static_cast<std::int64_t>(saved("m_CurRefreshTime"));
+    startFrom(document());
+    GameDateManager::Instance().OffLineAward();
+    reply(now + 3840);
+    constexpr std::int64_t kRefreshSeconds = 43200;
+    EXPECT_EQ((refreshLeft - static_cast<std::int64_t>(coolDowns().m_CurRefreshTime) + kRefreshSeconds) %
+                  kRefreshSeconds,
+              3840)
+        << "the next start takes its time away off the store's refresh";
+}
+
+TEST_F(WallClock, WithinARunTheClockNeverGoesBackAndTheLogSaysSoOnce) {
+    start();
+    reply(kSavedAt);
+    step(60);
+    testing::internal::CaptureStderr();
+    for (const std::int64_t lie : {kSavedAt - kTenDays, kSavedAt + 59, kSavedAt - kTenDays + 60}) {
+        reply(lie);
+        EXPECT_EQ(ServerTimeInfo::Instance().now(), kSavedAt + 60) << lie;
+    }
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(logged, "the clock does not go back"), 1) << logged;
+    EXPECT_THAT(logged, testing::HasSubstr(std::to_string(kSavedAt - kTenDays)));
+    reply(kSavedAt + 3600);
+    EXPECT_EQ(ServerTimeInfo::Instance().now(), kSavedAt + 3600) << "a clock ahead is believed";
+}
+
+TEST_F(WallClock, AFewServersOutvoteAWrongOne) {
+    constexpr std::int64_t kHonest = kSavedAt;
+    constexpr std::int64_t kBehind = kSavedAt - kTenDays;
+    constexpr std::int64_t kAhead = 7'258'118'400;
+    struct Case {
+        const char* what;
+        int servers;
+        std::vector<std::pair<int, std::int64_t>> replies;
+        std::int64_t clock;
+    };
+    const Case cases[] = {
+        {"one lies behind, one ahead", 3, {{1, kBehind}, {2, kAhead}, {3, kHonest}}, kHonest},
+        {"the liar answers last", 3, {{1, kHonest}, {2, kHonest}, {3, kBehind}}, kHonest},
+        {"the liar answers first and ahead", 3, {{3, kAhead}, {1, kHonest}, {2, kHonest}}, kHonest},
+        {"of two, a lie ahead never wins", 2, {{1, kHonest}, {2, kAhead}}, kHonest},
+        {"of two, the one behind wins", 2, {{1, kHonest}, {2, kBehind}}, kBehind},
+        {"a lone server is believed once it answers again", 3, {{2, kAhead}, {2, kAhead}}, kAhead},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        start();
+        ServerTimeInfo& clock = ServerTimeInfo::Instance();
+        clock.expectServers(test.servers);
+        for (const auto& [server, time] : test.replies) {
+            EXPECT_FALSE(clock.isKnown() && clock.now() > test.clock) << "the clock was ahead for a moment";
+            clock.accept(server, {.timenow = time});
+        }
+        EXPECT_EQ(clock.now(), test.clock);
     }
 }
 

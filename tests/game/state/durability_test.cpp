@@ -173,25 +173,36 @@ private:
     rlimit m_normal{};
 };
 
-/// Root too must heed the folder's mode meanwhile: this thread lays down its capabilities.
+/// Root too must heed the modes of files and folders meanwhile: this thread lays down its powers over them.
+class NoPowersOverFiles {
+public:
+    NoPowersOverFiles() {
+        syscall(SYS_capget, &m_thisThread, m_normal.data());
+        auto humble = m_normal;
+        humble[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_thisThread, humble.data());
+    }
+    NoPowersOverFiles(const NoPowersOverFiles&) = delete;
+    NoPowersOverFiles& operator=(const NoPowersOverFiles&) = delete;
+    ~NoPowersOverFiles() { syscall(SYS_capset, &m_thisThread, m_normal.data()); }
+
+private:
+    __user_cap_header_struct m_thisThread{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_normal{};
+};
+
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::string folder) : m_folder(std::move(folder)) {
         chmod(m_folder.c_str(), S_IRUSR | S_IXUSR);
-        syscall(SYS_capget, &m_thisThread, m_normal.data());
-        auto humble = m_normal;
-        humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &m_thisThread, humble.data());
     }
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &m_thisThread, m_normal.data());
-        chmod(m_folder.c_str(), S_IRWXU);
-    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { chmod(m_folder.c_str(), S_IRWXU); }
 
 private:
     std::string m_folder;
-    __user_cap_header_struct m_thisThread{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_normal{};
+    NoPowersOverFiles m_humble;
 };
 
 // Without a copy of the save as it was read, the first save would write the mended state over the only one.
@@ -250,6 +261,56 @@ TEST_F(DurabilityInPlay, AFullDiskLeavesTheLastSave) {
 
 TEST_F(DurabilityInPlay, AReadOnlyFolderLeavesTheLastSave) {
     playThrough<ReadOnlyFolder>(dataFolder());
+}
+
+// The banner lies over everything while the progress is not kept, and goes once a save succeeds.
+TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWritten) {
+    const auto expectTold = [this] {
+        GameDateManager::Instance().AddDiamon(1); // or the save would find its bytes on the disk already
+        GameDateManager::Instance().Save();
+        play("wait 0.1\n shown SaveTrouble/Banner\n expect SaveTrouble/Banner/Title Your progress is not being saved");
+        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::Unwritable);
+        EXPECT_THAT(engine::device().progressNotKept, testing::HasSubstr("the last save failed"));
+    };
+    start({.statePatch = support::partyPatch({101}, {}), .allowFaults = true});
+    play("hidden SaveTrouble/Banner");
+    {
+        const FullDisk full(0);
+        expectTold();
+    }
+    GameDateManager::Instance().Save();
+    play("wait 0.1\n hidden SaveTrouble/Banner");
+    EXPECT_EQ(engine::device().progressNotKept, "");
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        expectTold();
+    }
+    GameDateManager::Instance().Save();
+    play("wait 0.1\n hidden SaveTrouble/Banner");
+}
+
+// What may not be read stays, nothing is saved over it, and the player is told in their language.
+TEST_F(DurabilityInPlay, ASaveThatMayNotBeReadStaysAndThePlayerIsTold) {
+    const std::string path = dataFolder() + "/" + GameDateManager::m_DataFileName;
+    start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurDiamond", 77}})});
+    stop();
+    const std::string bytes = engine::readWholeFile(path);
+    chmod(path.c_str(), 0);
+    {
+        const NoPowersOverFiles humble;
+        for (const auto& [locale, title] :
+             {std::pair{"en_US", "Your progress is not being saved"}, std::pair{"zh_CN", "你的进度没有被保存"}}) {
+            SCOPED_TRACE(locale);
+            start({.locale = locale, .allowFaults = true});
+            play(fmt::format("away 1\n wait 1\n shown SaveTrouble/Banner\n expect SaveTrouble/Banner/Title {}", title));
+            EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::Unreadable);
+            EXPECT_THAT(engine::device().progressNotKept, testing::HasSubstr("could not be read"));
+            stop();
+        }
+    }
+    chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    EXPECT_EQ(engine::readWholeFile(path), bytes);
+    EXPECT_FALSE(engine::mayExist(path + ".damaged-1"));
 }
 
 // Whatever a load mends, play writes it back, and the next start must take that save as its own.

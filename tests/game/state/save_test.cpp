@@ -473,14 +473,19 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
     expectTheNextSaveLoads();
 }
 
-TEST_F(SaveFile, AnUnreadableFileIsNeverSavedOver) {
-    // A link that leads nowhere cannot be read even by root, and a rename would replace it.
-    std::filesystem::remove(GameDateManager::savePath());
-    std::filesystem::create_symlink("unmounted/GameInfo.txt", GameDateManager::savePath());
-    start();
-    EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
-    GameDateManager::Instance().Save();
-    EXPECT_TRUE(std::filesystem::is_symlink(GameDateManager::savePath()));
+TEST_F(SaveFile, ALinkThatLeadsToNoFileIsSetAsideAndStillLeadsWhereItLed) {
+    const std::string path = GameDateManager::savePath();
+    for (const std::string target : {"unmounted/GameInfo.txt", GameDateManager::m_DataFileName}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".damaged-1");
+        std::filesystem::create_symlink(target, path);
+        start();
+        EXPECT_EQ(playerCache().m_AllHeroList.size(), 10U);
+        EXPECT_EQ(std::filesystem::read_symlink(path + ".damaged-1"), target);
+        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the new game is saved in its place";
+    }
 }
 
 TEST_F(SaveFile, WhatIsNoSaveFileIsSetAsideAndANewGameBegins) {
@@ -691,6 +696,22 @@ TEST_F(SaveFile, ANewGameSpeaksOneLanguageAndKeepsIt) {
             EXPECT_EQ(static_cast<unsigned char>(LanguageManager::Instance().GetDesc(101).m_Name.at(0)) >= 0x80,
                       chinese);
         }
+    }
+}
+
+TEST_F(SaveFile, AClientNumberBeyondItsFieldIsRefusedAndNotCut) {
+    Json settings = Json::parse(engine::device().settings);
+    for (const Json& number :
+         {Json(-1), Json(std::uint64_t{1} << 32), Json(std::uint64_t{1} << 63), Json(1.5e9), Json("1180063556")}) {
+        SCOPED_TRACE(number.dump());
+        settings["time_login"]["client_number"] = number;
+        engine::device().settings = settings.dump();
+        EXPECT_THAT(timeLoginSetting, testing::ThrowsMessage<std::runtime_error>(HasSubstr("0 to 4294967295")));
+    }
+    for (const std::uint32_t number : {0U, 4'294'967'295U}) {
+        settings["time_login"]["client_number"] = number;
+        engine::device().settings = settings.dump();
+        EXPECT_EQ(timeLoginSetting().clientNumber, number);
     }
 }
 

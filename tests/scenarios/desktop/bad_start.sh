@@ -55,3 +55,8 @@ for program in fivefold playtest; do
     done
     refuses "/dev/zero: is larger than" "${run[@]}" --settings /dev/zero
 done
+
+# Our own time server would fall silent on a time that its replies cannot carry.
+for clock in 68000000000000000 9223372036854775807; do
+    refuses "a time reply cannot carry $clock" "$bin/playtest" --data-dir "$data/save" --clock "$clock" "$data/wait.play"
+done

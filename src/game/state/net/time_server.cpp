@@ -172,6 +172,15 @@ TimeServer::TimeServer(const TimeLogin& login, Clock clock, int port, TimeServer
 
 TimeServer::~TimeServer() = default;
 
+bool TimeServer::canTell(std::int64_t unixSeconds) {
+    try {
+        makeTimeReply(unixSeconds);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int TimeServer::port() const {
     return m_listener->port();
 }

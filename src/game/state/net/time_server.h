@@ -29,6 +29,9 @@ public:
 
     static constexpr const char* kHost = "127.0.0.1";
 
+    /// Whether a reply can carry this time: its year must fit the broken-down time that goes with it.
+    static bool canTell(std::int64_t unixSeconds);
+
     /// Listens at once, on a free port unless one is given, and serves the clients that know `login`.
     TimeServer(const TimeLogin& login, Clock clock, int port = 0, TimeServerLimits limits = {});
     ~TimeServer();

@@ -36,6 +36,7 @@ void NetMsgToGame::onStart() {
         m_ownServer = std::make_unique<TimeServer>(login, std::move(clock));
         servers.push_back({TimeServer::kHost, m_ownServer->port()});
     }
+    ServerTimeInfo::Instance().expectServers(static_cast<int>(servers.size()));
     for (const TimeServerAddress& server : servers) {
         GameSocket& socket = *m_sockets.emplace_back(std::make_unique<GameSocket>(login, timing));
         if (const auto index = static_cast<int>(m_sockets.size()); index == 1) {

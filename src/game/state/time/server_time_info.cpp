@@ -5,9 +5,11 @@
 #include "engine/scene/scene_local.h"
 #include "engine/time/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -48,13 +50,43 @@ void ServerTimeInfo::accept(int serverIndex, const SERV_REP_TIME& reply) {
         }
         return;
     }
-    const bool wasKnown = isKnown();
-    m_RealSrvTime = reply;
+    const double realNow = engine::time().preciseRealNow();
+    const bool heardTwice = m_DictSrvInfo.contains(serverIndex);
     m_DictSrvInfo[serverIndex] = reply;
-    m_repliedAt = engine::time().preciseRealNow();
+    m_heardAt[serverIndex] = realNow;
+    const std::int64_t believed = vote(realNow, heardTwice);
+    if (believed == 0) {
+        return;
+    }
+    const bool wasKnown = isKnown();
+    if (wasKnown && believed < at(realNow)) {
+        // An honest server's replies lag a little behind the clock that they set, as they took time to arrive.
+        constexpr std::int64_t kLongestLag = 5;
+        if (at(realNow) - believed > kLongestLag && !std::exchange(m_toldOfTimeBehind, true)) {
+            engine::logWarning("The time servers say {}, behind the {} already known; the clock does not go back",
+                               believed, at(realNow));
+        }
+        return;
+    }
+    m_RealSrvTime = {.timenow = believed};
+    m_repliedAt = realNow;
     if (!wasKnown) {
         becameKnown();
     }
+}
+
+std::int64_t ServerTimeInfo::vote(double realNow, bool heardTwice) const {
+    if (!isKnown() && !heardTwice && std::ssize(m_DictSrvInfo) * 2 <= m_expectedServers) {
+        return 0;
+    }
+    std::vector<std::int64_t> readings;
+    for (const auto& [server, reply] : m_DictSrvInfo) {
+        readings.push_back(
+            engine::toInt64(static_cast<double>(reply.timenow) + std::round(realNow - m_heardAt.at(server))));
+    }
+    const auto middle = readings.begin() + static_cast<std::ptrdiff_t>((readings.size() - 1) / 2);
+    std::ranges::nth_element(readings, middle);
+    return *middle;
 }
 
 } // namespace game
