@@ -160,6 +160,7 @@ void GameDateManager::LoadIniFile() {
 
 void GameDateManager::Load() {
     m_maySave = true;
+    m_unkeptOriginal.reset();
     if (engine::mayExist(savePath())) {
         try {
             // Read once: what is kept of a mended save must be the very bytes that were loaded.
@@ -171,7 +172,8 @@ void GameDateManager::Load() {
             m_playerCache.LoadData(mends);
             SyncOldSavedToNewVersion();
             if (!mends.empty()) {
-                keepAsRead(bytes, mends);
+                m_unkeptOriginal = UnkeptOriginal{bytes, mends.kinds()};
+                keepAsRead();
             }
             LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
             stampOnline();
@@ -197,16 +199,26 @@ void GameDateManager::SetGameInfo(const Savedata& save, SaveMends& mends) {
     m_playerCache.m_halidomDataList = mergeHalidoms(save.m_HalidomdataList, mends);
 }
 
-void GameDateManager::keepAsRead(std::string_view bytes, const SaveMends& mends) {
+bool GameDateManager::keepAsRead() {
+    if (!m_unkeptOriginal) {
+        return true;
+    }
     try {
         engine::logWarning("The save needed mending. It is kept as it was read in {}",
-                           keepMendedCopy(savePath(), bytes, mends.kinds(), engine::device().unixSeconds()));
+                           keepMendedCopy(savePath(), m_unkeptOriginal->bytes, m_unkeptOriginal->kinds,
+                                          engine::device().unixSeconds()));
+        m_unkeptOriginal.reset();
+        return true;
     } catch (const std::exception& error) {
         // The mended state must not replace the only whole copy of the player's file.
         engine::logError("The save needed mending, but could not be kept as it was read: {}. It stays where it is, "
-                         "and nothing will be saved in this run.",
+                         "and nothing is saved over it until it can be kept.",
                          error.what());
-        m_maySave = false;
+        setSaveTrouble(SaveTrouble::Unwritable,
+                       fmt::format("the save needed mending, but could not be kept as it was read ({}), so nothing "
+                                   "was saved over it",
+                                   error.what()));
+        return false;
     }
 }
 
@@ -411,7 +423,7 @@ std::string GameDateManager::saveDocument() {
 }
 
 void GameDateManager::Save() {
-    if (!m_maySave) {
+    if (!m_maySave || !keepAsRead()) {
         return;
     }
     try {

@@ -165,8 +165,9 @@ private:
     void LoadIniFile();
     void Load();
     void SetGameInfo(const Savedata& save, SaveMends& mends);
-    /// Keeps the bytes of a save that had to be mended beside it. If it cannot, nothing is saved in this run.
-    void keepAsRead(std::string_view bytes, const SaveMends& mends);
+    /// Keeps the bytes of a save that had to be mended beside it. Until it can, nothing is saved over them: each save
+    /// tries again first. False while it cannot.
+    bool keepAsRead();
     void SyncOldSavedToNewVersion();
     /// Reports why the save failed to load, and keeps its bytes safe from later saves.
     void abandonSave(const std::exception& error);
@@ -186,8 +187,15 @@ private:
     void payAbsence();
     engine::Routine beginNextRun();
 
+    /// A save as it was read, with the kinds of mend that it needed, until a copy of it is kept.
+    struct UnkeptOriginal {
+        std::string bytes;
+        std::vector<std::string> kinds;
+    };
+
     Savedata m_savedata;
     bool m_maySave = false;
+    std::optional<UnkeptOriginal> m_unkeptOriginal;
     SaveTrouble m_saveTrouble = SaveTrouble::None;
     std::optional<UnpaidAbsence> m_unpaidAbsence;
     std::optional<LoadedStamp> m_loadedStamp;

@@ -205,7 +205,8 @@ private:
     NoPowersOverFiles m_humble;
 };
 
-// Without a copy of the save as it was read, the first save would write the mended state over the only one.
+// Without a copy of the save as it was read, the first save would write the mended state over the only one. Each save
+// tries to keep the copy again, and the player is told while it cannot.
 TEST(Durability, AMendedSaveThatCannotBeCopiedIsNotSavedOver) {
     support::StateRig rig;
     rig.start();
@@ -216,17 +217,21 @@ TEST(Durability, AMendedSaveThatCannotBeCopiedIsNotSavedOver) {
     {
         const ReadOnlyFolder readOnly(rig.data.path());
         rig.start();
+        GameDateManager::Instance().AddDiamon(1);
+        GameDateManager::Instance().Save();
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not be kept as it was read"));
     EXPECT_THAT(mendedCopies(rig.data.path()), testing::IsEmpty());
-    GameDateManager::Instance().AddDiamon(1);
-    GameDateManager::Instance().Save();
     EXPECT_EQ(engine::readWholeFile(path), mended);
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::Unwritable);
 
-    rig.start();
-    EXPECT_EQ(mendedCopies(rig.data.path()).size(), 1U);
+    // Once the folder takes files again, the next save keeps the copy first.
     GameDateManager::Instance().Save();
+    const std::vector<std::string> copies = mendedCopies(rig.data.path());
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(engine::readWholeFile(rig.data.path() + "/" + copies.front()), mended);
     EXPECT_NE(engine::readWholeFile(path), mended);
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
 }
 
 class DurabilityInPlay : public support::GameTest {
