@@ -241,6 +241,8 @@ TEST_F(WideWindowTest, WhatCoversTheWholeScreenDarkensTheSidesTooAndASmallerOneD
         {R"(<Node><Rect size="1080 400"/><ClipArea/><Node><Rect size="1080 1920"/><Image color="#000000"/></Node></Node>)",
          Sides::Bright},
         {R"(<Node><Rect size="1000 1920"/><Spotlight color="#000000c0" radius="100"/></Node>)", Sides::Bright},
+        // Wide open, with the whole screen in its hole.
+        {R"(<Node><Spotlight color="#000000c0" radius="1150"/></Node>)", Sides::Bright},
         {R"(<Node><Image sprite="page" stretch="true"/></Node>)", Sides::Bright},
         {R"(<Node><Rect size="1000 1920"/><Image sprite="page" stretch="true" sides="#000000c0"/></Node>)",
          Sides::Bright},
@@ -248,8 +250,9 @@ TEST_F(WideWindowTest, WhatCoversTheWholeScreenDarkensTheSidesTooAndASmallerOneD
     const auto brightness = [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b; };
     for (const Case& test : cases) {
         const Bitmap wide = shootWide(test.nodes);
-        for (const int x : {5, 535}) {
-            EXPECT_EQ(brightness(wide.at(x, 100)) < 120, test.sides != Sides::Bright) << test.nodes << " at " << x;
+        for (const glm::ivec2 side : {glm::ivec2(5, 100), {535, 100}, {5, 5}, {535, 475}}) {
+            EXPECT_EQ(brightness(wide.at(side.x, side.y)) < 120, test.sides != Sides::Bright)
+                << test.nodes << " at " << side.x << ' ' << side.y;
         }
         // Either side of the screen's edges, which are at 135 and 405 pixels.
         for (const auto& [outside, inside] : {std::pair{132, 138}, std::pair{408, 402}}) {

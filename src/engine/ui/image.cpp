@@ -266,10 +266,15 @@ void Spotlight::draw(DrawList& list, const WidgetContext& context) {
     const Color clear(glm::vec3(solid), m_radius > 0 ? 0 : solid.a);
     const float inner = std::max(m_radius, 0.0f);
     const float soft = inner + kSpotlightSoftness;
-    // Over the whole screen the mask darkens a wider window's sides too.
-    const Box reach = coversScreen(context.box, context)
-                          ? list.shown()
-                          : context.clip.intersection(context.placement.toScreen(context.box));
+    // Over the whole screen the mask darkens a wider window's sides too, unless the hole holds the whole screen, as
+    // when the mask stands wide open: then it hides nothing beside the screen either.
+    const bool overScreen = coversScreen(context.box, context);
+    const auto inHole = [&](glm::vec2 point) { return glm::distance(point, m_centre) <= inner; };
+    if (overScreen && inHole(kScreenBox.min) && inHole(kScreenBox.max) &&
+        inHole({kScreenBox.min.x, kScreenBox.max.y}) && inHole({kScreenBox.max.x, kScreenBox.min.y})) {
+        return;
+    }
+    const Box reach = overScreen ? list.shown() : context.clip.intersection(context.placement.toScreen(context.box));
     const float outer = soft + glm::distance(m_centre, reach.centre()) + glm::length(reach.size());
     const auto corner = [&](int segment, float radius, Color color) {
         const float angle = 2 * kPi * static_cast<float>(segment % kSpotlightSegments) / kSpotlightSegments;
