@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing, and says which.
-# Usage: tools/setup.sh play|check|fuzz|audio
+# Usage: tools/setup.sh play|check|fuzz|audio|pictures
 set -euo pipefail
 
 play=(
@@ -16,8 +16,9 @@ check=(
 )
 fuzz=("${check[@]}" clang libclang-rt-dev llvm)
 audio=(python3 abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base)
+pictures=("${play[@]}" jq pngquant)
 
-declare -n wanted=${1:?say what to set up for: play, check, fuzz or audio}
+declare -n wanted=${1:?say what to set up for: play, check, fuzz, audio or pictures}
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This is no Debian system. Make sure that you have the likes of: ${wanted[*]}" >&2

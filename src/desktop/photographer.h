@@ -7,7 +7,10 @@
 
 namespace desktop {
 
-/// Lets `paint` fill a frame's list and gives the picture, `width` pixels wide. Nothing of it reaches a window.
+/// Lets `paint` fill a frame's list and gives the picture of a window of that many pixels, in whose middle the game's
+/// portrait picture stands as it does in a real window. Nothing of it reaches a window.
+engine::Bitmap photograph(Renderer& renderer, glm::ivec2 window, const std::function<void(engine::DrawList&)>& paint);
+/// The same for a window of the screen's own shape, `width` pixels wide.
 engine::Bitmap photograph(Renderer& renderer, int width, const std::function<void(engine::DrawList&)>& paint);
 
 class Photographer {
@@ -16,6 +19,9 @@ public:
 
     engine::Bitmap shoot(int width, const std::function<void(engine::DrawList&)>& paint) {
         return photograph(m_renderer, width, paint);
+    }
+    engine::Bitmap shoot(glm::ivec2 window, const std::function<void(engine::DrawList&)>& paint) {
+        return photograph(m_renderer, window, paint);
     }
 
     Renderer& renderer() { return m_renderer; }

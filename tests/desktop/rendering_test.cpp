@@ -222,24 +222,44 @@ TEST_F(WideWindowTest, AWideWindowShowsTheSkyBesideTheScreenAndItsWidgetsKeepToT
     }
 }
 
-TEST_F(WideWindowTest, AColourOverTheWholeScreenCoversTheSidesTooAndASmallerOneDoesNot) {
+/// What covers the whole screen darkens a wider window's sides too, and a colour or mask darkens them as it darkens the
+/// screen, with no edge between them.
+TEST_F(WideWindowTest, WhatCoversTheWholeScreenDarkensTheSidesTooAndASmallerOneDoesNot) {
+    write("page.svg", "<svg viewBox='0 0 9 16'><rect width='9' height='16' fill='#0000ff'/></svg>");
+    enum class Sides { Bright, Dark, DarkAsTheScreen };
     struct Case {
         const char* nodes;
-        bool coversSides;
+        Sides sides;
     };
     const Case cases[] = {
-        {R"(<Node><Image color="#000000c0"/></Node>)", true},
-        {R"(<Node><Rect size="1200 2000"/><Image color="#000000"/></Node>)", true},
-        {R"(<Node><Rect size="1000 1920"/><Image color="#000000"/></Node>)", false},
-        {R"(<Node><Rect size="1080 1920"/><Image color="#000000" fill="0.5"/></Node>)", false},
+        {R"(<Node><Image color="#000000c0"/></Node>)", Sides::DarkAsTheScreen},
+        {R"(<Node><Rect size="1200 2000"/><Image color="#000000"/></Node>)", Sides::DarkAsTheScreen},
+        {R"(<Node><Spotlight color="#000000c0" radius="100"/></Node>)", Sides::DarkAsTheScreen},
+        {R"(<Node><Image sprite="page" stretch="true" sides="#000000c0"/></Node>)", Sides::Dark},
+        {R"(<Node><Rect size="1000 1920"/><Image color="#000000"/></Node>)", Sides::Bright},
+        {R"(<Node><Rect size="1080 1920"/><Image color="#000000" fill="0.5"/></Node>)", Sides::Bright},
         {R"(<Node><Rect size="1080 400"/><ClipArea/><Node><Rect size="1080 1920"/><Image color="#000000"/></Node></Node>)",
-         false},
+         Sides::Bright},
+        {R"(<Node><Rect size="1000 1920"/><Spotlight color="#000000c0" radius="100"/></Node>)", Sides::Bright},
+        // Wide open, with the whole screen in its hole.
+        {R"(<Node><Spotlight color="#000000c0" radius="1150"/></Node>)", Sides::Bright},
+        {R"(<Node><Image sprite="page" stretch="true"/></Node>)", Sides::Bright},
+        {R"(<Node><Rect size="1000 1920"/><Image sprite="page" stretch="true" sides="#000000c0"/></Node>)",
+         Sides::Bright},
     };
+    const auto brightness = [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b; };
     for (const Case& test : cases) {
         const Bitmap wide = shootWide(test.nodes);
-        for (const int x : {5, 535}) {
-            const Pixel side = wide.at(x, 100);
-            EXPECT_EQ(side.r + side.g < 120, test.coversSides) << test.nodes << " at " << x;
+        for (const glm::ivec2 side : {glm::ivec2(5, 100), {535, 100}, {5, 5}, {535, 475}}) {
+            EXPECT_EQ(brightness(wide.at(side.x, side.y)) < 120, test.sides != Sides::Bright)
+                << test.nodes << " at " << side.x << ' ' << side.y;
+        }
+        // Either side of the screen's edges, which are at 135 and 405 pixels.
+        for (const auto& [outside, inside] : {std::pair{132, 138}, std::pair{408, 402}}) {
+            if (test.sides == Sides::DarkAsTheScreen) {
+                EXPECT_NEAR(brightness(wide.at(outside, 100)), brightness(wide.at(inside, 100)), 6)
+                    << test.nodes << " at " << outside;
+            }
         }
     }
 }

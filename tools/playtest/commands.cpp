@@ -120,7 +120,10 @@ void printCentre(const Call& call) {
 void takeShot(const Call& call) {
     const std::string file(call.arguments.word());
     const double width = std::clamp(call.arguments.number(Driver::kUsualShotWidth), kNarrowestShot, kWidestShot);
-    call.driver.shot(file, engine::toInt(width));
+    // With a height, of a window of that size.
+    const double height = call.arguments.number(0);
+    call.driver.shot(file, engine::toInt(width),
+                     height > 0 ? engine::toInt(std::clamp(height, kNarrowestShot, kWidestShot)) : 0);
 }
 
 void followTutorial(const Call& call) {

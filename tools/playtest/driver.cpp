@@ -205,14 +205,23 @@ std::string Driver::state() const {
     return game::GameDateManager::Instance().saveDocument();
 }
 
-void Driver::shot(const std::string& file, int width) {
-    desktop::writePng(engine::device().photographScreen(width), file);
+void Driver::shot(const std::string& file, int width, int height) {
+    const auto paint = [this](engine::DrawList& list) { m_application->draw(list); };
+    desktop::writePng(height > 0 ? photograph({width, height}, paint) : engine::device().photographScreen(width), file);
     checkFaults();
 }
 
 engine::Bitmap Driver::photograph(int width, const std::function<void(engine::DrawList&)>& paint) {
-    auto& photographer = m_machine->photographer;
-    return (photographer ? *photographer : photographer.emplace(m_machine->fonts)).shoot(width, paint);
+    return photographer().shoot(width, paint);
+}
+
+engine::Bitmap Driver::photograph(glm::ivec2 window, const std::function<void(engine::DrawList&)>& paint) {
+    return photographer().shoot(window, paint);
+}
+
+desktop::Photographer& Driver::photographer() {
+    auto& made = m_machine->photographer;
+    return made ? *made : made.emplace(m_machine->fonts);
 }
 
 bool Driver::hasQuit() const {

@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace desktop {
+class Photographer;
+}
+
 namespace playtest {
 
 struct Options {
@@ -56,9 +60,12 @@ public:
 
     /// The JSON document that a save would write now.
     std::string state() const;
-    void shot(const std::string& file, int width = kUsualShotWidth);
+    /// Of the screen's shape; or, with a height, of a window of that size, with the field's scenery at its sides.
+    void shot(const std::string& file, int width = kUsualShotWidth, int height = 0);
     /// A picture of the screen's shape, of whatever `paint` draws.
     engine::Bitmap photograph(int width, const std::function<void(engine::DrawList&)>& paint);
+    /// The same of a window of that many pixels, with the screen in its middle.
+    engine::Bitmap photograph(glm::ivec2 window, const std::function<void(engine::DrawList&)>& paint);
 
     /// Whether the game ended itself. No frames run after that.
     bool hasQuit() const;
@@ -72,6 +79,7 @@ private:
     void loadBattle(std::int64_t clock);
     glm::vec2 aimAt(engine::Node& element, glm::vec2 offset);
     void checkFaults() const;
+    desktop::Photographer& photographer();
 
     struct Machine;
     std::unique_ptr<Machine> m_machine;

@@ -109,6 +109,42 @@ bool isOffScreen(const Box& box, const WidgetContext& context) {
     return box.empty() || context.placement.toScreen(box).intersection(context.clip).empty();
 }
 
+/// Whether the box, in the widget's coordinates, lies over the whole screen, and nothing clips it.
+bool coversScreen(const Box& box, const WidgetContext& context) {
+    return context.clip.contains(kScreenBox) && context.placement.toScreen(box).contains(kScreenBox);
+}
+
+/// All that the frame shows, in one colour.
+void fillShown(DrawList& list, const WidgetContext& context, Color color) {
+    const glm::vec2 from = context.placement.toLocal(list.shown().min);
+    const glm::vec2 to = context.placement.toLocal(list.shown().max);
+    const PicturePainter painter{list, context.placement, list.atlas().white(), context.shade(color)};
+    list.setClip(list.shown());
+    painter.draw(painter.piece({glm::min(from, to), glm::max(from, to)}, kWholePicture));
+    list.setClip(context.clip);
+}
+
+/// What a wider or taller window shows beyond the screen, in one colour.
+void dimSides(DrawList& list, const WidgetContext& context, Color color) {
+    const Box& shown = list.shown();
+    if (color.a <= 0 || kScreenBox.contains(shown)) {
+        return;
+    }
+    const PicturePainter painter{list, {}, list.atlas().white(), context.shade(color)};
+    const float left = kScreenBox.min.x;
+    const float right = kScreenBox.max.x;
+    list.setClip(shown);
+    // Left and right of it, and below and above it in a taller window.
+    for (const Box& side :
+         {Box{shown.min, {left, shown.max.y}}, Box{{right, shown.min.y}, shown.max},
+          Box{{left, shown.min.y}, {right, kScreenBox.min.y}}, Box{{left, kScreenBox.max.y}, {right, shown.max.y}}}) {
+        if (!side.empty()) {
+            painter.draw(painter.piece(side, kWholePicture));
+        }
+    }
+    list.setClip(context.clip);
+}
+
 } // namespace
 
 REGISTER_COMPONENT(Image);
@@ -136,6 +172,7 @@ void Image::configure(Attributes& attributes) {
                                    Fill::FromLeft);
     m_borderScale = attributes.number("borderScale", 1);
     m_stretch = attributes.flag("stretch");
+    m_sides = attributes.color("sides", Color(0));
 }
 
 void Image::setSprite(Sprite sprite) {
@@ -152,21 +189,19 @@ void Image::draw(DrawList& list, const WidgetContext& context) {
     if (m_color.a <= 0 || m_fill <= 0 || (!m_sprite && !m_plain) || isOffScreen(box, context)) {
         return;
     }
-    if (!m_sprite && m_fill >= 1 && context.clip.contains(kScreenBox) &&
-        context.placement.toScreen(box).contains(kScreenBox)) {
-        // A colour over the whole screen, such as the dim behind a window, covers a wider window's sides too, or they
-        // would stay bright beside it.
-        const glm::vec2 from = context.placement.toLocal(list.shown().min);
-        const glm::vec2 to = context.placement.toLocal(list.shown().max);
-        const PicturePainter painter{list, context.placement, list.atlas().white(), context.shade(m_color)};
-        list.setClip(list.shown());
-        painter.draw(painter.piece({glm::min(from, to), glm::max(from, to)}, kWholePicture));
-        list.setClip(context.clip);
+    // Over the whole screen a colour, such as the dim behind a window, covers a wider window's sides too, in one piece
+    // so that no edge shows; a picture, such as a page, gives them its `sides` colour. Either way nothing beside it
+    // stays bright.
+    if (!m_sprite && m_fill >= 1 && coversScreen(box, context)) {
+        fillShown(list, context, m_color);
         return;
     }
     const bool sliced = m_sprite && m_sprite.isSliced();
     if (m_sprite && !sliced && !m_stretch) {
         box = fitInside(box, m_sprite.size());
+    }
+    if (m_fill >= 1 && coversScreen(box, context)) {
+        dimSides(list, context, m_sides);
     }
     box = snapToPixels(box, context.placement, list.pixelsPerPoint());
 
@@ -231,13 +266,22 @@ void Spotlight::draw(DrawList& list, const WidgetContext& context) {
     const Color clear(glm::vec3(solid), m_radius > 0 ? 0 : solid.a);
     const float inner = std::max(m_radius, 0.0f);
     const float soft = inner + kSpotlightSoftness;
-    const float outer = soft + glm::distance(m_centre, kScreenBox.centre()) + glm::length(kScreenSize);
+    // Over the whole screen the mask darkens a wider window's sides too, unless the hole holds the whole screen, as
+    // when the mask stands wide open: then it hides nothing beside the screen either.
+    const bool overScreen = coversScreen(context.box, context);
+    const auto inHole = [&](glm::vec2 point) { return glm::distance(point, m_centre) <= inner; };
+    if (overScreen && inHole(kScreenBox.min) && inHole(kScreenBox.max) &&
+        inHole({kScreenBox.min.x, kScreenBox.max.y}) && inHole({kScreenBox.max.x, kScreenBox.min.y})) {
+        return;
+    }
+    const Box reach = overScreen ? list.shown() : context.clip.intersection(context.placement.toScreen(context.box));
+    const float outer = soft + glm::distance(m_centre, reach.centre()) + glm::length(reach.size());
     const auto corner = [&](int segment, float radius, Color color) {
         const float angle = 2 * kPi * static_cast<float>(segment % kSpotlightSegments) / kSpotlightSegments;
         return MeshVertex{m_centre + radius * glm::vec2(std::cos(angle), std::sin(angle)), {}, color};
     };
     const AtlasRegion white = list.atlas().white();
-    list.setClip(context.clip.intersection(context.placement.toScreen(context.box)));
+    list.setClip(reach);
     for (int i = 0; i < kSpotlightSegments; ++i) {
         const MeshVertex first = corner(i, soft, solid);
         const MeshVertex second = corner(i + 1, soft, solid);

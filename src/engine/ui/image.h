@@ -34,6 +34,7 @@ protected:
 enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
 
 /// A sprite, nine-sliced if it has a border, or plain colour without one. It blocks taps even when transparent.
+/// Over the whole screen, a plain colour covers a wider window's sides too, and a sprite gives them `sides`.
 class Image : public Graphic {
 public:
     Image() { m_blocksTaps = true; }
@@ -55,6 +56,8 @@ private:
     Fill m_fillFrom = Fill::FromLeft;
     float m_borderScale = 1;
     bool m_stretch = false;
+    /// Laid beside the screen while the image covers it; none by default.
+    Color m_sides{0};
 };
 
 /// A second picture on a node, such as the glyph on a button: ornament that needs no child node.
@@ -73,8 +76,8 @@ private:
     Color m_color{1};
 };
 
-/// Colour over the whole rectangle except for a round hole with a soft edge. It blocks taps everywhere; add a
-/// `PointerFilter` to let some through.
+/// Colour over the whole rectangle except for a round hole with a soft edge, and over a wider window's sides when the
+/// rectangle covers the screen. It blocks taps everywhere; add a `PointerFilter` to let some through.
 class Spotlight : public Graphic {
 public:
     Spotlight() { m_blocksTaps = true; }
