@@ -20,6 +20,7 @@
 namespace game {
 
 class SaveMends;
+struct LentHalidomSkill;
 
 class GameDateManager : public MonoSingleton<GameDateManager> {
 public:
@@ -160,6 +161,8 @@ private:
     /// Keeps the bytes of a save that had to be mended beside it. If it cannot, nothing is saved in this run.
     void keepAsRead(std::string_view bytes, const SaveMends& mends);
     void SyncOldSavedToNewVersion();
+    /// The skill slots that the dressed halidoms give every hero.
+    std::vector<LentHalidomSkill> lentHalidomSkills() const;
     /// Reports why the save failed to load, and keeps its bytes safe from later saves.
     void abandonSave(const std::exception& error);
     void startNewGame();

@@ -5,6 +5,7 @@
 #include "game/config/language/language_manager.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/missions/achievement_manager.h"
+#include "game/economy/store/store_data_manager.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/mended_copies.h"
@@ -159,7 +160,10 @@ TEST_F(SaveFile, AFullStateSurvivesUnchanged) {
     save["m_HeroSaveDataList"][3]["m_imHeroData"]["m_HpPer"] = 0.5;
     save["m_GuideList"] = {"Guider", "引导"};
     save["m_ItemBuff"] = {{{"m_ItemID", 2003}, {"m_Iet", 102}, {"m_BuffCount", 2}, {"m_CoolDown", 12.5}}};
-    save["m_listHolyStoreCacheData"] = {{{"id", 1023}, {"bIsHave", true}}};
+    save["m_listHolyStoreCacheData"] = Json::array();
+    for (int cell = 0; cell < StoreDataManager::kHolyCellCount; ++cell) {
+        save["m_listHolyStoreCacheData"].push_back({{"id", 1023 - cell % 2}, {"bIsHave", cell % 3 == 0}});
+    }
     startFrom(save);
     EXPECT_EQ(Json::diff(save, document()), Json::array());
     EXPECT_EQ(engine::faults().count(), 0);
@@ -276,6 +280,9 @@ TEST_F(MendedSave, EveryMendKeepsTheSaveAsItWasRead) {
         {"two languages", "language"},
         {"finished chain that grew", "achievement-chain"},
         {"progress of unknown rows", "unknown-artifact_unknown-task_unknown-achievement"},
+        {"stray halidom slots", "halidom-skill"},
+        {"dressed halidom beyond its table", "halidom-table_halidom-skill"},
+        {"holy-store list that does not fill the store", "holy-store"},
     };
     const auto removeCopies = [&] {
         for (const std::string& old : mendedCopies(data.path())) {
@@ -424,6 +431,50 @@ TEST_F(MendedSave, ADressedHalidomThatIsDroppedTakesItsSkillOffEveryHero) {
             << hero->id();
     }
     expectTheNextSaveLoads();
+}
+
+// A hero runs every slot that it holds, and taking a halidom off takes only the slot of its skill at its level.
+TEST_F(MendedSave, EachHeroHoldsTheSlotsThatTheDressedHalidomsLendAndNoOthers) {
+    const auto slotsOf = [](const HeroData& hero) {
+        std::vector<std::pair<int, int>> slots;
+        for (const auto& slot : hero.m_HalidonSkillList) {
+            slots.emplace_back(slot->m_SkillID, slot->m_SkiiLv);
+        }
+        return slots;
+    };
+    const std::tuple<const char*, const char*, std::vector<std::pair<int, int>>> cases[] = {
+        {"stray halidom slots", "Took 20 slots of skill 50001 at level 1 off the heroes", {}},
+        {"dressed halidom beyond its table", "Gave 10 heroes the skill 50001 at level 5", {{50001, 5}}},
+    };
+    for (const auto& [what, logged, slots] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(load(what), HasSubstr(logged));
+        for (const auto& hero : playerCache().m_AllHeroList) {
+            EXPECT_EQ(slotsOf(*hero), slots) << hero->id();
+        }
+        expectTheNextSaveLoads();
+    }
+
+    // A hero that the save does not hold yet joins with the slots that the others have, so the next load mends nothing.
+    Json save =
+        with(with(document(), "/m_HalidomdataList/0/m_biActive", false), "/m_HalidomdataList/2/m_biActive", true);
+    const int level = save["m_HalidomdataList"][2]["m_CurLevel"];
+    save["m_HeroSaveDataList"].erase(save["m_HeroSaveDataList"].size() - 1);
+    for (Json& hero : save["m_HeroSaveDataList"]) {
+        hero["m_HalidomSkillList"] = {{{"m_SkillID", 50003}, {"m_SkiiLv", level}, {"m_Index", 0}}};
+    }
+    startFrom(save);
+    EXPECT_EQ(slotsOf(*playerCache().findHero(110)), (std::vector<std::pair<int, int>>{{50003, level}}));
+    GameDateManager::Instance().Save();
+    testing::internal::CaptureStderr();
+    start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("mend")));
+}
+
+TEST_F(MendedSave, AHolyStoreListThatDoesNotFillTheStoreIsNotSavedAgain) {
+    EXPECT_THAT(load("holy-store list that does not fill the store"),
+                HasSubstr("The save's 2 holy-store offers do not fill the store's 12 cells"));
+    EXPECT_EQ(document().at("/m_listHolyStoreCacheData"_json_pointer), Json::array());
 }
 
 TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {

@@ -92,30 +92,58 @@ void mergeHeroRepeats(HeroSaveData& hero, SaveMends& mends) {
 
 } // namespace
 
-void takeHalidomSkills(Savedata& save, const std::vector<LentHalidomSkill>& lost, SaveMends& mends) {
-    std::map<std::pair<int, int>, int> toTake;
-    for (const LentHalidomSkill& skill : lost) {
-        ++toTake[{skill.skillId, skill.level}];
+std::vector<LentHalidomSkill> lentHalidomSkills(const std::vector<std::shared_ptr<HalidomData>>& halidoms,
+                                                const std::vector<std::shared_ptr<TimeHalidomData>>& timed) {
+    std::vector<LentHalidomSkill> lent;
+    for (const auto& halidom : halidoms) {
+        if (halidom->m_biActive) {
+            lent.push_back({halidom->m_SkillID, halidom->m_CurLevel});
+        }
+    }
+    for (const auto& halidom : timed) {
+        if (halidom->IsActive) {
+            lent.push_back({halidom->m_SkillID, kLentHalidomLevel});
+        }
+    }
+    return lent;
+}
+
+void matchHalidomSlots(std::vector<HeroSaveData>& heroes, const std::vector<LentHalidomSkill>& lent, SaveMends& mends) {
+    std::map<std::pair<int, int>, int> lentSlots;
+    for (const LentHalidomSkill& skill : lent) {
+        ++lentSlots[{skill.skillId, skill.level}];
     }
     std::map<std::pair<int, int>, int> taken;
-    for (HeroSaveData& hero : save.m_HeroSaveDataList) {
-        auto left = toTake;
+    std::map<std::pair<int, int>, int> given;
+    for (HeroSaveData& hero : heroes) {
+        auto left = lentSlots;
         std::erase_if(hero.m_HalidomSkillList, [&](const auto& slot) {
             const std::pair key{slot->m_SkillID, slot->m_SkiiLv};
             const auto found = left.find(key);
-            if (found == left.end() || found->second == 0) {
+            if (found != left.end() && found->second > 0) {
+                --found->second;
                 return false;
             }
-            --found->second;
             ++taken[key];
             return true;
         });
+        for (const auto& [skill, missing] : left) {
+            for (int slot = 0; slot < missing; ++slot) {
+                hero.m_HalidomSkillList.push_back(
+                    std::make_shared<SpeSkillData>(SpeSkillData{.m_SkillID = skill.first, .m_SkiiLv = skill.second}));
+                ++given[skill];
+            }
+        }
     }
     for (const auto& [skill, slots] : taken) {
         mends.note("halidom skill",
-                   fmt::format("Took {} slots of skill {} at level {} off the heroes, since the halidom "
-                               "that lent them is gone",
+                   fmt::format("Took {} slots of skill {} at level {} off the heroes, since no dressed "
+                               "halidom lends it",
                                slots, skill.first, skill.second));
+    }
+    for (const auto& [skill, slots] : given) {
+        mends.note("halidom skill", fmt::format("Gave {} heroes the skill {} at level {} that a dressed halidom lends",
+                                                slots, skill.first, skill.second));
     }
 }
 
@@ -135,25 +163,11 @@ void mergeRepeats(Savedata& save, SaveMends& mends) {
         save.m_listAchievementCacheData, "achievement", [](const AchievementCacheData& saved) { return saved.id; },
         mends);
 
-    // A halidom that goes takes the skill that it lent the heroes while it was dressed.
-    std::vector<LentHalidomSkill> lost;
-    keepOneOfEach(
-        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; },
-        [&](const auto&, const auto& repeat) {
-            if (repeat->m_biActive) {
-                lost.push_back({repeat->m_SkillID, repeat->m_CurLevel});
-            }
-        },
-        mends);
-    keepOneOfEach(
-        save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
-        [&](const auto&, const auto& repeat) {
-            if (repeat->IsActive) {
-                lost.push_back({repeat->m_SkillID, kLentHalidomLevel});
-            }
-        },
-        mends);
-    takeHalidomSkills(save, lost, mends);
+    // What a repeat lent the heroes leaves them once the halidoms are merged with their table.
+    keepFirstOfEach(
+        save.m_HalidomdataList, "halidom", [](const auto& halidom) { return halidom->m_HalidomID; }, mends);
+    keepFirstOfEach(
+        save.m_TimeHalidomDataList, "timed halidom", [](const auto& timed) { return timed->m_HalidomID; }, mends);
 
     keepOneRuneInEachHole(save.m_RuneDataList, mends);
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
