@@ -275,6 +275,7 @@ TEST_F(MendedSave, EveryMendKeepsTheSaveAsItWasRead) {
         {"unknown running buff", "buff-effect"},
         {"unknown rune", "unknown-rune"},
         {"missing keys", "missing-key"},
+        {"keys of a later version", "unknown-key"},
         {"halidom beyond its table", "halidom-table"},
         {"retuned item", "item-table"},
         {"two languages", "language"},
@@ -469,6 +470,24 @@ TEST_F(MendedSave, EachHeroHoldsTheSlotsThatTheDressedHalidomsLendAndNoOthers) {
     testing::internal::CaptureStderr();
     start();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("mend")));
+}
+
+// A later version's keys are lost at the next save, and each record that lacks a key is read as its default.
+TEST_F(MendedSave, KeysThatTheSaveLacksOrThatThisVersionDoesNotKnowAreNamed) {
+    for (const auto& [what, logged] : std::initializer_list<std::pair<const char*, std::vector<const char*>>>{
+             {"keys of a later version",
+              {"The save has a key m_fromTheFuture that this version does not know",
+               "The save's m_playerStatue has a key m_iCurRuby", "The save's m_ItemDataList has a key m_iShine"}},
+             {"missing keys",
+              {"The save has no m_TimeHalidomDataList, which is read as its default",
+               "The save's m_imHeroData has no m_HpPer"}}}) {
+        SCOPED_TRACE(what);
+        const std::string log = load(what);
+        for (const char* line : logged) {
+            EXPECT_THAT(log, HasSubstr(line));
+        }
+        expectTheNextSaveLoads();
+    }
 }
 
 TEST_F(MendedSave, AHolyStoreListThatDoesNotFillTheStoreIsNotSavedAgain) {
