@@ -505,7 +505,7 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
           "rune skill in hole 1 of hero 101 of the 2"}) {
         EXPECT_THAT(log, HasSubstr(fmt::format("Kept one {} that the save held", logged)));
     }
-    EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101"));
+    EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there, and took the others off"));
 
     // What stays of each: the first record, with an item's stock added up and the higher star of a piece of equipment.
     const Json saved = document();
@@ -530,10 +530,14 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         EXPECT_THAT(values, ElementsAre(value));
     }
     EXPECT_EQ(saved.at("/m_GuideList"_json_pointer), Json::array({"Guider"}));
-    // Free runes are pieces of their own, however alike.
-    EXPECT_EQ(std::ranges::count(saved.at("/m_RuneDataList"_json_pointer), 0,
-                                 [](const Json& rune) { return rune.at("m_iEquipHeroID").get<int>(); }),
-              2);
+    // Free runes are pieces of their own, however alike, and a second rune in a hole is taken off, not lost.
+    std::vector<int> free;
+    for (const Json& rune : saved.at("/m_RuneDataList"_json_pointer)) {
+        if (rune.at("m_iEquipHeroID") == 0) {
+            free.push_back(rune.at("m_RuneID"));
+        }
+    }
+    EXPECT_THAT(free, testing::UnorderedElementsAre(60001, 60001, 60002));
     // The dropped halidoms took their skills: the level-3 slot of the repeat, and one of the two lent slots.
     for (const auto& hero : playerCache().m_AllHeroList) {
         EXPECT_THAT(hero->m_HalidonSkillList,

@@ -60,17 +60,21 @@ void addStock(ItemData& kept, const ItemData& repeat) {
     kept.m_iItemNum = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
-/// A hero holds one rune in each hole, and the hole shows the first rune that the list names. Free runes are pieces of
-/// their own, however alike.
+/// A hero holds one rune in each hole, and the hole shows the first rune that the list names. The others are pieces of
+/// the player's all the same, so they go back among the free runes, which are pieces of their own, however alike.
 void keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, SaveMends& mends) {
     std::map<std::pair<int, int>, int> worn;
-    std::erase_if(runes, [&](const std::shared_ptr<RuneData>& rune) {
-        return rune->m_iEquipHeroID != 0 && ++worn[{rune->m_iEquipHeroID, rune->m_Index}] > 1;
-    });
+    for (const std::shared_ptr<RuneData>& rune : runes) {
+        if (rune->m_iEquipHeroID != 0 && ++worn[{rune->m_iEquipHeroID, rune->m_Index}] > 1) {
+            rune->m_iEquipHeroID = 0;
+            rune->m_Index = 0;
+        }
+    }
     for (const auto& [hole, runesInIt] : worn) {
         if (runesInIt > 1) {
-            mends.note("repeated rune", fmt::format("Kept the first of the {} runes in hole {} of hero {}", runesInIt,
-                                                    hole.second, hole.first));
+            mends.note("repeated rune", fmt::format("Kept the first of the {} runes in hole {} of hero {} there, and "
+                                                    "took the others off",
+                                                    runesInIt, hole.second, hole.first));
         }
     }
 }
