@@ -57,6 +57,13 @@ inline std::vector<MendableSave> mendableSaves() {
         return Json{{"m_RuneID", id}, {"m_SkillID", id},        {"m_iLv", 1},
                     {"m_iMaxLv", 10}, {"m_iEquipHeroID", hero}, {"m_Index", hole}};
     };
+    const auto gem = [&](int id, int level) {
+        return Json{{"m_GemMainProp", mainProperty},
+                    {"m_GemID", id},
+                    {"m_iLv", level},
+                    {"m_iGemNum", 1},
+                    {"m_HeroPropList", {mainProperty, mainProperty}}};
+    };
     const auto halidomSlot = [](int skill, int level) { return Json{{"m_SkillID", skill}, {"m_SkiiLv", level}}; };
     /// The slots that dressed halidoms put on every hero.
     const auto onEveryHero = [&](const std::vector<Json>& slots) {
@@ -191,7 +198,9 @@ inline std::vector<MendableSave> mendableSaves() {
                       add("/m_RuneDataList", rune(60001, 0, 0)),
                       add("/m_RuneDataList", rune(60001, 0, 0)),
                       add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60001}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
-                      add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}})},
+                      add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
+                      add(hero(101, "/m_GemSaveDataList"), gem(1111, 3)),
+                      add(hero(101, "/m_GemSaveDataList"), gem(1112, 1))},
                      onEveryHero({halidomSlot(50001, 3), halidomSlot(50003, 1), halidomSlot(50003, 1)})))},
     };
 }

@@ -506,6 +506,7 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         EXPECT_THAT(log, HasSubstr(fmt::format("Kept one {} that the save held", logged)));
     }
     EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there, and took the others off"));
+    EXPECT_THAT(log, HasSubstr("Put back in the bag 1 of the gems in hole 1 of hero 101, and kept the last there"));
 
     // What stays of each: the first record, with an item's stock added up and the higher star of a piece of equipment.
     const Json saved = document();
@@ -518,6 +519,8 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         {"/m_HeroSaveDataList/0/m_EquSaveDataList", "m_EquID", 101001, "m_StartLv", 3},
         {"/m_RuneDataList", "m_iEquipHeroID", 101, "m_RuneID", 60001},
         {"/m_HeroSaveDataList/0/m_RuneSkillList", "m_Index", 1, "m_SkillID", 60001},
+        {"/m_HeroSaveDataList/0/m_GemSaveDataList", "m_iGemNum", 1, "m_GemID", 1112},
+        {"/m_GemBagSaveList", "m_GemID", 1111, "m_iLv", 3},
     };
     for (const auto& [list, key, id, field, value] : kept) {
         SCOPED_TRACE(list);

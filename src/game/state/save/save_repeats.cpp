@@ -79,7 +79,41 @@ void keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, SaveMe
     }
 }
 
-void mergeHeroRepeats(HeroSaveData& hero, SaveMends& mends) {
+/// A hole shows the last gem that the hero's list puts in it, but every gem in the list counts towards the hero's
+/// properties and suits. The ones that no hole shows go back to the bag as they are.
+void keepOneGemInEachHole(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, SaveMends& mends) {
+    std::vector<GemSavedata>& gems = hero.m_GemSaveDataList;
+    std::unordered_map<int, std::size_t> shown;
+    for (std::size_t gem = 0; gem < gems.size(); ++gem) {
+        shown[gems[gem].m_iGemNum] = gem;
+    }
+    if (shown.size() == gems.size()) {
+        return;
+    }
+    std::map<int, int> takenOff;
+    std::vector<GemSavedata> kept;
+    for (std::size_t gem = 0; gem < gems.size(); ++gem) {
+        if (shown.at(gems[gem].m_iGemNum) == gem) {
+            kept.push_back(std::move(gems[gem]));
+        } else {
+            bag.push_back({.m_GemID = gems[gem].m_GemID,
+                           .m_iLv = gems[gem].m_iLv,
+                           .m_GemMainProp = gems[gem].m_GemMainProp,
+                           .m_HeroPropList = std::move(gems[gem].m_HeroPropList)});
+            ++takenOff[gems[gem].m_iGemNum];
+        }
+    }
+    gems = std::move(kept);
+    for (const auto& [hole, count] : takenOff) {
+        mends.note("repeated gem",
+                   fmt::format("Put back in the bag {} of the gems in hole {} of hero {}, and kept the last "
+                               "there",
+                               count, hole, hero.m_imHeroData.m_iHeroID));
+    }
+}
+
+void mergeHeroRepeats(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, SaveMends& mends) {
+    keepOneGemInEachHole(hero, bag, mends);
     const std::string owner = fmt::format(" of hero {}", hero.m_imHeroData.m_iHeroID);
     keepFirstOfEach(
         hero.m_HeroSkillDataList, "skill", [](const SkillSaveData& skill) { return skill.m_SkillID; }, mends, owner);
@@ -175,7 +209,7 @@ void mergeRepeats(Savedata& save, SaveMends& mends) {
 
     keepOneRuneInEachHole(save.m_RuneDataList, mends);
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
-        mergeHeroRepeats(hero, mends);
+        mergeHeroRepeats(hero, save.m_GemBagSaveList, mends);
     }
 }
 
