@@ -284,6 +284,8 @@ TEST_F(MendedSave, EveryMendKeepsTheSaveAsItWasRead) {
         {"stray halidom slots", "halidom-skill"},
         {"dressed halidom beyond its table", "halidom-table_halidom-skill"},
         {"holy-store list that does not fill the store", "holy-store"},
+        {"unknown dressed halidoms", "unknown-halidom"},
+        {"repeated records", "repeated-item"},
     };
     const auto removeCopies = [&] {
         for (const std::string& old : mendedCopies(data.path())) {
