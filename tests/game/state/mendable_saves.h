@@ -199,6 +199,7 @@ inline std::vector<MendableSave> mendableSaves() {
                       add("/m_RuneDataList", rune(60001, 0, 0)),
                       add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60001}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
                       add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
+                      add("/m_HeroSaveDataList", {{"m_imHeroData", {{"m_iHeroID", 101}, {"m_iHighLv", 9}}}}),
                       add(hero(101, "/m_GemSaveDataList"), gem(1111, 3)),
                       add(hero(101, "/m_GemSaveDataList"), gem(1112, 1))},
                      onEveryHero({halidomSlot(50001, 3), halidomSlot(50003, 1), halidomSlot(50003, 1)})))},

@@ -207,7 +207,6 @@ TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameBegins) {
         {"null list", damaged("/m_RuneDataList", nullptr)},
         {"null entry", damaged("/m_ItemDataList/1", nullptr)},
         {"unknown hero", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 999)},
-        {"hero twice", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 101)},
         {"absurd level", damaged("/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 2'000'000'000)},
         {"absurd stage", damaged("/m_playerStatue/m_iCurLevel", 2'000'000'000)},
         {"party of six", damaged("/m_FightHeroIndexList/5", 101)},
@@ -508,6 +507,7 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         EXPECT_THAT(log, HasSubstr(fmt::format("Kept one {} that the save held", logged)));
     }
     EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there, and took the others off"));
+    EXPECT_THAT(log, HasSubstr("Kept one hero 101 of the 2 that the save held"));
     EXPECT_THAT(log, HasSubstr("Put back in the bag 1 of the gems in hole 1 of hero 101, and kept the last there"));
 
     // What stays of each: the first record, with an item's stock added up and the higher star of a piece of equipment.
@@ -535,6 +535,11 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         EXPECT_THAT(values, ElementsAre(value));
     }
     EXPECT_EQ(saved.at("/m_GuideList"_json_pointer), Json::array({"Guider"}));
+    EXPECT_EQ(
+        std::ranges::count(saved.at("/m_HeroSaveDataList"_json_pointer), 101,
+                           [](const Json& hero) { return hero.at("/m_imHeroData/m_iHeroID"_json_pointer).get<int>(); }),
+        1);
+    EXPECT_EQ(playerCache().findHero(101)->m_HeroData.m_BaseData.m_iHighLv, 1);
     // Free runes are pieces of their own, however alike, and a second rune in a hole is taken off, not lost.
     std::vector<int> free;
     for (const Json& rune : saved.at("/m_RuneDataList"_json_pointer)) {

@@ -164,9 +164,7 @@ void checkSavedHeroes(Savedata& save, SaveMends& mends) {
     std::map<int, HeroImportantData*> heroes;
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
         checkSavedHero(hero, mends);
-        if (!heroes.emplace(hero.m_imHeroData.m_iHeroID, &hero.m_imHeroData).second) {
-            throw std::runtime_error(fmt::format("hero {} is there twice", hero.m_imHeroData.m_iHeroID));
-        }
+        heroes.emplace(hero.m_imHeroData.m_iHeroID, &hero.m_imHeroData);
     }
     reconcileParty(save.m_FightHeroIndexList, heroes, mends);
 

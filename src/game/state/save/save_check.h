@@ -13,7 +13,7 @@ class SaveMends;
 /// heroes' halidom slots follow the halidoms later, see `matchHalidomSlots`), a holy-store list that does not fill the
 /// store, and the party members that are not saved heroes, locked or listed twice; marks in the party exactly the
 /// heroes that its list names, in their slots. Lowers equipment stars and slot counts to their limits. Throws if what
-/// is left cannot be played: no heroes, an unknown hero or one saved twice, an absurd level, too large a party. Each
+/// is left cannot be played: no heroes, an unknown hero, an absurd level, too large a party. Each
 /// mend is noted in `mends`.
 void checkSave(Savedata& save, SaveMends& mends);
 

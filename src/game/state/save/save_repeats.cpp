@@ -208,6 +208,9 @@ void mergeRepeats(Savedata& save, SaveMends& mends) {
         save.m_TimeHalidomDataList, "timed halidom", [](const auto& timed) { return timed->m_HalidomID; }, mends);
 
     keepOneRuneInEachHole(save.m_RuneDataList, mends);
+    // Play finds a hero by its first record, and would show a second one in the lists of heroes as another.
+    keepFirstOfEach(
+        save.m_HeroSaveDataList, "hero", [](const HeroSaveData& hero) { return hero.m_imHeroData.m_iHeroID; }, mends);
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
         mergeHeroRepeats(hero, save.m_GemBagSaveList, mends);
     }
