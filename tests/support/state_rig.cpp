@@ -111,6 +111,10 @@ void StateRig::playToLateGame(int bagGems) {
     for (const auto& halidom : state.m_halidomDataList) {
         manager.AddHalidomdebris(halidom->m_HalidomID, 2);
     }
+    // It lends every hero the slot that `growToLateGame` gave them.
+    const auto dressed = manager.GetHalidomData(50003);
+    dressed->m_CurLevel = 2;
+    dressed->m_biActive = true;
     manager.AddTimeHalidom(50002);
     for (const auto& artifact : CfgArtifact::Instance().m_ArtifactEntryList) {
         artifact->m_deblocking = true;

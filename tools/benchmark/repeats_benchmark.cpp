@@ -13,13 +13,15 @@
 
 namespace {
 
-/// Spread over the lists that play keys by an id.
+/// Spread over the lists that play keys by an id, the holy store's offers and a hero's halidom slots.
 std::string repeatingPatch(int records) {
     const std::pair<const char*, nlohmann::json> repeated[] = {
         {"/m_ItemDataList/-", {{"m_iItemID", 2002}, {"m_iItemNum", 1}}},
         {"/m_GuideList/-", "Guider"},
         {"/m_listTaskCacheData/-", {{"id", 900001}, {"rateOfProgress", "1"}, {"IsGetAward", "0"}}},
         {"/m_TimeHalidomDataList/-", {{"m_HalidomID", 50003}, {"m_SkillID", 50003}, {"m_CurTime", 1200}}},
+        {"/m_listHolyStoreCacheData/-", {{"id", 1023}, {"bIsHave", true}}},
+        {"/m_HeroSaveDataList/0/m_HalidomSkillList/-", {{"m_SkillID", 50001}, {"m_SkiiLv", 1}}},
     };
     nlohmann::json patch = nlohmann::json::array();
     for (int record = 0; record < records; ++record) {

@@ -22,6 +22,7 @@
 #include "game/state/save/mended_copies.h"
 #include "game/state/save/save_check.h"
 #include "game/state/save/save_mends.h"
+#include "game/state/save/save_repeats.h"
 #include "game/state/state_settings.h"
 #include "game/state/time/free_chets_cool_down.h"
 #include "game/state/time/server_time_info.h"
@@ -197,6 +198,12 @@ void GameDateManager::SetGameInfo(const Savedata& save, SaveMends& mends) {
                                save.m_playerStatue.m_SystemLanguage, m_playerCache.m_Language));
     }
     m_playerCache.m_halidomDataList = mergeHalidoms(save.m_HalidomdataList, mends);
+    // After the merge, which may have lowered a halidom's level or changed its skill.
+    matchHalidomSlots(m_playerCache.m_HeroSaveDataList, lentHalidomSkills(), mends);
+}
+
+std::vector<LentHalidomSkill> GameDateManager::lentHalidomSkills() const {
+    return game::lentHalidomSkills(m_playerCache.m_halidomDataList, m_playerCache.m_TimeHalidomDataList);
 }
 
 bool GameDateManager::keepAsRead() {
@@ -280,7 +287,13 @@ void GameDateManager::startNewGame() {
 void GameDateManager::AllHeroInit() {
     for (const HeroMoreData& row : CfgHeroDataCache::Instance().m_HeroDataList) {
         if (!m_playerCache.findHero(row.m_BaseData.m_iID)) {
-            m_playerCache.m_AllHeroList.push_back(makeStartingHero(row));
+            const std::shared_ptr<HeroData> hero = makeStartingHero(row);
+            // A hero that the table has gained since the save runs what the dressed halidoms lend, as the others do.
+            for (const LentHalidomSkill& skill : lentHalidomSkills()) {
+                hero->m_HalidonSkillList.push_back(
+                    std::make_shared<SpeSkillData>(SpeSkillData{.m_SkillID = skill.skillId, .m_SkiiLv = skill.level}));
+            }
+            m_playerCache.m_AllHeroList.push_back(hero);
         }
     }
     InitHeroInfo();

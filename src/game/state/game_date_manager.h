@@ -21,6 +21,7 @@
 namespace game {
 
 class SaveMends;
+struct LentHalidomSkill;
 
 class GameDateManager : public MonoSingleton<GameDateManager> {
 public:
@@ -169,6 +170,8 @@ private:
     /// tries again first. False while it cannot.
     bool keepAsRead();
     void SyncOldSavedToNewVersion();
+    /// The skill slots that the dressed halidoms give every hero.
+    std::vector<LentHalidomSkill> lentHalidomSkills() const;
     /// Reports why the save failed to load, and keeps its bytes safe from later saves.
     void abandonSave(const std::exception& error);
     void startNewGame();

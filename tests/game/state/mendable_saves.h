@@ -57,6 +57,13 @@ inline std::vector<MendableSave> mendableSaves() {
         return Json{{"m_RuneID", id}, {"m_SkillID", id},        {"m_iLv", 1},
                     {"m_iMaxLv", 10}, {"m_iEquipHeroID", hero}, {"m_Index", hole}};
     };
+    const auto gem = [&](int id, int level) {
+        return Json{{"m_GemMainProp", mainProperty},
+                    {"m_GemID", id},
+                    {"m_iLv", level},
+                    {"m_iGemNum", 1},
+                    {"m_HeroPropList", {mainProperty, mainProperty}}};
+    };
     const auto halidomSlot = [](int skill, int level) { return Json{{"m_SkillID", skill}, {"m_SkiiLv", level}}; };
     /// The slots that dressed halidoms put on every hero.
     const auto onEveryHero = [&](const std::vector<Json>& slots) {
@@ -137,6 +144,10 @@ inline std::vector<MendableSave> mendableSaves() {
                add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 2}})})},
         {"missing keys",
          save({101, 102}, {}, {remove("/m_TimeHalidomDataList"), remove(hero(103, "/m_imHeroData/m_HpPer"))})},
+        {"keys of a later version", save({101, 102}, {},
+                                         {Json{{"op", "add"}, {"path", "/m_fromTheFuture"}, {"value", {1, 2}}},
+                                          Json{{"op", "add"}, {"path", "/m_playerStatue/m_iCurRuby"}, {"value", 5}},
+                                          Json{{"op", "add"}, {"path", "/m_ItemDataList/0/m_iShine"}, {"value", 1}}})},
         {"halidom beyond its table", save({101, 102}, {{"/m_HalidomdataList/0/m_CurLevel", 999}})},
         {"retuned item", save({101, 102}, {{"/m_ItemDataList/0/m_ConsumeValue", 9999}})},
         {"two languages", save({101, 102}, {{"/m_gameInfo/m_Language", "Chinese"}})},
@@ -153,6 +164,15 @@ inline std::vector<MendableSave> mendableSaves() {
                       add("/m_TimeHalidomDataList",
                           {{"m_HalidomID", 59998}, {"m_SkillID", 50002}, {"IsActive", true}, {"m_CurTime", 600}})},
                      onEveryHero({halidomSlot(50001, 2), halidomSlot(50002, 1), halidomSlot(50003, 1)})))},
+        {"stray halidom slots", save({101, 102}, {}, onEveryHero({halidomSlot(50001, 1), halidomSlot(50001, 1)}))},
+        // Halidom 50001 goes up to level 5.
+        {"dressed halidom beyond its table",
+         save({101, 102}, {{"/m_HalidomdataList/0/m_CurLevel", 9}, {"/m_HalidomdataList/0/m_biActive", true}},
+              onEveryHero({halidomSlot(50001, 9)}))},
+        {"holy-store list that does not fill the store",
+         save({101, 102}, {},
+              {add("/m_listHolyStoreCacheData", {{"id", 1023}, {"bIsHave", true}}),
+               add("/m_listHolyStoreCacheData", {{"id", 1023}, {"bIsHave", true}})})},
         {"repeated records",
          save({101, 102}, {{"/m_gameInfo/m_Rune", 1}},
               joined({add("/m_ItemDataList", {{"m_iItemID", 2002}, {"m_iItemNum", 4}}),
@@ -178,7 +198,10 @@ inline std::vector<MendableSave> mendableSaves() {
                       add("/m_RuneDataList", rune(60001, 0, 0)),
                       add("/m_RuneDataList", rune(60001, 0, 0)),
                       add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60001}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
-                      add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}})},
+                      add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
+                      add("/m_HeroSaveDataList", {{"m_imHeroData", {{"m_iHeroID", 101}, {"m_iHighLv", 9}}}}),
+                      add(hero(101, "/m_GemSaveDataList"), gem(1111, 3)),
+                      add(hero(101, "/m_GemSaveDataList"), gem(1112, 1))},
                      onEveryHero({halidomSlot(50001, 3), halidomSlot(50003, 1), halidomSlot(50003, 1)})))},
     };
 }

@@ -5,6 +5,7 @@
 #include "game/config/language/language_manager.h"
 #include "game/config/linq_to_xml_and_encrypt.h"
 #include "game/economy/missions/achievement_manager.h"
+#include "game/economy/store/store_data_manager.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/save/json_saver.h"
 #include "game/state/save/mended_copies.h"
@@ -159,7 +160,10 @@ TEST_F(SaveFile, AFullStateSurvivesUnchanged) {
     save["m_HeroSaveDataList"][3]["m_imHeroData"]["m_HpPer"] = 0.5;
     save["m_GuideList"] = {"Guider", "引导"};
     save["m_ItemBuff"] = {{{"m_ItemID", 2003}, {"m_Iet", 102}, {"m_BuffCount", 2}, {"m_CoolDown", 12.5}}};
-    save["m_listHolyStoreCacheData"] = {{{"id", 1023}, {"bIsHave", true}}};
+    save["m_listHolyStoreCacheData"] = Json::array();
+    for (int cell = 0; cell < StoreDataManager::kHolyCellCount; ++cell) {
+        save["m_listHolyStoreCacheData"].push_back({{"id", 1023 - cell % 2}, {"bIsHave", cell % 3 == 0}});
+    }
     startFrom(save);
     EXPECT_EQ(Json::diff(save, document()), Json::array());
     EXPECT_EQ(engine::faults().count(), 0);
@@ -203,7 +207,6 @@ TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameBegins) {
         {"null list", damaged("/m_RuneDataList", nullptr)},
         {"null entry", damaged("/m_ItemDataList/1", nullptr)},
         {"unknown hero", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 999)},
-        {"hero twice", damaged("/m_HeroSaveDataList/9/m_imHeroData/m_iHeroID", 101)},
         {"absurd level", damaged("/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 2'000'000'000)},
         {"absurd stage", damaged("/m_playerStatue/m_iCurLevel", 2'000'000'000)},
         {"party of six", damaged("/m_FightHeroIndexList/5", 101)},
@@ -271,11 +274,17 @@ TEST_F(MendedSave, EveryMendKeepsTheSaveAsItWasRead) {
         {"unknown running buff", "buff-effect"},
         {"unknown rune", "unknown-rune"},
         {"missing keys", "missing-key"},
+        {"keys of a later version", "unknown-key"},
         {"halidom beyond its table", "halidom-table"},
         {"retuned item", "item-table"},
         {"two languages", "language"},
         {"finished chain that grew", "achievement-chain"},
         {"progress of unknown rows", "unknown-artifact_unknown-task_unknown-achievement"},
+        {"stray halidom slots", "halidom-skill"},
+        {"dressed halidom beyond its table", "halidom-table_halidom-skill"},
+        {"holy-store list that does not fill the store", "holy-store"},
+        {"unknown dressed halidoms", "unknown-halidom"},
+        {"repeated records", "repeated-item"},
     };
     const auto removeCopies = [&] {
         for (const std::string& old : mendedCopies(data.path())) {
@@ -426,6 +435,68 @@ TEST_F(MendedSave, ADressedHalidomThatIsDroppedTakesItsSkillOffEveryHero) {
     expectTheNextSaveLoads();
 }
 
+// A hero runs every slot that it holds, and taking a halidom off takes only the slot of its skill at its level.
+TEST_F(MendedSave, EachHeroHoldsTheSlotsThatTheDressedHalidomsLendAndNoOthers) {
+    const auto slotsOf = [](const HeroData& hero) {
+        std::vector<std::pair<int, int>> slots;
+        for (const auto& slot : hero.m_HalidonSkillList) {
+            slots.emplace_back(slot->m_SkillID, slot->m_SkiiLv);
+        }
+        return slots;
+    };
+    const std::tuple<const char*, const char*, std::vector<std::pair<int, int>>> cases[] = {
+        {"stray halidom slots", "Took 20 slots of skill 50001 at level 1 off the heroes", {}},
+        {"dressed halidom beyond its table", "Gave 10 heroes the skill 50001 at level 5", {{50001, 5}}},
+    };
+    for (const auto& [what, logged, slots] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(load(what), HasSubstr(logged));
+        for (const auto& hero : playerCache().m_AllHeroList) {
+            EXPECT_EQ(slotsOf(*hero), slots) << hero->id();
+        }
+        expectTheNextSaveLoads();
+    }
+
+    // A hero that the save does not hold yet joins with the slots that the others have, so the next load mends nothing.
+    Json save =
+        with(with(document(), "/m_HalidomdataList/0/m_biActive", false), "/m_HalidomdataList/2/m_biActive", true);
+    const int level = save["m_HalidomdataList"][2]["m_CurLevel"];
+    save["m_HeroSaveDataList"].erase(save["m_HeroSaveDataList"].size() - 1);
+    for (Json& hero : save["m_HeroSaveDataList"]) {
+        hero["m_HalidomSkillList"] = {{{"m_SkillID", 50003}, {"m_SkiiLv", level}, {"m_Index", 0}}};
+    }
+    startFrom(save);
+    EXPECT_EQ(slotsOf(*playerCache().findHero(110)), (std::vector<std::pair<int, int>>{{50003, level}}));
+    GameDateManager::Instance().Save();
+    testing::internal::CaptureStderr();
+    start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("mend")));
+}
+
+// A later version's keys are lost at the next save, and each record that lacks a key is read as its default.
+TEST_F(MendedSave, KeysThatTheSaveLacksOrThatThisVersionDoesNotKnowAreNamed) {
+    for (const auto& [what, logged] : std::initializer_list<std::pair<const char*, std::vector<const char*>>>{
+             {"keys of a later version",
+              {"The save has a key m_fromTheFuture that this version does not know",
+               "The save's m_playerStatue has a key m_iCurRuby", "The save's m_ItemDataList has a key m_iShine"}},
+             {"missing keys",
+              {"The save has no m_TimeHalidomDataList, which is read as its default",
+               "The save's m_imHeroData has no m_HpPer"}}}) {
+        SCOPED_TRACE(what);
+        const std::string log = load(what);
+        for (const char* line : logged) {
+            EXPECT_THAT(log, HasSubstr(line));
+        }
+        expectTheNextSaveLoads();
+    }
+}
+
+TEST_F(MendedSave, AHolyStoreListThatDoesNotFillTheStoreIsNotSavedAgain) {
+    EXPECT_THAT(load("holy-store list that does not fill the store"),
+                HasSubstr("The save's 2 holy-store offers do not fill the store's 12 cells"));
+    EXPECT_EQ(document().at("/m_listHolyStoreCacheData"_json_pointer), Json::array());
+}
+
 TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
     const std::string log = load("repeated records");
     for (const char* logged :
@@ -435,7 +506,9 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
           "rune skill in hole 1 of hero 101 of the 2"}) {
         EXPECT_THAT(log, HasSubstr(fmt::format("Kept one {} that the save held", logged)));
     }
-    EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101"));
+    EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there, and took the others off"));
+    EXPECT_THAT(log, HasSubstr("Kept one hero 101 of the 2 that the save held"));
+    EXPECT_THAT(log, HasSubstr("Put back in the bag 1 of the gems in hole 1 of hero 101, and kept the last there"));
 
     // What stays of each: the first record, with an item's stock added up and the higher star of a piece of equipment.
     const Json saved = document();
@@ -448,6 +521,8 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         {"/m_HeroSaveDataList/0/m_EquSaveDataList", "m_EquID", 101001, "m_StartLv", 3},
         {"/m_RuneDataList", "m_iEquipHeroID", 101, "m_RuneID", 60001},
         {"/m_HeroSaveDataList/0/m_RuneSkillList", "m_Index", 1, "m_SkillID", 60001},
+        {"/m_HeroSaveDataList/0/m_GemSaveDataList", "m_iGemNum", 1, "m_GemID", 1112},
+        {"/m_GemBagSaveList", "m_GemID", 1111, "m_iLv", 3},
     };
     for (const auto& [list, key, id, field, value] : kept) {
         SCOPED_TRACE(list);
@@ -460,10 +535,19 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         EXPECT_THAT(values, ElementsAre(value));
     }
     EXPECT_EQ(saved.at("/m_GuideList"_json_pointer), Json::array({"Guider"}));
-    // Free runes are pieces of their own, however alike.
-    EXPECT_EQ(std::ranges::count(saved.at("/m_RuneDataList"_json_pointer), 0,
-                                 [](const Json& rune) { return rune.at("m_iEquipHeroID").get<int>(); }),
-              2);
+    EXPECT_EQ(
+        std::ranges::count(saved.at("/m_HeroSaveDataList"_json_pointer), 101,
+                           [](const Json& hero) { return hero.at("/m_imHeroData/m_iHeroID"_json_pointer).get<int>(); }),
+        1);
+    EXPECT_EQ(playerCache().findHero(101)->m_HeroData.m_BaseData.m_iHighLv, 1);
+    // Free runes are pieces of their own, however alike, and a second rune in a hole is taken off, not lost.
+    std::vector<int> free;
+    for (const Json& rune : saved.at("/m_RuneDataList"_json_pointer)) {
+        if (rune.at("m_iEquipHeroID") == 0) {
+            free.push_back(rune.at("m_RuneID"));
+        }
+    }
+    EXPECT_THAT(free, testing::UnorderedElementsAre(60001, 60001, 60002));
     // The dropped halidoms took their skills: the level-3 slot of the repeat, and one of the two lent slots.
     for (const auto& hero : playerCache().m_AllHeroList) {
         EXPECT_THAT(hero->m_HalidonSkillList,

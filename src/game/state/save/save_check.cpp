@@ -164,9 +164,7 @@ void checkSavedHeroes(Savedata& save, SaveMends& mends) {
     std::map<int, HeroImportantData*> heroes;
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
         checkSavedHero(hero, mends);
-        if (!heroes.emplace(hero.m_imHeroData.m_iHeroID, &hero.m_imHeroData).second) {
-            throw std::runtime_error(fmt::format("hero {} is there twice", hero.m_imHeroData.m_iHeroID));
-        }
+        heroes.emplace(hero.m_imHeroData.m_iHeroID, &hero.m_imHeroData);
     }
     reconcileParty(save.m_FightHeroIndexList, heroes, mends);
 
@@ -197,29 +195,17 @@ void dropUnknownRunes(Savedata& save, SaveMends& mends) {
     });
 }
 
-/// A dressed halidom takes the skill that it lent the heroes with it, a timed one the skill at the level it lends.
+/// What a dressed one lent the heroes leaves them once the halidoms are merged with their table.
 void dropUnknownHalidoms(Savedata& save, SaveMends& mends) {
     const auto isHalidom = [](int id) {
         return findById(CfghalidomData::Instance().m_HalidomDataList, &HalidomData::m_HalidomID, id) != nullptr;
     };
-    std::vector<LentHalidomSkill> lost;
-    for (const auto& halidom : save.m_HalidomdataList) {
-        if (halidom->m_biActive && !isHalidom(halidom->m_HalidomID)) {
-            lost.push_back({halidom->m_SkillID, halidom->m_CurLevel});
-        }
-    }
-    for (const auto& timed : save.m_TimeHalidomDataList) {
-        if (timed->IsActive && !isHalidom(timed->m_HalidomID)) {
-            lost.push_back({timed->m_SkillID, kLentHalidomLevel});
-        }
-    }
     dropUnknown(
         save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; }, isHalidom,
         mends);
     dropUnknown(
         save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
         isHalidom, mends);
-    takeHalidomSkills(save, lost, mends);
 }
 
 /// A restored buff runs as its item's effect and ends as the effect of the item that the save names: an item that no
@@ -333,6 +319,14 @@ void checkSave(Savedata& save, SaveMends& mends) {
         save.m_listHolyStoreCacheData, "holy-store offer", "", [](const HolyStoreCacheData& saved) { return saved.id; },
         [&](int id) { return std::ranges::any_of(offers, [&](const HolyData& offer) { return offer.id == id; }); },
         mends);
+    // The store draws new offers for a list that does not fill its cells, so such a list only costs every save.
+    std::vector<HolyStoreCacheData>& cells = save.m_listHolyStoreCacheData;
+    if (!cells.empty() && std::ssize(cells) != StoreDataManager::kHolyCellCount) {
+        mends.note("holy store", fmt::format("The save's {} holy-store offers do not fill the store's {} cells, which "
+                                             "draw new ones",
+                                             cells.size(), StoreDataManager::kHolyCellCount));
+        cells.clear();
+    }
 }
 
 } // namespace game

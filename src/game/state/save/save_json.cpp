@@ -79,20 +79,35 @@ int savedInteger(const ReadJson& json, const char* key) {
     return static_cast<int>(number);
 }
 
-/// The keys that a read fills with their defaults, each noted once however many records lack it. The game writes
-/// every key, so a save that lacks one was written by another version or by hand.
+constexpr std::string_view kWholeSave = "the save";
+
+/// The keys that a read fills with their defaults, and those that it does not know and so leaves out of the next save,
+/// each noted once however many records have it. The game writes every key it knows and no other, so a save that
+/// differs was written by another version or by hand.
 class MissingKeys {
 public:
     explicit MissingKeys(SaveMends* mends) : m_mends(mends) {}
 
     void note(const char* record, const char* key) {
         if (m_mends && m_noted.emplace(record, key).second) {
-            m_mends->note("missing key",
-                          fmt::format("The save's {} has no {}, which is read as its default", record, key));
+            m_mends->note("missing key", fmt::format("{} has no {}, which is read as its default", named(record), key));
+        }
+    }
+
+    /// `key` must last as long as this.
+    void noteUnknown(const char* record, std::string_view key) {
+        if (m_mends && m_noted.emplace(record, key).second) {
+            m_mends->note("unknown key", fmt::format("{} has a key {} that this version does not know and will not "
+                                                     "save again",
+                                                     named(record), key));
         }
     }
 
 private:
+    static std::string named(std::string_view record) {
+        return record == kWholeSave ? "The save" : fmt::format("The save's {}", record);
+    }
+
     SaveMends* m_mends;
     std::set<std::pair<std::string_view, std::string_view>> m_noted;
 };
@@ -101,15 +116,26 @@ template <class T>
 void fromSaveJson(const ReadJson& json, T& value, const char* key, MissingKeys& missing) {
     if constexpr (SaveRecord<T>) {
         expectSaved(json.is_object(), key, "a record");
+        constexpr auto layout = saveLayout(std::type_identity<T>{});
+        std::size_t known = 0;
         const auto readMember = [&](auto member) {
             const auto found = json.find(member.name);
             if (found != json.end()) {
+                ++known;
                 fromSaveJson(*found, value.*member.member, member.name, missing);
             } else {
                 missing.note(key, member.name);
             }
         };
-        std::apply([&](auto... keys) { (readMember(keys), ...); }, saveLayout(std::type_identity<T>{}));
+        std::apply([&](auto... keys) { (readMember(keys), ...); }, layout);
+        if (known < json.size()) {
+            for (auto entry = json.begin(); entry != json.end(); ++entry) {
+                const std::string& name = entry.key();
+                if (!std::apply([&](auto... keys) { return ((name == keys.name) || ...); }, layout)) {
+                    missing.noteUnknown(key, name);
+                }
+            }
+        }
     } else if constexpr (kIsSaveList<T>) {
         expectSaved(json.is_array(), key, "a list");
         for (const ReadJson& entry : json) {
@@ -163,7 +189,7 @@ Savedata JsonSaver::DeserializeObject(std::string_view json, SaveMends* mends) {
     expectProgress(document, "m_gameInfo", kGameProgress);
     Savedata save;
     MissingKeys missing(mends);
-    fromSaveJson(document, save, "the save", missing);
+    fromSaveJson(document, save, kWholeSave.data(), missing);
     return save;
 }
 

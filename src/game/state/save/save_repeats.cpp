@@ -60,22 +60,60 @@ void addStock(ItemData& kept, const ItemData& repeat) {
     kept.m_iItemNum = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
-/// A hero holds one rune in each hole, and the hole shows the first rune that the list names. Free runes are pieces of
-/// their own, however alike.
+/// A hero holds one rune in each hole, and the hole shows the first rune that the list names. The others are pieces of
+/// the player's all the same, so they go back among the free runes, which are pieces of their own, however alike.
 void keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, SaveMends& mends) {
     std::map<std::pair<int, int>, int> worn;
-    std::erase_if(runes, [&](const std::shared_ptr<RuneData>& rune) {
-        return rune->m_iEquipHeroID != 0 && ++worn[{rune->m_iEquipHeroID, rune->m_Index}] > 1;
-    });
+    for (const std::shared_ptr<RuneData>& rune : runes) {
+        if (rune->m_iEquipHeroID != 0 && ++worn[{rune->m_iEquipHeroID, rune->m_Index}] > 1) {
+            rune->m_iEquipHeroID = 0;
+            rune->m_Index = 0;
+        }
+    }
     for (const auto& [hole, runesInIt] : worn) {
         if (runesInIt > 1) {
-            mends.note("repeated rune", fmt::format("Kept the first of the {} runes in hole {} of hero {}", runesInIt,
-                                                    hole.second, hole.first));
+            mends.note("repeated rune", fmt::format("Kept the first of the {} runes in hole {} of hero {} there, and "
+                                                    "took the others off",
+                                                    runesInIt, hole.second, hole.first));
         }
     }
 }
 
-void mergeHeroRepeats(HeroSaveData& hero, SaveMends& mends) {
+/// A hole shows the last gem that the hero's list puts in it, but every gem in the list counts towards the hero's
+/// properties and suits. The ones that no hole shows go back to the bag as they are.
+void keepOneGemInEachHole(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, SaveMends& mends) {
+    std::vector<GemSavedata>& gems = hero.m_GemSaveDataList;
+    std::unordered_map<int, std::size_t> shown;
+    for (std::size_t gem = 0; gem < gems.size(); ++gem) {
+        shown[gems[gem].m_iGemNum] = gem;
+    }
+    if (shown.size() == gems.size()) {
+        return;
+    }
+    std::map<int, int> takenOff;
+    std::vector<GemSavedata> kept;
+    for (std::size_t gem = 0; gem < gems.size(); ++gem) {
+        if (shown.at(gems[gem].m_iGemNum) == gem) {
+            kept.push_back(std::move(gems[gem]));
+        } else {
+            bag.push_back({.m_GemID = gems[gem].m_GemID,
+                           .m_iLv = gems[gem].m_iLv,
+                           .m_GemMainProp = gems[gem].m_GemMainProp,
+                           .m_HeroPropList = std::move(gems[gem].m_HeroPropList)});
+            ++takenOff[gems[gem].m_iGemNum];
+        }
+    }
+    gems = std::move(kept);
+    for (const auto& [hole, count] : takenOff) {
+        mends.note("repeated gem",
+                   fmt::format("Put back in the bag {} of the gems in hole {} of hero {}, and kept the last "
+                               "there",
+                               count, hole, hero.m_imHeroData.m_iHeroID));
+    }
+}
+
+void mergeHeroRepeats(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, SaveMends& mends) {
+    keepOneGemInEachHole(hero, bag, mends);
     const std::string owner = fmt::format(" of hero {}", hero.m_imHeroData.m_iHeroID);
     keepFirstOfEach(
         hero.m_HeroSkillDataList, "skill", [](const SkillSaveData& skill) { return skill.m_SkillID; }, mends, owner);
@@ -92,30 +130,58 @@ void mergeHeroRepeats(HeroSaveData& hero, SaveMends& mends) {
 
 } // namespace
 
-void takeHalidomSkills(Savedata& save, const std::vector<LentHalidomSkill>& lost, SaveMends& mends) {
-    std::map<std::pair<int, int>, int> toTake;
-    for (const LentHalidomSkill& skill : lost) {
-        ++toTake[{skill.skillId, skill.level}];
+std::vector<LentHalidomSkill> lentHalidomSkills(const std::vector<std::shared_ptr<HalidomData>>& halidoms,
+                                                const std::vector<std::shared_ptr<TimeHalidomData>>& timed) {
+    std::vector<LentHalidomSkill> lent;
+    for (const auto& halidom : halidoms) {
+        if (halidom->m_biActive) {
+            lent.push_back({halidom->m_SkillID, halidom->m_CurLevel});
+        }
+    }
+    for (const auto& halidom : timed) {
+        if (halidom->IsActive) {
+            lent.push_back({halidom->m_SkillID, kLentHalidomLevel});
+        }
+    }
+    return lent;
+}
+
+void matchHalidomSlots(std::vector<HeroSaveData>& heroes, const std::vector<LentHalidomSkill>& lent, SaveMends& mends) {
+    std::map<std::pair<int, int>, int> lentSlots;
+    for (const LentHalidomSkill& skill : lent) {
+        ++lentSlots[{skill.skillId, skill.level}];
     }
     std::map<std::pair<int, int>, int> taken;
-    for (HeroSaveData& hero : save.m_HeroSaveDataList) {
-        auto left = toTake;
+    std::map<std::pair<int, int>, int> given;
+    for (HeroSaveData& hero : heroes) {
+        auto left = lentSlots;
         std::erase_if(hero.m_HalidomSkillList, [&](const auto& slot) {
             const std::pair key{slot->m_SkillID, slot->m_SkiiLv};
             const auto found = left.find(key);
-            if (found == left.end() || found->second == 0) {
+            if (found != left.end() && found->second > 0) {
+                --found->second;
                 return false;
             }
-            --found->second;
             ++taken[key];
             return true;
         });
+        for (const auto& [skill, missing] : left) {
+            for (int slot = 0; slot < missing; ++slot) {
+                hero.m_HalidomSkillList.push_back(
+                    std::make_shared<SpeSkillData>(SpeSkillData{.m_SkillID = skill.first, .m_SkiiLv = skill.second}));
+                ++given[skill];
+            }
+        }
     }
     for (const auto& [skill, slots] : taken) {
         mends.note("halidom skill",
-                   fmt::format("Took {} slots of skill {} at level {} off the heroes, since the halidom "
-                               "that lent them is gone",
+                   fmt::format("Took {} slots of skill {} at level {} off the heroes, since no dressed "
+                               "halidom lends it",
                                slots, skill.first, skill.second));
+    }
+    for (const auto& [skill, slots] : given) {
+        mends.note("halidom skill", fmt::format("Gave {} heroes the skill {} at level {} that a dressed halidom lends",
+                                                slots, skill.first, skill.second));
     }
 }
 
@@ -135,29 +201,18 @@ void mergeRepeats(Savedata& save, SaveMends& mends) {
         save.m_listAchievementCacheData, "achievement", [](const AchievementCacheData& saved) { return saved.id; },
         mends);
 
-    // A halidom that goes takes the skill that it lent the heroes while it was dressed.
-    std::vector<LentHalidomSkill> lost;
-    keepOneOfEach(
-        save.m_HalidomdataList, "halidom", "", [](const auto& halidom) { return halidom->m_HalidomID; },
-        [&](const auto&, const auto& repeat) {
-            if (repeat->m_biActive) {
-                lost.push_back({repeat->m_SkillID, repeat->m_CurLevel});
-            }
-        },
-        mends);
-    keepOneOfEach(
-        save.m_TimeHalidomDataList, "timed halidom", "", [](const auto& timed) { return timed->m_HalidomID; },
-        [&](const auto&, const auto& repeat) {
-            if (repeat->IsActive) {
-                lost.push_back({repeat->m_SkillID, kLentHalidomLevel});
-            }
-        },
-        mends);
-    takeHalidomSkills(save, lost, mends);
+    // What a repeat lent the heroes leaves them once the halidoms are merged with their table.
+    keepFirstOfEach(
+        save.m_HalidomdataList, "halidom", [](const auto& halidom) { return halidom->m_HalidomID; }, mends);
+    keepFirstOfEach(
+        save.m_TimeHalidomDataList, "timed halidom", [](const auto& timed) { return timed->m_HalidomID; }, mends);
 
     keepOneRuneInEachHole(save.m_RuneDataList, mends);
+    // Play finds a hero by its first record, and would show a second one in the lists of heroes as another.
+    keepFirstOfEach(
+        save.m_HeroSaveDataList, "hero", [](const HeroSaveData& hero) { return hero.m_imHeroData.m_iHeroID; }, mends);
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
-        mergeHeroRepeats(hero, mends);
+        mergeHeroRepeats(hero, save.m_GemBagSaveList, mends);
     }
 }
 

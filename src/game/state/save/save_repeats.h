@@ -9,11 +9,12 @@ namespace game {
 class SaveMends;
 
 /// Keeps one record of each id in every list that play keys by one: items (their counts added up), running item
-/// buffs, guides, artifacts, tasks, achievements, halidoms, timed halidoms, the runes in each
-/// hero's holes, and each hero's skills, equipment (the higher star kept) and rune slots. The first record stays,
-/// since it is the one that play finds first. Gems, free runes and halidom slots are pieces of their own, and a
-/// holy-store offer stands for its cell, where an id may stand twice: these stay as they are. Heroes and the party are
-/// checked elsewhere. Linear in the size of the save.
+/// buffs, guides, artifacts, tasks, achievements, halidoms, timed halidoms, heroes, the runes in each hero's holes (the
+/// others taken off) and the gems in them (the others put in the bag), and each hero's skills, equipment (the higher
+/// star kept) and rune slots. The record that stays is the one that play finds: the first, but the last gem of a hole.
+/// Bag gems and free runes are pieces of their own, a halidom slot is as many as the halidoms that lend it (see
+/// `matchHalidomSlots`), and a holy-store offer stands for its cell, where an id may stand twice: these stay as they
+/// are. The party is checked elsewhere. Linear in the size of the save.
 void mergeRepeats(Savedata& save, SaveMends& mends);
 
 /// The skill that a dressed halidom lends every hero, at its level.
@@ -22,8 +23,13 @@ struct LentHalidomSkill {
     int level = 0;
 };
 
-/// For each halidom that the save loses while it is dressed, one slot of its skill and level leaves each hero's list,
-/// so that no hero goes on running a skill that nothing gives. One pass over each hero's list.
-void takeHalidomSkills(Savedata& save, const std::vector<LentHalidomSkill>& lost, SaveMends& mends);
+/// What the dressed halidoms lend: the skill of each at its level, and of each timed one at the level that it lends.
+std::vector<LentHalidomSkill> lentHalidomSkills(const std::vector<std::shared_ptr<HalidomData>>& halidoms,
+                                                const std::vector<std::shared_ptr<TimeHalidomData>>& timed);
+
+/// Leaves each hero one slot for each skill that `lent` holds, and no other: a slot that no dressed halidom lends
+/// leaves, so that no hero goes on running a skill that nothing gives, and one that the hero lacks is given, so that
+/// taking the halidom off later finds it. One pass over each hero's list.
+void matchHalidomSlots(std::vector<HeroSaveData>& heroes, const std::vector<LentHalidomSkill>& lent, SaveMends& mends);
 
 } // namespace game
