@@ -268,6 +268,32 @@ TEST_F(HeroBookTest, ARuneAtItsLastLevelOffersNoUpgradeInEitherPanel) {
     EXPECT_EQ(rune.m_iLv, rune.m_iMaxLv);
 }
 
+TEST_F(HeroBookTest, AFreeRuneIsOfferedALevelOnlyWhereTheLegendTableHasOne) {
+    RuneData& rune = *playerCache().m_RuneDataList[2];
+    const int lastRow = rune.m_iMaxLv;
+    const struct {
+        int level;
+        int maxLevel;
+        bool offered;
+    } cases[] = {
+        {lastRow - 1, lastRow, true},
+        // A save that promises more levels than the table holds: the last row and a level beyond it offer none.
+        {lastRow, lastRow + 5, false},
+        {lastRow + 1, lastRow + 5, false},
+    };
+    openBook("ToggleRune");
+    tap(kRuneHole + "1");
+    for (const auto& [level, maxLevel, offered] : cases) {
+        SCOPED_TRACE(level);
+        rune.m_iLv = level;
+        rune.m_iMaxLv = maxLevel;
+        tap(kRuneCell + "[1]");
+        tap(kRuneCell + "[2]");
+        EXPECT_EQ(shown("RunePanel/Window/Detail/UpBtn"), offered);
+        EXPECT_EQ(shown("RunePanel/Window/Detail/Max"), !offered);
+    }
+}
+
 TEST_F(HeroBookTest, OneRunesCoolDownDoesNotFreeAnother) {
     openBook("ToggleRune");
     dressRune(1, 3);

@@ -10,6 +10,11 @@ float runePrice(const RuneData& rune) {
     return skillRow(SkillCarrier::Legend, rune.m_RuneID, rune.m_iLv).m_fNextLvCost;
 }
 
+bool tableOffersNextLevel(const RuneData& rune) {
+    const SkillCfgData row = skillRow(SkillCarrier::Legend, rune.m_RuneID, rune.m_iLv);
+    return row.m_iLv < row.m_iMaxLv;
+}
+
 bool upgradeRune(RuneData& rune, float price) {
     if (playerCache().m_fCurYeDiamon <= price) {
         tellShortage(Gemstone::Yellow);

@@ -12,6 +12,8 @@ namespace game::progression {
 
 /// The yellow diamonds for the rune's next level.
 float runePrice(const RuneData& rune);
+/// Whether the legend table's row of the rune's level names a higher level. A level without a row names none.
+bool tableOffersNextLevel(const RuneData& rune);
 /// Buys that level, and says whether it could. Unlike other purchases it needs a balance above the price.
 bool upgradeRune(RuneData& rune, float price);
 

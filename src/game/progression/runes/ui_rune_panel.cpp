@@ -105,6 +105,12 @@ void UIRunePanel::showDetail() {
     progression::showRune(*m_detail, *cell->m_RuneData);
     if (m_upgradedHere) {
         setShown(*m_detail, "UpBtn", true);
+    } else {
+        // A selection asks the legend table, so that a rune whose level has no row there is not offered a level
+        // at the price of nothing.
+        const bool offered = progression::tableOffersNextLevel(*cell->m_RuneData);
+        setShown(*m_detail, "UpBtn", offered);
+        setShown(*m_detail, "Max", !offered);
     }
     setShown(*m_detail, "DressBtn", cell->canBeDressed());
     setShown(*m_detail, "CoolDown", cell->m_IsCoolDown);
