@@ -70,10 +70,16 @@ minimised=$(load)
 kill -TERM "$game"
 expect_orderly_end
 
-# The game logs its frame rate as it quits.
+# The game logs its frame rate as it quits. Its tasks are claimed, or they would present themselves over the battle.
 rm -rf "${data:?}"/*
-"$bin/playtest" --data-dir "$data" --state "$(dirname "$0")/../../tests/scenarios/monkey/late.json" - <<<'wait 1' \
-    2>/dev/null
+python3 - "$(dirname "$0")/../../tests/scenarios/monkey/late.json" >"$data/late.json" <<'CLAIMED'
+import json, sys
+patch = json.load(open(sys.argv[1]))
+tasks = [{"id": id, "rateOfProgress": "2", "IsGetAward": "1"} for id in range(900001, 900065)]
+print(json.dumps(patch + [{"op": "replace", "path": "/m_listTaskCacheData", "value": tasks}]))
+CLAIMED
+"$bin/playtest" --data-dir "$data" --state "$data/late.json" - <<<'wait 1' 2>/dev/null
+rm "$data/late.json"
 SDL_AUDIODRIVER=dummy SPDLOG_LEVEL=info "$bin/fivefold" --data-dir "$data" 2>"$data/log" &
 game=$!
 eventually "the window" find_window
