@@ -1,16 +1,18 @@
 #include "desktop/settings.h"
+#include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "game/state/net/time_server.h"
 #include "playtest/script.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -31,21 +33,7 @@ struct Flags {
             ->type_name("FILE")
             ->transform(inFolder);
         app.add_option("--seed", options.seed, "Seeds the game's chance")->type_name("N");
-        app.add_option("--clock", options.clock, "What the server clock reads at the start")
-            ->type_name("UNIX_SECONDS")
-            ->check(CLI::Validator(
-                [](const std::string& seconds) {
-                    // A day on, so that the run too stays within what the game's time server can tell.
-                    constexpr std::int64_t kDay = 86'400;
-                    std::int64_t start = 0;
-                    if (std::from_chars(seconds.data(), seconds.data() + seconds.size(), start).ec != std::errc()) {
-                        return std::string(); // not a number, which the option itself refuses
-                    }
-                    const bool tellable = start <= INT64_MAX - kDay && game::TimeServer::canTell(start) &&
-                                          game::TimeServer::canTell(start + kDay);
-                    return tellable ? std::string() : "a time reply cannot carry " + seconds;
-                },
-                "", "told by a time reply"));
+        app.add_option("--clock", options.clock, "What the server clock reads at the start")->type_name("UNIX_SECONDS");
         app.add_option("--locale", options.locale, "The system's language, such as zh_CN")->type_name("NAME");
         app.add_flag("--allow-faults", options.allowFaults, "Go on after a fault");
     }
@@ -64,13 +52,28 @@ struct Flags {
     }
 };
 
+/// Our own time server falls silent on a time that its replies cannot carry, so the run must stay within them: the
+/// start, and a day on. The number is checked as read, in whatever way it was written.
+void requireTellable(std::int64_t clock) {
+    constexpr std::int64_t kDay = 86'400;
+    if (clock > std::numeric_limits<std::int64_t>::max() - kDay || !game::TimeServer::canTell(clock) ||
+        !game::TimeServer::canTell(clock + kDay)) {
+        throw playtest::Failure(fmt::format("--clock: a time reply cannot carry {} and the day after it", clock));
+    }
+}
+
 void play(Flags flags, std::istream& script, const std::string& name) {
+    requireTellable(flags.options.clock);
     if (!flags.stateFile.empty()) {
         flags.options.statePatch = desktop::readJsonFile(flags.stateFile);
     }
     playtest::Driver driver(flags.options);
     playtest::runScript(driver, script, name, std::cout);
     driver.quit();
+    // As for the game itself, even when faults are let go by.
+    if (const std::string& notKept = engine::device().progressNotKept; !notKept.empty()) {
+        throw playtest::Failure("your progress was not saved: " + notKept);
+    }
 }
 
 } // namespace

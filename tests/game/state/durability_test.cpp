@@ -1,5 +1,6 @@
 // Whatever happens to the process or the disk, the last good save stays.
 #include "engine/base/durable_file.h"
+#include "engine/ui/rect.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
@@ -7,6 +8,7 @@
 #include "game/state/save/json_saver.h"
 #include "game/state/save/mended_copies.h"
 #include "mendable_saves.h"
+#include "playtest/elements.h"
 #include "support/game_test.h"
 #include "support/party_patch.h"
 #include "support/state_rig.h"
@@ -292,6 +294,21 @@ TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWritten) {
     }
     GameDateManager::Instance().Save();
     play("wait 0.1\n hidden SaveTrouble/Banner");
+}
+
+// The banner stays up through a dialog, so it must leave the dialog readable: here the one of time away, in the middle.
+TEST_F(DurabilityInPlay, TheBannerHidesNoPartOfADialog) {
+    constexpr std::int64_t kLeftAt = 1'800'000'000;
+    start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurLevel", 50}}), .clock = kLeftAt});
+    start({.clock = kLeftAt + 3840, .allowFaults = true});
+    const FullDisk full(0);
+    GameDateManager::Instance().AddDiamon(1);
+    GameDateManager::Instance().Save();
+    play("until UIOffLinePanel 1\n wait 0.1\n shown SaveTrouble/Banner");
+    const engine::Box banner = engine::screenBox(playtest::shownElement("SaveTrouble/Banner"));
+    const engine::Box dialog = engine::screenBox(playtest::shownElement("UIOffLinePanel/Window"));
+    EXPECT_TRUE(banner.intersection(dialog).empty()) << "the banner spans y " << banner.min.y << " to " << banner.max.y
+                                                     << ", the dialog " << dialog.min.y << " to " << dialog.max.y;
 }
 
 // What may not be read stays, nothing is saved over it, and the player is told in their language.

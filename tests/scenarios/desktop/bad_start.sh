@@ -56,7 +56,16 @@ for program in fivefold playtest; do
     refuses "/dev/zero: is larger than" "${run[@]}" --settings /dev/zero
 done
 
-# Our own time server would fall silent on a time that its replies cannot carry.
-for clock in 68000000000000000 9223372036854775807; do
-    refuses "a time reply cannot carry $clock" "$bin/playtest" --data-dir "$data/save" --clock "$clock" "$data/wait.play"
+# Our own time server would fall silent on a time that its replies cannot carry. The last of them is the end of the
+# year 2147485547, and a run needs a day.
+last_start=67768036191590399
+"$bin/playtest" --data-dir "$data/late" --clock "$last_start" "$data/wait.play" >/dev/null 2>&1 ||
+    fail "playtest refused --clock $last_start"
+for clock in $((last_start + 1)) 67768036191676799 68000000000000000 9223372036854775807; do
+    refuses "a time reply cannot carry $clock " "$bin/playtest" --data-dir "$data/save" --clock "$clock" "$data/wait.play"
 done
+# However it is written, on the command line or in a script's first line.
+refuses "a time reply cannot carry 9223372036854775807 " "$bin/playtest" --data-dir "$data/save" \
+    --clock 0x7fffffffffffffff "$data/wait.play"
+printf '#! --clock " 68000000000000000"\nwait 1\n' >"$data/late.play"
+refuses "a time reply cannot carry 68000000000000000 " "$bin/playtest" --data-dir "$data/save" "$data/late.play"

@@ -19,3 +19,14 @@ wait "$game" || status=$?
 game=""
 ((status != 0)) || fail "a run that saved nothing ended with status 0"
 eventually "the last words" grep -q "^fivefold: your progress was not saved: the last save failed" "$data/said"
+
+echo "And so does playtest's, even when it lets the faults go by."
+printf 'wait 1\n' >"$data/wait.play"
+status=0
+(
+    trap '' XFSZ
+    ulimit -f 1
+    exec "$bin/playtest" --allow-faults --data-dir "$data/tested" "$data/wait.play"
+) >/dev/null 2> >(cat >"$data/tested_said") || status=$?
+((status != 0)) || fail "a playtest run that saved nothing ended with status 0"
+eventually "its last words" grep -q "^playtest: your progress was not saved: the last save failed" "$data/tested_said"
