@@ -131,6 +131,40 @@ TEST_F(WallClock, AStampFarAheadOfTheClockGivesWayAfterAWeekOfPlay) {
     EXPECT_EQ(timeAwayPaidOnReturnAt(now + 3840), 3840);
 }
 
+TEST_F(WallClock, TheWeekPlayedBehindALoneServersStampIsCountedOverRuns) {
+    constexpr std::int64_t kYear2200 = 7'258'118'400;
+    constexpr double kFourDays = 345'600;
+    constexpr double kThreeDays = 259'200;
+    start();
+    auto save = document();
+    save["m_gameInfo"]["m_OffLineTime"] = kYear2200;
+    save["m_gameInfo"].erase("m_PlayedBehindStamp"); // As an older version saved it.
+    testing::internal::CaptureStderr();
+    startFrom(save);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("m_PlayedBehindStamp")))
+        << "a save without the count needs no mend";
+    GameDateManager::Instance().OffLineAward();
+    reply(kSavedAt);
+    step(kFourDays);
+    EXPECT_EQ(saved("m_PlayedBehindStamp"), kFourDays);
+
+    startFrom(document());
+    GameDateManager::Instance().OffLineAward();
+    step(1280);
+    EXPECT_EQ(saved("m_PlayedBehindStamp"), kFourDays) << "a run that never learns the time leaves the count";
+
+    startFrom(document());
+    GameDateManager::Instance().OffLineAward();
+    reply(kSavedAt + kFourDays + 3840);
+    step(kThreeDays - 1280);
+    EXPECT_GE(saved("m_OffLineTime"), kYear2200) << "not yet a week in all";
+    step(2560);
+    const std::int64_t now = ServerTimeInfo::Instance().now();
+    EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), now) << "more than a week in all";
+    EXPECT_EQ(saved("m_PlayedBehindStamp"), 0);
+    EXPECT_EQ(timeAwayPaidOnReturnAt(now + 3840), 3840);
+}
+
 TEST_F(WallClock, WithinARunTheClockNeverGoesBackAndTheLogSaysSoOnce) {
     start();
     reply(kSavedAt);
@@ -212,6 +246,32 @@ TEST_F(WallClock, AReadingSpansTheRoundTripOfItsReplyAndNoMore) {
         EXPECT_EQ(clock.isKnown(), agreed);
         if (agreed) {
             EXPECT_NEAR(static_cast<double>(clock.now()), kSavedAt + 1, 4) << "the middle of what both allow";
+        }
+    }
+}
+
+TEST_F(WallClock, AnAgreeingMajorityFarBehindTheStampMakesItGiveWayAtOnce) {
+    constexpr std::int64_t kDay = 86'400;
+    struct Case {
+        int servers;
+        std::int64_t stampAhead;
+        bool givesWay;
+    };
+    for (const auto& [servers, ahead, givesWay] :
+         {Case{3, 8 * kDay, true}, Case{2, 80'000 * kDay, true}, Case{5, 6 * kDay, false}, Case{1, 8 * kDay, false}}) {
+        SCOPED_TRACE(fmt::format("{} servers, {} days behind the stamp", servers, ahead / kDay));
+        resume(kSavedAt + ahead);
+        ServerTimeInfo::Instance().expectServers(servers);
+        testing::internal::CaptureStderr();
+        for (int server = 1; server <= servers / 2 + 1; ++server) {
+            ServerTimeInfo::Instance().accept(server, {.timenow = kSavedAt});
+        }
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000) << "nothing is paid";
+        EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), givesWay ? kSavedAt : kSavedAt + ahead);
+        EXPECT_EQ(countOf(logged, "the stamp gives way"), givesWay ? 1 : 0) << logged;
+        if (givesWay) {
+            EXPECT_EQ(timeAwayPaidOnReturnAt(kSavedAt + 3840), 3840) << "an hour away pays";
         }
     }
 }
