@@ -93,12 +93,12 @@ protected:
     std::vector<std::int64_t> timesUpTo(std::int64_t last) {
         std::vector<std::int64_t> times;
         while (times.empty() || times.back() != last) {
-            const std::vector<SERV_REP_TIME> replies = m_client.takeReplies(kPatience);
+            const std::vector<TimedReply> replies = m_client.takeReplies(kPatience);
             if (replies.empty()) {
                 break;
             }
-            for (const SERV_REP_TIME& reply : replies) {
-                times.push_back(reply.timenow);
+            for (const TimedReply& timed : replies) {
+                times.push_back(timed.reply.timenow);
             }
         }
         return times;
@@ -127,10 +127,10 @@ TEST_F(TimeClient, SendsExactlyTheAgreedBytes) {
     EXPECT_EQ(AesDecrypt(read(320), m_key), integers({12}) + field("request flag", 300) + integers({33, 5, 0, 0}));
 
     write(timeReply(1'800'000'000));
-    const std::vector<SERV_REP_TIME> replies = m_client.takeReplies(kPatience);
+    const std::vector<TimedReply> replies = m_client.takeReplies(kPatience);
     ASSERT_EQ(replies.size(), 1U);
-    EXPECT_EQ(replies[0].timenow, 1'800'000'000);
-    EXPECT_EQ(replies[0].TimeStruct.tm_year, 126);
+    EXPECT_EQ(replies[0].reply.timenow, 1'800'000'000);
+    EXPECT_EQ(replies[0].reply.TimeStruct.tm_year, 126);
 }
 
 TEST_F(TimeClient, FramesSplitAndJoinedPackets) {
@@ -155,6 +155,28 @@ TEST_F(TimeClient, IgnoresRepliesOutOfOrderOrTooShort) {
     write(otherKey + verified() + integers({32, 0, 0x3012, 16}) + Bytes(16) + timeReply(3));
     EXPECT_THAT(timesUpTo(3), ElementsAre(3));
     EXPECT_EQ(m_peer.available(), 0U);
+}
+
+TEST_F(TimeClient, TimesEachReplyFromItsRequest) {
+    constexpr auto kSlowness = 300ms;
+    logIn();
+    for (int request = 0; request < 2; ++request) {
+        std::this_thread::sleep_for(kSlowness);
+        m_client.requestTime();
+        read(336);
+    }
+    // The last reply was not asked for, and is timed from the last request.
+    write(timeReply(1) + timeReply(2) + timeReply(3) + timeReply(4));
+    std::vector<TimedReply> replies;
+    while (replies.size() < 4) {
+        const std::vector<TimedReply> more = m_client.takeReplies(kPatience);
+        ASSERT_FALSE(more.empty());
+        replies.insert(replies.end(), more.begin(), more.end());
+    }
+    EXPECT_GE(replies[0].roundTrip, 2 * kSlowness) << "asked at the login";
+    EXPECT_GE(replies[1].roundTrip, kSlowness);
+    EXPECT_LT(replies[2].roundTrip, replies[1].roundTrip);
+    EXPECT_LT(replies[3].roundTrip, replies[1].roundTrip);
 }
 
 TEST_F(TimeClient, ReconnectsAfterABrokenStream) {
@@ -187,15 +209,15 @@ TEST(OurTimeServer, AnswersRepeatedRequestsAndIsFoundAgainAfterAnOutage) {
     client.Main(TimeServer::kHost, port, 1);
     client.Main(TimeServer::kHost, 1, 2); // Refused: it is already running.
 
-    const SERV_REP_TIME first = client.takeReplies(kPatience).at(0);
+    const SERV_REP_TIME first = client.takeReplies(kPatience).at(0).reply;
     EXPECT_EQ(first.TimeStruct.tm_year, 127);
-    EXPECT_GT(client.takeReplies(kPatience).at(0).timenow, first.timenow);
+    EXPECT_GT(client.takeReplies(kPatience).at(0).reply.timenow, first.timenow);
 
     server.reset();
     std::this_thread::sleep_for(50ms); // Several connects fail meanwhile.
     server = std::make_unique<TimeServer>(
         kLogin, [] { return 42; }, port);
-    while (client.takeReplies(kPatience).at(0).timenow != 42) {
+    while (client.takeReplies(kPatience).at(0).reply.timenow != 42) {
     }
     client.Quit();
     EXPECT_TRUE(client.takeReplies().empty());

@@ -33,7 +33,10 @@ struct Flags {
             ->type_name("FILE")
             ->transform(inFolder);
         app.add_option("--seed", options.seed, "Seeds the game's chance")->type_name("N");
-        app.add_option("--clock", options.clock, "What the server clock reads at the start")->type_name("UNIX_SECONDS");
+        app.add_option("--clock", options.clock, "What the server clock reads at the start")
+            ->type_name("UNIX_SECONDS")
+            // An empty number would be read as 0.
+            ->check([](const std::string& text) { return text.empty() ? "a number of seconds is needed" : ""; });
         app.add_option("--locale", options.locale, "The system's language, such as zh_CN")->type_name("NAME");
         app.add_flag("--allow-faults", options.allowFaults, "Go on after a fault");
     }

@@ -26,7 +26,6 @@
 #include "game/state/state_settings.h"
 #include "game/state/time/free_chets_cool_down.h"
 #include "game/state/time/server_time_info.h"
-#include "game/state/time/time_rewards.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -178,9 +177,7 @@ void GameDateManager::Load() {
             }
             LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
             stampOnline();
-            if (m_playerCache.m_OffLineTime > 0) {
-                m_loadedStamp = LoadedStamp{m_playerCache.m_OffLineTime, engine::time().preciseRealNow()};
-            }
+            keepLoadedStamp();
             return;
         } catch (const std::exception& error) {
             abandonSave(error);
@@ -362,40 +359,6 @@ void GameDateManager::TransitionSave() {
     introduceIf(hasVeteran, state.m_property, HintType::property);
     introduceIf(state.m_HistoryLevel >= unlocks.legend, state.m_Rune, HintType::Rune);
     introduceIf(state.m_HistoryLevel >= unlocks.holy, state.m_Halidom, HintType::Halidom);
-}
-
-void GameDateManager::stampOnline() {
-    // Until the clock is known, the last start's time stays: 0 would be a start in 1970.
-    if (ServerTimeInfo::Instance().isKnown()) {
-        m_playerCache.m_OnLineTime = static_cast<float>(ServerTimeInfo::Instance().now());
-    }
-}
-
-void GameDateManager::stampSave() {
-    const ServerTimeInfo& clock = ServerTimeInfo::Instance();
-    // A game that is out of sight is saved as of the moment when it left, so that the time since still pays.
-    const double savedAt = m_outOfSightSince.value_or(engine::time().preciseRealNow());
-    const double clockSays = clock.isKnown() ? static_cast<double>(clock.at(savedAt)) : 0;
-    if (!m_loadedStamp) {
-        if (clock.isKnown()) {
-            m_playerCache.m_OffLineTime = static_cast<float>(clockSays);
-        }
-        return;
-    }
-    // The stamp never goes back, and the time played since the load is not time away: without a clock, or with one
-    // behind the stamp, it moves on by that time alone, or the next start would pay it.
-    const auto least = [&] {
-        return static_cast<double>(m_loadedStamp->savedAt) + std::max(savedAt - m_loadedStamp->loadedAt, 0.0);
-    };
-    if (clock.isKnown() && clockSays < least() && savedAt - m_loadedStamp->loadedAt > kLongestAbsence) {
-        // Only a server ahead of time could have stamped the save so far ahead, and that must not block the time away
-        // for good. A lie behind earns at most a week away for a week played.
-        engine::logWarning("The save's stamp {:.0f} has stayed ahead of the time servers' {:.0f} for a week of play; "
-                           "it gives way to them",
-                           least(), clockSays);
-        m_loadedStamp = LoadedStamp{.savedAt = static_cast<float>(clockSays), .loadedAt = savedAt};
-    }
-    m_playerCache.m_OffLineTime = static_cast<float>(std::max(clockSays, least()));
 }
 
 bool GameDateManager::collectSave() {

@@ -160,7 +160,8 @@ private:
     /// The stamp that the save was loaded with, which no later save goes behind.
     struct LoadedStamp {
         float savedAt = 0;
-        double loadedAt = 0; ///< In the engine's real time.
+        double loadedAt = 0;    ///< In the engine's real time.
+        float playedBehind = 0; ///< Seconds that earlier runs played while the clock was behind the stamp.
     };
 
     void LoadIniFile();
@@ -182,7 +183,11 @@ private:
     void TransitionSave();
     void countUnlockedHeroes();
     void stampOnline();
+    /// Keeps the stamp of the save just loaded, if it has one.
+    void keepLoadedStamp();
     void stampSave();
+    /// The stamp gives way to the clock, which is behind it, at this moment of real time.
+    void stampGivesWay(float clockSays, double realTime);
     /// Brings `m_savedata` up to date. False if it holds no hero.
     bool collectSave();
 

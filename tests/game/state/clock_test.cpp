@@ -61,6 +61,18 @@ protected:
         }
     }
 
+    /// Restarts from the last save, and returns how much the time away took off the store's refresh once a lone
+    /// server says `backAt`.
+    std::int64_t timeAwayPaidOnReturnAt(std::int64_t backAt) {
+        const auto refreshLeft = static_cast<std::int64_t>(saved("m_CurRefreshTime"));
+        startFrom(document());
+        GameDateManager::Instance().OffLineAward();
+        reply(backAt);
+        constexpr std::int64_t kRefreshSeconds = 43200;
+        return (refreshLeft - static_cast<std::int64_t>(coolDowns().m_CurRefreshTime) + kRefreshSeconds) %
+               kRefreshSeconds;
+    }
+
     static void reply(std::int64_t time) { ServerTimeInfo::Instance().accept(1, {.timenow = time}); }
     static FreeChetsCoolDown& coolDowns() { return FreeChetsCoolDown::Instance(); }
     static double saved(const char* key) { return document()["m_gameInfo"][key]; }
@@ -116,15 +128,41 @@ TEST_F(WallClock, AStampFarAheadOfTheClockGivesWayAfterAWeekOfPlay) {
     EXPECT_EQ(now, kSavedAt + kLongestAbsence + 1280);
     EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), now);
 
-    const auto refreshLeft = static_cast<std::int64_t>(saved("m_CurRefreshTime"));
+    EXPECT_EQ(timeAwayPaidOnReturnAt(now + 3840), 3840);
+}
+
+TEST_F(WallClock, TheWeekPlayedBehindALoneServersStampIsCountedOverRuns) {
+    constexpr std::int64_t kYear2200 = 7'258'118'400;
+    constexpr double kFourDays = 345'600;
+    constexpr double kThreeDays = 259'200;
+    start();
+    auto save = document();
+    save["m_gameInfo"]["m_OffLineTime"] = kYear2200;
+    save["m_gameInfo"].erase("m_PlayedBehindStamp"); // As an older version saved it.
+    testing::internal::CaptureStderr();
+    startFrom(save);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("m_PlayedBehindStamp")))
+        << "a save without the count needs no mend";
+    GameDateManager::Instance().OffLineAward();
+    reply(kSavedAt);
+    step(kFourDays);
+    EXPECT_EQ(saved("m_PlayedBehindStamp"), kFourDays);
+
     startFrom(document());
     GameDateManager::Instance().OffLineAward();
-    reply(now + 3840);
-    constexpr std::int64_t kRefreshSeconds = 43200;
-    EXPECT_EQ((refreshLeft - static_cast<std::int64_t>(coolDowns().m_CurRefreshTime) + kRefreshSeconds) %
-                  kRefreshSeconds,
-              3840)
-        << "the next start takes its time away off the store's refresh";
+    step(1280);
+    EXPECT_EQ(saved("m_PlayedBehindStamp"), kFourDays) << "a run that never learns the time leaves the count";
+
+    startFrom(document());
+    GameDateManager::Instance().OffLineAward();
+    reply(kSavedAt + kFourDays + 3840);
+    step(kThreeDays - 1280);
+    EXPECT_GE(saved("m_OffLineTime"), kYear2200) << "not yet a week in all";
+    step(2560);
+    const std::int64_t now = ServerTimeInfo::Instance().now();
+    EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), now) << "more than a week in all";
+    EXPECT_EQ(saved("m_PlayedBehindStamp"), 0);
+    EXPECT_EQ(timeAwayPaidOnReturnAt(now + 3840), 3840);
 }
 
 TEST_F(WallClock, WithinARunTheClockNeverGoesBackAndTheLogSaysSoOnce) {
@@ -143,34 +181,98 @@ TEST_F(WallClock, WithinARunTheClockNeverGoesBackAndTheLogSaysSoOnce) {
     EXPECT_EQ(ServerTimeInfo::Instance().now(), kSavedAt + 3600) << "a clock ahead is believed";
 }
 
-TEST_F(WallClock, AFewServersOutvoteAWrongOne) {
-    constexpr std::int64_t kHonest = kSavedAt;
-    constexpr std::int64_t kBehind = kSavedAt - kTenDays;
-    constexpr std::int64_t kAhead = 7'258'118'400;
+// Every liar of a case tells the same lie, so that liars agree with each other as well as they can.
+TEST_F(WallClock, AMajorityOfTheServersSetsTheClockWhateverTheOrderOfTheirReplies) {
+    enum class Clock { Unknown, Honest, Lie };
     struct Case {
         const char* what;
         int servers;
-        std::vector<std::pair<int, std::int64_t>> replies;
-        std::int64_t clock;
+        std::set<int> liars;
+        std::vector<int> replies; ///< Servers in the order of their replies.
+        Clock clock;
     };
     const Case cases[] = {
-        {"one lies behind, one ahead", 3, {{1, kBehind}, {2, kAhead}, {3, kHonest}}, kHonest},
-        {"the liar answers last", 3, {{1, kHonest}, {2, kHonest}, {3, kBehind}}, kHonest},
-        {"the liar answers first and ahead", 3, {{3, kAhead}, {1, kHonest}, {2, kHonest}}, kHonest},
-        {"of two, a lie ahead never wins", 2, {{1, kHonest}, {2, kAhead}}, kHonest},
-        {"of two, the one behind wins", 2, {{1, kHonest}, {2, kBehind}}, kBehind},
-        {"a lone server is believed once it answers again", 3, {{2, kAhead}, {2, kAhead}}, kAhead},
+        {"the liar listed first", 3, {1}, {1, 2, 3}, Clock::Honest},
+        {"the liar listed in the middle", 3, {2}, {1, 2, 3}, Clock::Honest},
+        {"the liar listed last", 3, {3}, {1, 2, 3}, Clock::Honest},
+        {"the liar answers twice before the others", 3, {1}, {1, 1, 2, 3}, Clock::Honest},
+        {"the liar answers again and again", 3, {2}, {2, 2, 2, 1, 2, 3, 2}, Clock::Honest},
+        {"one honest server and a liar that answers twice", 3, {3}, {3, 1, 3}, Clock::Unknown},
+        {"two liars of five", 5, {1, 2}, {1, 2, 1, 2, 3, 4, 5}, Clock::Honest},
+        {"two liars of five and two honest ones", 5, {2, 4}, {2, 4, 1, 3, 2, 4}, Clock::Unknown},
+        {"one liar of five, answering first", 5, {3}, {3, 3, 1, 2, 4}, Clock::Honest},
+        {"a lone server is believed", 1, {1}, {1}, Clock::Lie},
+        {"of two, a liar is never believed", 2, {2}, {1, 2, 2, 1}, Clock::Unknown},
+        {"of two, a liar is not believed first either", 2, {1}, {1, 1, 2}, Clock::Unknown},
+        {"two honest servers", 2, {}, {2, 1}, Clock::Honest},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
+    constexpr std::int64_t kDay = 86'400;
+    // Late enough that a lie 40 days behind is still after the build day.
+    constexpr std::int64_t kHonest = kSavedAt + 100 * kDay;
+    for (const std::int64_t lie : {-40 * kDay, -3 * kDay, std::int64_t{-3600}, std::int64_t{-60}, std::int64_t{60},
+                                   std::int64_t{3600}, 5 * kDay, 7'258'118'400 - kHonest}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{}, lying by {} s", test.what, lie));
+            start();
+            ServerTimeInfo& clock = ServerTimeInfo::Instance();
+            clock.expectServers(test.servers);
+            const std::int64_t told = test.clock == Clock::Lie ? kHonest + lie : kHonest;
+            for (const int server : test.replies) {
+                clock.accept(server, {.timenow = test.liars.contains(server) ? kHonest + lie : kHonest});
+                ASSERT_TRUE(!clock.isKnown() || clock.now() == told)
+                    << "the clock read " << clock.now() << " after server " << server;
+            }
+            EXPECT_EQ(clock.isKnown(), test.clock != Clock::Unknown);
+        }
+    }
+}
+
+TEST_F(WallClock, AReadingSpansTheRoundTripOfItsReplyAndNoMore) {
+    struct Case {
+        std::int64_t off; ///< How far the second server's reply is from the first server's time.
+        double roundTrip;
+        bool agreed;
+    };
+    // Each reading may also be a few seconds off, as whole seconds and good clocks allow.
+    for (const auto& [off, roundTrip, agreed] : {Case{-8, 0, true}, Case{-12, 0, false}, Case{-12, 6, true},
+                                                 Case{12, 6, false}, Case{-30, 10, false}, Case{-3, 11, false}}) {
+        SCOPED_TRACE(fmt::format("{} s off after a round trip of {} s", off, roundTrip));
         start();
         ServerTimeInfo& clock = ServerTimeInfo::Instance();
-        clock.expectServers(test.servers);
-        for (const auto& [server, time] : test.replies) {
-            EXPECT_FALSE(clock.isKnown() && clock.now() > test.clock) << "the clock was ahead for a moment";
-            clock.accept(server, {.timenow = time});
+        clock.expectServers(2);
+        clock.accept(1, {.timenow = kSavedAt});
+        step(1);
+        clock.accept(2, {.timenow = kSavedAt + 1 + off}, roundTrip);
+        EXPECT_EQ(clock.isKnown(), agreed);
+        if (agreed) {
+            EXPECT_NEAR(static_cast<double>(clock.now()), kSavedAt + 1, 4) << "the middle of what both allow";
         }
-        EXPECT_EQ(clock.now(), test.clock);
+    }
+}
+
+TEST_F(WallClock, AnAgreeingMajorityFarBehindTheStampMakesItGiveWayAtOnce) {
+    constexpr std::int64_t kDay = 86'400;
+    struct Case {
+        int servers;
+        std::int64_t stampAhead;
+        bool givesWay;
+    };
+    for (const auto& [servers, ahead, givesWay] :
+         {Case{3, 8 * kDay, true}, Case{2, 80'000 * kDay, true}, Case{5, 6 * kDay, false}, Case{1, 8 * kDay, false}}) {
+        SCOPED_TRACE(fmt::format("{} servers, {} days behind the stamp", servers, ahead / kDay));
+        resume(kSavedAt + ahead);
+        ServerTimeInfo::Instance().expectServers(servers);
+        testing::internal::CaptureStderr();
+        for (int server = 1; server <= servers / 2 + 1; ++server) {
+            ServerTimeInfo::Instance().accept(server, {.timenow = kSavedAt});
+        }
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(coolDowns().m_CurDisPlayTime, 5000) << "nothing is paid";
+        EXPECT_EQ(static_cast<float>(saved("m_OffLineTime")), givesWay ? kSavedAt : kSavedAt + ahead);
+        EXPECT_EQ(countOf(logged, "the stamp gives way"), givesWay ? 1 : 0) << logged;
+        if (givesWay) {
+            EXPECT_EQ(timeAwayPaidOnReturnAt(kSavedAt + 3840), 3840) << "an hour away pays";
+        }
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(SaveFile, EveryRecordKeepsItsKeys) {
         {"/m_gameInfo", "m_iMaxLevel m_iWave m_GameStart m_OffLineTime m_OnLineTime m_HistoryLevel m_IActiceSkillGuide "
                         "m_MainGuide m_ShopGuide m_PromotionGuide m_PromotionGem m_Language m_VersionInfo m_Replace "
                         "m_property m_Rein m_Rune m_Halidom m_Gem m_iChestCoolDowm m_CurChestTime m_CurRefreshTime "
-                        "m_iHolyDebrisCount m_iMusicVolume m_iSoundVolume"},
+                        "m_iHolyDebrisCount m_iMusicVolume m_iSoundVolume m_PlayedBehindStamp"},
         {"/m_HeroSaveDataList/0",
          "m_imHeroData m_EquSaveDataList m_GemSaveDataList m_HeroSkillDataList m_HalidomSkillList m_RuneSkillList"},
         {"/m_HeroSaveDataList/0/m_imHeroData",

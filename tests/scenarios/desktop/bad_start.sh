@@ -67,5 +67,6 @@ done
 # However it is written, on the command line or in a script's first line.
 refuses "a time reply cannot carry 9223372036854775807 " "$bin/playtest" --data-dir "$data/save" \
     --clock 0x7fffffffffffffff "$data/wait.play"
+refuses "--clock: a number of seconds is needed" "$bin/playtest" --data-dir "$data/save" --clock '' "$data/wait.play"
 printf '#! --clock " 68000000000000000"\nwait 1\n' >"$data/late.play"
 refuses "a time reply cannot carry 68000000000000000 " "$bin/playtest" --data-dir "$data/save" "$data/late.play"

@@ -9,6 +9,7 @@
 #include <asio/steady_timer.hpp>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -51,7 +52,7 @@ public:
         asio::post(m_io, [this] { sendRequest(); });
     }
 
-    std::vector<SERV_REP_TIME> takeReplies(std::chrono::milliseconds patience) {
+    std::vector<TimedReply> takeReplies(std::chrono::milliseconds patience) {
         std::unique_lock lock(m_inboxMutex);
         if (patience.count() > 0) {
             m_inboxFilled.wait_for(lock, patience, [this] { return !m_inbox.empty(); });
@@ -64,6 +65,8 @@ private:
 
     /// Replies pile up while no frames run; only the latest matter.
     static constexpr std::size_t kInboxCapacity = 64;
+    /// A server that takes requests and never answers them would have them pile up.
+    static constexpr std::size_t kMostUnanswered = 64;
 
     static std::size_t threadName() { return std::hash<std::thread::id>()(std::this_thread::get_id()); }
 
@@ -106,14 +109,25 @@ private:
             m_phase = Phase::LoggedIn;
             requestRepeatedly();
         } else if (packet.OpCode == Opcode::S_WORK_REP_SRVTIME && m_phase == Phase::LoggedIn) {
+            // The server answers in the order asked. A reply beyond those asked for is timed from the last request;
+            // only that server's own reading can suffer from it.
+            if (!m_unanswered.empty()) {
+                m_lastAskedAt = m_unanswered.front();
+                m_unanswered.pop_front();
+            }
             if (const auto reply = Bytes2Struct<SERV_REP_TIME>(packet.Overlay)) {
-                deliver(*reply);
+                deliver({*reply, std::chrono::steady_clock::now() - m_lastAskedAt});
             }
         }
     }
 
     void sendRequest() {
         if (m_phase == Phase::LoggedIn) {
+            if (m_unanswered.size() == kMostUnanswered) {
+                m_unanswered.pop_front();
+            }
+            m_unanswered.push_back(std::chrono::steady_clock::now());
+            m_lastAskedAt = m_unanswered.back();
             m_stream->send(Opcode::C_WORK_GET_SRVTIME, m_request);
         }
     }
@@ -131,7 +145,8 @@ private:
         });
     }
 
-    void deliver(const SERV_REP_TIME& reply) {
+    void deliver(const TimedReply& timed) {
+        const SERV_REP_TIME& reply = timed.reply;
         const TimeM& time = reply.TimeStruct;
         engine::logDebug("{} {}:{},Idx{}--> {}年{}月{}日 {}:{}:{}, ThreadID:{}", reply.timenow, m_strSrvIP, m_iSrvPort,
                          m_iSrvIDX, std::int64_t{time.tm_year} + 1900, std::int64_t{time.tm_mon} + 1, time.tm_mday,
@@ -140,7 +155,7 @@ private:
         if (m_inbox.size() == kInboxCapacity) {
             m_inbox.erase(m_inbox.begin());
         }
-        m_inbox.push_back(reply);
+        m_inbox.push_back(timed);
         m_inboxFilled.notify_one();
     }
 
@@ -150,6 +165,7 @@ private:
         engine::logAt(isNews ? engine::LogLevel::Warning : engine::LogLevel::Debug, "Srv{} {} In Reconnect...",
                       m_iSrvIDX, reason);
         m_phase = Phase::Offline;
+        m_unanswered.clear();
         m_requestTimer.cancel();
         m_reconnectTimer.expires_after(m_timing.beforeReconnect);
         m_reconnectTimer.async_wait([this](const asio::error_code& cancelled) {
@@ -169,6 +185,9 @@ private:
     bool m_started = false;
     Phase m_phase = Phase::Offline;
     std::string m_lastFailure;
+    /// When each request that awaits its reply went out, oldest first.
+    std::deque<std::chrono::steady_clock::time_point> m_unanswered;
+    std::chrono::steady_clock::time_point m_lastAskedAt;
 
     asio::io_context m_io;
     asio::ip::tcp::resolver m_resolver{m_io};
@@ -180,7 +199,7 @@ private:
 
     std::mutex m_inboxMutex;
     std::condition_variable m_inboxFilled;
-    std::vector<SERV_REP_TIME> m_inbox;
+    std::vector<TimedReply> m_inbox;
 };
 
 GameSocket::GameSocket(const TimeLogin& login, GameSocketTiming timing)
@@ -210,8 +229,8 @@ void GameSocket::requestTime() {
     }
 }
 
-std::vector<SERV_REP_TIME> GameSocket::takeReplies(std::chrono::milliseconds patience) {
-    return m_connection ? m_connection->takeReplies(patience) : std::vector<SERV_REP_TIME>{};
+std::vector<TimedReply> GameSocket::takeReplies(std::chrono::milliseconds patience) {
+    return m_connection ? m_connection->takeReplies(patience) : std::vector<TimedReply>{};
 }
 
 } // namespace game

@@ -18,6 +18,12 @@ struct GameSocketTiming {
     std::chrono::milliseconds beforeReconnect = std::chrono::seconds(5);
 };
 
+/// A time reply, and how long it came after its request.
+struct TimedReply {
+    SERV_REP_TIME reply;
+    std::chrono::duration<double> roundTrip{};
+};
+
 class GameSocket {
 public:
     /// Throws if the login does not fit the protocol's fields.
@@ -36,7 +42,7 @@ public:
     void requestTime();
 
     /// The replies since the last call, oldest first. If there is none, waits up to `patience` for one.
-    std::vector<SERV_REP_TIME> takeReplies(std::chrono::milliseconds patience = {});
+    std::vector<TimedReply> takeReplies(std::chrono::milliseconds patience = {});
 
 private:
     class Connection;

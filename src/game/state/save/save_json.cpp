@@ -123,7 +123,7 @@ void fromSaveJson(const ReadJson& json, T& value, const char* key, MissingKeys& 
             if (found != json.end()) {
                 ++known;
                 fromSaveJson(*found, value.*member.member, member.name, missing);
-            } else {
+            } else if (!member.addedLater) {
                 missing.note(key, member.name);
             }
         };

@@ -13,14 +13,22 @@ template <class Record, class Member>
 struct SaveKey {
     const char* name;
     Member Record::*member;
+    /// Saves of the versions before it lack it, and read it as its default: that needs no mend.
+    bool addedLater = false;
 };
 
 template <class Record, class Member>
 SaveKey(const char*, Member Record::*) -> SaveKey<Record, Member>;
+template <class Record, class Member>
+SaveKey(const char*, Member Record::*, bool) -> SaveKey<Record, Member>;
 
 #define KEY(member)                                                                                                    \
     SaveKey {                                                                                                          \
 #member, &Record::member                                                                                       \
+    }
+#define LATER_KEY(member)                                                                                              \
+    SaveKey {                                                                                                          \
+#member, &Record::member, true                                                                                 \
     }
 #define SAVE_LAYOUT(Type, ...)                                                                                         \
     constexpr auto saveLayout(std::type_identity<Type>) {                                                              \
@@ -42,7 +50,7 @@ SAVE_LAYOUT(GameInfo, KEY(m_iMaxLevel), KEY(m_iWave), KEY(m_GameStart), KEY(m_Of
             KEY(m_HistoryLevel), KEY(m_IActiceSkillGuide), KEY(m_MainGuide), KEY(m_ShopGuide), KEY(m_PromotionGuide),
             KEY(m_PromotionGem), KEY(m_Language), KEY(m_VersionInfo), KEY(m_Replace), KEY(m_property), KEY(m_Rein),
             KEY(m_Rune), KEY(m_Halidom), KEY(m_Gem), KEY(m_iChestCoolDowm), KEY(m_CurChestTime), KEY(m_CurRefreshTime),
-            KEY(m_iHolyDebrisCount), KEY(m_iMusicVolume), KEY(m_iSoundVolume))
+            KEY(m_iHolyDebrisCount), KEY(m_iMusicVolume), KEY(m_iSoundVolume), LATER_KEY(m_PlayedBehindStamp))
 
 SAVE_LAYOUT(HeroSaveData, KEY(m_imHeroData), KEY(m_EquSaveDataList), KEY(m_GemSaveDataList), KEY(m_HeroSkillDataList),
             KEY(m_HalidomSkillList), KEY(m_RuneSkillList))

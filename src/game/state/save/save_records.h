@@ -62,6 +62,8 @@ struct GameInfo {
     int m_iHolyDebrisCount = 0; ///< Which debris advert comes next, 0 to 9.
     float m_iMusicVolume = 0;   ///< As of the last save; the audio controller has the live values.
     float m_iSoundVolume = 0;
+    /// Seconds played, over runs, while the clock was behind the stamp `m_OffLineTime`.
+    float m_PlayedBehindStamp = 0;
 
     void InitInfo(const PlayerCache& state);
 };

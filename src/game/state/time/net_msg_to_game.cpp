@@ -67,7 +67,7 @@ void NetMsgToGame::collectReplies() {
     int serverIndex = 0;
     for (const auto& socket : m_sockets) {
         ++serverIndex;
-        const std::vector<SERV_REP_TIME> replies = socket->takeReplies();
+        const std::vector<TimedReply> replies = socket->takeReplies();
         if (engine::time().realDelta() > kLongestTrustedGap) {
             socket->requestTime();
         } else {
@@ -88,16 +88,20 @@ void NetMsgToGame::exchangeInLockstep() {
         socket.requestTime();
     }
     m_lastExchange = now;
-    const std::vector<SERV_REP_TIME> replies = socket.takeReplies(kLockstepPatience);
+    std::vector<TimedReply> replies = socket.takeReplies(kLockstepPatience);
     if (replies.empty()) {
         engine::faults().report("our own time server did not answer");
+    }
+    // The virtual clock stands still while a reply is awaited.
+    for (TimedReply& timed : replies) {
+        timed.roundTrip = {};
     }
     deliver(1, replies);
 }
 
-void NetMsgToGame::deliver(int serverIndex, const std::vector<SERV_REP_TIME>& replies) {
-    for (const SERV_REP_TIME& reply : replies) {
-        ServerTimeInfo::Instance().accept(serverIndex, reply);
+void NetMsgToGame::deliver(int serverIndex, const std::vector<TimedReply>& replies) {
+    for (const auto& [reply, roundTrip] : replies) {
+        ServerTimeInfo::Instance().accept(serverIndex, reply, roundTrip.count());
         gameBus().DispatchEvent({EVENT_TARN::NET_Test, nullptr, {.serverTime = reply.timenow}});
     }
 }

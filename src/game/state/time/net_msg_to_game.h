@@ -23,7 +23,7 @@ public:
 private:
     void collectReplies();
     void exchangeInLockstep();
-    static void deliver(int serverIndex, const std::vector<SERV_REP_TIME>& replies);
+    static void deliver(int serverIndex, const std::vector<TimedReply>& replies);
     void disconnect();
 
     /// Under a virtual clock our server tells the time that the main thread last put here, and each

@@ -4,10 +4,11 @@
 #include "engine/base/math.h"
 #include "engine/scene/scene_local.h"
 #include "engine/time/clock.h"
+#include "game/state/time/agreed_time.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,10 @@ constexpr std::chrono::year_month_day kBuildDay{std::chrono::year{FIVEFOLD_BUILD
                                                 std::chrono::month{FIVEFOLD_BUILD_DAY / 100 % 100},
                                                 std::chrono::day{FIVEFOLD_BUILD_DAY % 100}};
 static_assert(kBuildDay.ok(), "FIVEFOLD_BUILD_DAY must be a date, as YYYYMMDD");
+
+/// Requests go once a minute, and a server that answers this late is not keeping time for anyone. A hostile network
+/// could also hold a reply back, and the longer the round trip, the more times the reply would agree with.
+constexpr double kLongestRoundTrip = 10;
 
 } // namespace
 
@@ -40,7 +45,7 @@ std::int64_t ServerTimeInfo::at(double realTime) const {
                      : 0;
 }
 
-void ServerTimeInfo::accept(int serverIndex, const SERV_REP_TIME& reply) {
+void ServerTimeInfo::accept(int serverIndex, const SERV_REP_TIME& reply, double roundTrip) {
     // Believing a server that is years behind would stamp the save in the past, and the next honest start would pay
     // a week away for minutes.
     if (reply.timenow < buildDay()) {
@@ -50,11 +55,17 @@ void ServerTimeInfo::accept(int serverIndex, const SERV_REP_TIME& reply) {
         }
         return;
     }
+    if (!(roundTrip >= 0 && roundTrip <= kLongestRoundTrip)) {
+        if (!std::exchange(m_toldOfSlowReply, true)) {
+            engine::logWarning("Time server {} took {:.1f} s to answer, which tells the time too vaguely", serverIndex,
+                               roundTrip);
+        }
+        return;
+    }
     const double realNow = engine::time().preciseRealNow();
-    const bool heardTwice = m_DictSrvInfo.contains(serverIndex);
     m_DictSrvInfo[serverIndex] = reply;
-    m_heardAt[serverIndex] = realNow;
-    const std::int64_t believed = vote(realNow, heardTwice);
+    m_heard[serverIndex] = {.at = realNow, .roundTrip = roundTrip};
+    const std::int64_t believed = agreed(realNow);
     if (believed == 0) {
         return;
     }
@@ -75,18 +86,14 @@ void ServerTimeInfo::accept(int serverIndex, const SERV_REP_TIME& reply) {
     }
 }
 
-std::int64_t ServerTimeInfo::vote(double realNow, bool heardTwice) const {
-    if (!isKnown() && !heardTwice && std::ssize(m_DictSrvInfo) * 2 <= m_expectedServers) {
-        return 0;
-    }
-    std::vector<std::int64_t> readings;
+std::int64_t ServerTimeInfo::agreed(double realNow) const {
+    std::vector<TimeReading> readings;
     for (const auto& [server, reply] : m_DictSrvInfo) {
-        readings.push_back(
-            engine::toInt64(static_cast<double>(reply.timenow) + std::round(realNow - m_heardAt.at(server))));
+        const Heard& heard = m_heard.at(server);
+        readings.push_back(readingOf(static_cast<double>(reply.timenow), heard.roundTrip, realNow - heard.at));
     }
-    const auto middle = readings.begin() + static_cast<std::ptrdiff_t>((readings.size() - 1) / 2);
-    std::ranges::nth_element(readings, middle);
-    return *middle;
+    const std::optional<double> time = agreedTime(readings, m_expectedServers);
+    return time ? engine::toInt64(std::round(*time)) : 0;
 }
 
 } // namespace game

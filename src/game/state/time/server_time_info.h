@@ -1,10 +1,9 @@
 // The game's only wall clock, carried on by real time between the replies of the time servers.
 // `NetMsgToGame` feeds it on the main thread.
 //
-// Each server's last reply is carried on in the same way, and the clock reads the middle of them, the lower of the two
-// middle ones for an even count, so that a few servers outvote a wrong one, and of two servers a lie behind, which the
-// next rule stops, wins over a lie ahead, which would stamp the save in the future. The clock never goes back: a
-// reading behind the time already known is not believed.
+// Each server counts once, by its latest reply, carried on in the same way, and the clock follows the time on which a
+// majority of the configured servers agree (`agreedTime`). Until they do, the time is not known. The clock never goes
+// back: a time behind the one already known is not believed.
 #pragma once
 
 #include "engine/scene/event.h"
@@ -28,13 +27,15 @@ public:
     /// What the clock read, or would have read, at a moment of the engine's real time.
     std::int64_t at(double realTime) const;
 
-    /// How many servers are asked; one unless told. With more, the time is known once more than half of them have
-    /// answered, or one of them has answered twice, which takes a round of requests.
+    /// How many servers are asked; one unless told. The time is known once more than half of them agree.
     void expectServers(int count) { m_expectedServers = count; }
-    /// A reply from before the build day is no time at all, and changes nothing.
-    void accept(int serverIndex, const SERV_REP_TIME& reply);
+    /// Whether other servers check the one that tells the time. With only one, whatever it says is believed.
+    bool isCrossChecked() const { return m_expectedServers > 1; }
+    /// A reply that came `roundTrip` seconds after its request. One from before the build day is no time at all, and
+    /// one that took too long tells the time too vaguely: they change nothing.
+    void accept(int serverIndex, const SERV_REP_TIME& reply, double roundTrip = 0);
 
-    /// Once, at the first valid reply.
+    /// Once, when the servers first agree.
     engine::Event<> becameKnown;
 
     /// What the clock believes, as of `m_repliedAt`.
@@ -42,14 +43,20 @@ public:
     std::map<int, SERV_REP_TIME> m_DictSrvInfo; ///< The last valid reply of each server.
 
 private:
-    /// The middle reading of the servers that were heard from lately, or 0 if there are too few yet.
-    std::int64_t vote(double realNow, bool heardTwice) const;
+    struct Heard {
+        double at = 0; ///< In the engine's real time.
+        double roundTrip = 0;
+    };
 
-    std::map<int, double> m_heardAt; ///< When each reply of `m_DictSrvInfo` came, in the engine's real time.
+    /// The time on which a majority of the servers agree, or 0 while they do not.
+    std::int64_t agreed(double realNow) const;
+
+    std::map<int, Heard> m_heard; ///< When each reply of `m_DictSrvInfo` came, and how long it took.
     double m_repliedAt = 0;
     int m_expectedServers = 1;
     bool m_toldOfFalseTime = false;
     bool m_toldOfTimeBehind = false;
+    bool m_toldOfSlowReply = false;
 };
 
 } // namespace game
