@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -131,7 +132,7 @@ TEST(OpenGlProbe, GivesTheNameOrNothingWithinItsPatienceWhateverItsProcessDoes) 
     EXPECT_EQ(withinPatience(OpenGlProbe([] { return std::string("llvmpipe"); }, kLimits)), "llvmpipe");
     EXPECT_EQ(withinPatience(OpenGlProbe(
                   [] {
-                      std::raise(SIGSEGV);
+                      std::abort();
                       return std::string("llvmpipe");
                   },
                   kLimits)),
