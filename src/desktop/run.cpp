@@ -141,7 +141,7 @@ void playUntilQuit(engine::Application& application, Window& window, Mixer& mixe
 std::string run(const RunOptions& options) {
     const double launched = secondsOn(CLOCK_MONOTONIC);
     // Meanwhile the settings are read and the fonts loaded.
-    OpenGlProbe probe;
+    OpenGlProbe probe = OpenGlProbe::forRenderer(surroundingsHere());
     const std::string content = contentFolder();
     Settings settings = readSettings(content, options.settingsFile);
     const std::string dataFolder = options.dataFolder.empty() ? defaultDataFolder().string() : options.dataFolder;

@@ -10,8 +10,9 @@ namespace desktop {
 
 class Window {
 public:
-    /// Throws when there is no display. The probe is best started long before.
-    explicit Window(engine::Fonts& fonts, OpenGlProbe probe = OpenGlProbe());
+    /// Throws when there is no display. The probe is best started long before; without one, the graphics devices found
+    /// choose the renderer.
+    explicit Window(engine::Fonts& fonts, OpenGlProbe probe = {});
 
     /// Needs a world, whose content holds the picture.
     void showIcon();

@@ -74,3 +74,18 @@ kill -HUP "$game"
 expect_orderly_end
 [[ -f $data/GameInfo.txt ]] || fail "SIGHUP did not save"
 expect_music 0
+
+echo "A renderer that SDL lacks is passed over with a warning; without a GPU for this display, OpenGL is not started."
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=vulkan-or-nothing SPDLOG_LEVEL=info "$bin/fivefold" --data-dir "$data" \
+    2>"$data/log" &
+game=$!
+eventually "the first frame" grep -q "first frame" "$data/log"
+kill -TERM "$game"
+expect_orderly_end
+grep -q "no renderer named 'vulkan-or-nothing'" "$data/log" || fail "no warning in: $(cat "$data/log")"
+! grep -q "as SDL_RENDER_DRIVER asks" "$data/log" || fail "it followed the variable: $(cat "$data/log")"
+if [[ $DISPLAY == :* ]] && ! compgen -G "/dev/dri/renderD*" >/dev/null && ! compgen -G "/dev/nvidia[0-9]*" >/dev/null
+then
+    grep -q "Drawing with SDL's software renderer" "$data/log" || fail "not on software: $(cat "$data/log")"
+    ! grep -q "OpenGL named" "$data/log" || fail "OpenGL was asked: $(cat "$data/log")"
+fi
