@@ -77,6 +77,15 @@ TEST_F(BackKey, ClosesTheServicesDialogsBeforeThePanelsBeneathThem) {
     play("hidden AdvertDialog\n shown UIAdvertisingPanel\n hidden EixtPanel");
 }
 
+TEST_F(BackKey, ClosesAQuestionInsideAPanelBeforeThePanel) {
+    play("tap GamePanel/GS_Fight/FightBtn\n wait 0.3\n tap GamePanel/FightBag/Hero/HeroSc/Slot1/Hero/info/Frame\n"
+         "tap HeroSkillPanel/Ctr/RectSkill/Skill/ReSetBtn\n shown HeroSkillPanel/TipReset");
+    back();
+    play("hidden HeroSkillPanel/TipReset\n shown HeroSkillPanel\n hidden EixtPanel");
+    back();
+    play("hidden HeroSkillPanel\n hidden EixtPanel");
+}
+
 TEST_F(BackKey, TakesTheOnlyWayOutOfTheOfflineReward) {
     const float gold = playerCache().m_fCurGold;
     UIOffLinePanel::offer(1000);
