@@ -22,14 +22,35 @@ void reportUnplayable(const engine::AudioClip& clip) {
     engine::faults().report(fmt::format("cannot play {}: {}", clip.name, Mix_GetError()));
 }
 
+/// The type of ALSA's error handler, which takes printf's arguments.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// The audio subsystem's flag, once ALSA has been told to keep quiet. On a machine without a sound card it would write
+/// a line to the terminal for every step of its search, where the game says in one line that sound is off. Its library
+/// is loaded for that, where SDL finds it again, and kept for the life of the process.
+Uint32 audioWithQuietAlsa() {
+    if (void* alsa = SDL_LoadObject("libasound.so.2")) {
+        if (auto* setHandler =
+                reinterpret_cast<int (*)(AlsaErrorHandler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(&ignoreAlsaError);
+        }
+    }
+    SDL_ClearError(); // a machine without ALSA at all is no trouble
+    return SDL_INIT_AUDIO;
+}
+
 } // namespace
 
 Mixer::Mixer()
-    : m_open(m_subsystem.running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    : m_subsystem(audioWithQuietAlsa()),
+      m_open(m_subsystem.running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
     if (m_open) {
         Mix_AllocateChannels(kChannels);
     } else {
-        engine::logInfo("No sound device, so the game plays silently ({})", SDL_GetError());
+        engine::logWarning("Sound is off: no sound device was found ({})", SDL_GetError());
     }
 }
 

@@ -15,7 +15,7 @@ namespace desktop {
 
 class Mixer : public engine::AudioDevice {
 public:
-    /// Without a sound device it plays nothing.
+    /// Without a sound device it plays nothing, and says so in one warning.
     Mixer();
     ~Mixer() override;
     Mixer(const Mixer&) = delete;
@@ -51,7 +51,7 @@ private:
     std::optional<int> channelOf(Voice voice) const;
     void applyPause(int channel) const;
 
-    SdlSubsystem m_subsystem{SDL_INIT_AUDIO};
+    SdlSubsystem m_subsystem;
     bool m_open = false;
     bool m_suspended = false;
     Voice m_lastVoice = 0;

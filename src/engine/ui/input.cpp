@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
@@ -113,6 +114,16 @@ void Input::Gesture::hover(Node* hit) {
         deliver(std::exchange(hovered, now), &HoverHandler::onPointerExit, event);
         deliver(now, &HoverHandler::onPointerEnter, event);
     }
+}
+
+void Input::tap(Node& node) {
+    const glm::vec2 centre = screenBox(node).centre();
+    const PointerEvent event{.position = centre, .pressPosition = centre, .hit = &node};
+    const Handle<Node> pressed = nearestWith<PressHandler>(&node);
+    const Handle<Node> clicked = nearestWith<ClickHandler>(&node);
+    deliver(pressed, &PressHandler::onPointerDown, event);
+    deliver(pressed, &PressHandler::onPointerUp, event);
+    deliver(clicked, &ClickHandler::onPointerClick, event);
 }
 
 glm::vec2 Input::pointerAxis() const {

@@ -57,6 +57,9 @@ public:
     bool keyHeld(Key key) const { return keyWentDown(key) || m_held.test(static_cast<std::size_t>(key)); }
 
     void feed(const InputEvent& event) { m_queue.push_back(event); }
+    /// Presses and releases a finger on the node at once, as a tap on it would, whatever lies over it. A finger that
+    /// is down stays down.
+    void tap(Node& node);
     /// Lets go of every finger and key, without a click.
     void releaseAll();
     /// Delivers what was fed since the last frame.

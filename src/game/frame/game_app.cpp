@@ -1,5 +1,6 @@
 #include "game/frame/game_app.h"
 
+#include "engine/ui/back_key.h"
 #include "engine/ui/input.h"
 #include "game/frame/panels/ui_helpers.h"
 #include "game/heroes/hero_manager.h"
@@ -83,17 +84,21 @@ void GameApp::GameSaveInit() {
 void GameApp::onUpdate() {
     const engine::Input& input = engine::input();
     if (input.keyWentDown(engine::Key::Back) && !GameDateManager::Instance().IsGuideAction) {
-        // Back answers the question about deleting the save with its safe choice.
-        if (UIPanelManager::Instance().isShown(UIPanelID::ID_DeleteSavePanel)) {
-            hidePanel(UIPanelID::ID_DeleteSavePanel);
-        } else {
-            showPanel(UIPanelID::ID_ExitPanel);
-        }
+        answerBackKey();
     }
     saveIf(input.keyWentDown(engine::Key::Home), "KeyCode.Home 1");
     saveIf(input.keyWentDown(engine::Key::Menu), "KeyCode.Menu 1");
     saveIf(input.keyHeld(engine::Key::Home), "KeyCode.Home 2");
     saveIf(input.keyHeld(engine::Key::Menu), "KeyCode.Menu 2");
+}
+
+void GameApp::answerBackKey() {
+    if (engine::Node* wayOut = engine::backKeyTarget()) {
+        engine::input().tap(*wayOut);
+    } else {
+        // Over a dialog that the key cannot close, such as the notice that the game must be updated.
+        UIPanelManager::Instance().ShowUIPanelOnTop(UIPanelID::ID_ExitPanel);
+    }
 }
 
 void GameApp::OnApplicationFocus(bool focus) {

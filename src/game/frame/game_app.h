@@ -19,6 +19,9 @@ public:
 private:
     static void UIInit();
     static void GameSaveInit();
+    /// The back key closes the dialog on top as its way out would; with none that it can close, it asks whether to
+    /// leave, over whatever is open. A running guide leaves it unanswered.
+    static void answerBackKey();
     void OnApplicationFocus(bool focus);
 
     /// Real time of the last save on a focus change.

@@ -110,7 +110,7 @@ TEST_F(BattleScreen, StagesOpenTheirFeaturesOnce) {
 
 TEST_F(BattleScreen, TheSkillRefundCostsFiveHundredDiamonds) {
     startWith({101}, {{"/m_playerStatue/m_iCurDiamond", 499}, {"/m_HeroSaveDataList/0/m_imHeroData/m_iHighLv", 9}});
-    const std::string confirm = "tap HeroSkillPanel/Ctr/RectSkill/Skill/TipReset/ConfrimBtn\n";
+    const std::string confirm = "tap HeroSkillPanel/TipReset/ConfrimBtn\n";
     play("tap GamePanel/GS_Fight/FightBtn\n wait 0.3\n tap GamePanel/FightBag/Hero/HeroSc/Slot1/Hero/info/Frame\n"
          "tap HeroSkillPanel/Ctr/RectSkill/Skill/ReSetBtn\n" +
          confirm);

@@ -13,6 +13,19 @@ kill -HUP "$game"
 expect_orderly_end
 [[ ! -s $data/said ]] || fail "the game said: $(cat "$data/said")"
 
+# SDL_AUDIODRIVER=dummy above keeps a machine with sound quiet; here the game looks for sound itself.
+if [[ ! -e /proc/asound/cards ]] || grep -q 'no soundcards' /proc/asound/cards; then
+    echo "Without a sound card it says one line, that sound is off, and the sound library says nothing."
+    SDL_VIDEODRIVER=offscreen "$bin/fivefold" --data-dir "$data/silent" 2>"$data/said" &
+    game=$!
+    eventually "the first save" test -f "$data/silent/GameInfo.txt"
+    kill -HUP "$game"
+    expect_orderly_end
+    said=$(cat "$data/said")
+    [[ -z $said || ($(wc -l <"$data/said") == 1 && $said == *" warning: Sound is off"*) ]] ||
+        fail "without a sound card the game said: $said"
+fi
+
 printf 'wait 2\n' >"$data/wait.play"
 said=$("$bin/playtest" "$data/wait.play" 2>&1)
 [[ -z $said ]] || fail "playtest said: $said"

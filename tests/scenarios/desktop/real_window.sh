@@ -42,9 +42,11 @@ switch_music() {
     catch_up
 }
 
-echo "The mouse switches the music off, and the exit panel quits."
+echo "The mouse switches the music off, Escape closes the settings and then asks, and the exit panel quits."
 start_game
 switch_music
+xdotool key Escape
+catch_up
 xdotool key Escape
 catch_up
 click "${places[2]}"

@@ -23,7 +23,7 @@ void UIHeroPanel::OnInit() {
     id = UIPanelID::ID_HeroPanel;
     showMode = UIShowMode::M_Hint;
     m_HeroSkillCtrl = node().get<HeroSkill>("Ctr/RectSkill/Skill");
-    m_ResetTip = m_HeroSkillCtrl->node().at("TipReset");
+    m_ResetTip = node().at("TipReset");
 
     const auto onClick = [this](std::string_view path, auto handler) {
         node().get<engine::Button>(path).onClick.add(this, handler);
@@ -32,8 +32,8 @@ void UIHeroPanel::OnInit() {
     onClick("Ctr/HeroIcon/NextBtn", &UIHeroPanel::NextHeroLinsten);
     onClick("Ctr/ReplaceBtn", &UIHeroPanel::ChangeHeroBtnLisnten);
     onClick("Ctr/RectSkill/Skill/ReSetBtn", [this] { m_ResetTip->setActive(true); });
-    onClick("Ctr/RectSkill/Skill/TipReset/Closebtn", [this] { m_ResetTip->setActive(false); });
-    onClick("Ctr/RectSkill/Skill/TipReset/ConfrimBtn", &UIHeroPanel::ConfirmResetBtnLinsten);
+    onClick("TipReset/Closebtn", [this] { m_ResetTip->setActive(false); });
+    onClick("TipReset/ConfrimBtn", &UIHeroPanel::ConfirmResetBtnLinsten);
 
     UIEventMessage::AddListenr(UIEvent::UIEQUSKILL_CHECK, this, &UIHeroPanel::HeroEquAndSKillInfo);
     UIEventMessage::AddListenr(UIEvent::UIEQUSKILL_OpenReplace, this, &UIHeroPanel::offerReplacement);

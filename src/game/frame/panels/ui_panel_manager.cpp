@@ -60,6 +60,22 @@ void UIPanelManager::ShowUIPanel(UIPanelID id) {
     curDisplayUIPanel = panel;
 }
 
+void UIPanelManager::ShowUIPanelOnTop(UIPanelID id) {
+    ShowUIPanel(id);
+    UIBasePanel* panel = getUIPanelFromShowedDict(id);
+    if (!panel) {
+        return;
+    }
+    UIShowMode highest = panel->showMode;
+    for (const UIPanelID open : showedUIPanelDict) {
+        highest = std::max(highest, getUIPanelFromShowedDict(open)->showMode);
+    }
+    // The layer is the panel's own again once nothing above it is open.
+    engine::Node& layer = node().at(kLayerNames.at(static_cast<std::size_t>(highest)));
+    Util::AddChildToParent(layer, panel->node());
+    panel->node().moveToFront();
+}
+
 UIBasePanel* UIPanelManager::createPanel(UIPanelID id) {
     const std::string path = UIPrefabPath::getUIPrefabPath(id);
     if (path.empty()) {

@@ -18,6 +18,8 @@ public:
 
     /// Does nothing when the panel is open. An opening that fails leaves no trace.
     void ShowUIPanel(UIPanelID id);
+    /// Opens the panel, or keeps it open, in front of every open panel of any layer.
+    void ShowUIPanelOnTop(UIPanelID id);
     /// Does nothing when the panel is closed. A panel may close itself while it is being opened.
     void HideUIPanel(UIPanelID id);
     /// Closes the dialogs: every open panel of mode `M_Hint`.

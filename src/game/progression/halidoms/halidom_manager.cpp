@@ -51,6 +51,7 @@ void HalidomManager::UpdateHalidomUnitDesc() {
     for (const auto& cell : m_halidoms) {
         cell->HalidomDesc();
     }
+    // The cells on loan too, or they would go on in the old language beside the others.
     for (const auto& cell : m_TimeHalidoms) {
         cell->showTexts();
     }
