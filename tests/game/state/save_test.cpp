@@ -557,6 +557,66 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
     expectTheNextSaveLoads();
 }
 
+TEST_F(SaveFile, ASaveIsMeasuredAsTheFileThatItIsWrittenAs) {
+    for (const std::size_t length : {0, 1, 15, 16, 17, 47, 48, 49, 1000}) {
+        SCOPED_TRACE(length);
+        JsonSaver::writeDocument(GameDateManager::savePath(), std::string(length, ' '));
+        EXPECT_EQ(std::filesystem::file_size(GameDateManager::savePath()), JsonSaver::fileSizeOf(length));
+    }
+    playToLateGame(20);
+    const Savedata save = JsonSaver::DeserializeObject(GameDateManager::Instance().saveDocument());
+    EXPECT_EQ(JsonSaver::documentSize(save), JsonSaver::SerializeObject(save).size());
+}
+
+/// Lowers the limit of the save file for as long as it lives.
+class LargestFile {
+public:
+    explicit LargestFile(std::uintmax_t bytes) { JsonSaver::setLargestFile(bytes); }
+    ~LargestFile() { JsonSaver::setLargestFile(engine::kLargestFile); }
+    LargestFile(const LargestFile&) = delete;
+    LargestFile& operator=(const LargestFile&) = delete;
+};
+
+TEST_F(SaveFile, ASaveThatLoadsCanBeSavedAgain) {
+    // Pieces written with only a key or two, which the game writes back with every key: the file grows several times.
+    const std::tuple<const char*, Json, std::function<std::size_t()>> piles[] = {
+        {"m_GemBagSaveList", {{"m_GemID", 1111}, {"m_iLv", 1}}, [] { return playerCache().m_GemBagList.size(); }},
+        {"m_RuneDataList", {{"m_RuneID", 60001}}, [] { return playerCache().m_RuneDataList.size(); }},
+    };
+    constexpr std::size_t kPieces = 2000;
+    for (const auto& [list, piece, held] : piles) {
+        SCOPED_TRACE(list);
+        std::filesystem::remove(GameDateManager::savePath());
+        start();
+        Json save = document();
+        for (std::size_t count = 0; count < kPieces; ++count) {
+            save[list].push_back(piece);
+        }
+        startFrom(save);
+        ASSERT_EQ(held(), kPieces);
+        const std::uintmax_t read = std::filesystem::file_size(GameDateManager::savePath());
+        GameDateManager::Instance().Save();
+        ASSERT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
+        const std::uintmax_t written = std::filesystem::file_size(GameDateManager::savePath());
+        EXPECT_GT(written, 2 * read);
+
+        // Against a limit just below the file that it is written as, the save does not load, whatever it is read
+        // from; at that limit, it loads and is saved again.
+        for (const std::uintmax_t limit : {written - 1, written}) {
+            SCOPED_TRACE(limit);
+            const LargestFile largest(limit);
+            std::filesystem::remove(GameDateManager::savePath() + ".damaged-1");
+            startFrom(save);
+            const bool loads = limit == written;
+            EXPECT_EQ(held(), loads ? kPieces : 0);
+            EXPECT_EQ(data.has("GameInfo.txt.damaged-1"), !loads);
+            GameDateManager::Instance().Save();
+            EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
+            EXPECT_EQ(std::filesystem::file_size(GameDateManager::savePath()) == written, loads);
+        }
+    }
+}
+
 TEST_F(SaveFile, ALinkThatLeadsToNoFileIsSetAsideAndStillLeadsWhereItLed) {
     const std::string path = GameDateManager::savePath();
     for (const std::string target : {"unmounted/GameInfo.txt", GameDateManager::m_DataFileName}) {
