@@ -499,11 +499,10 @@ TEST_F(MendedSave, AHolyStoreListThatDoesNotFillTheStoreIsNotSavedAgain) {
 
 TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
     const std::string log = load("repeated records");
-    for (const char* logged :
-         {"item 2002 of the 3", "running buff of item 2003 of the 2", "guide Guider of the 2",
-          "artifact 400001 of the 2", "task 900001 of the 2", "achievement 800101 of the 2", "halidom 50001 of the 2",
-          "timed halidom 50003 of the 2", "skill 10101 of hero 101 of the 2", "equipment 101001 of hero 101 of the 2",
-          "rune skill in hole 1 of hero 101 of the 2"}) {
+    for (const char* logged : {"item 2002 of the 3", "running buff of item 2003 of the 2", "guide Guider of the 2",
+                               "artifact 400001 of the 2", "task 900001 of the 2", "achievement 800101 of the 2",
+                               "halidom 50001 of the 2", "skill 10101 of hero 101 of the 2",
+                               "equipment 101001 of hero 101 of the 2", "rune skill in hole 1 of hero 101 of the 2"}) {
         EXPECT_THAT(log, HasSubstr(fmt::format("Kept one {} that the save held", logged)));
     }
     EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there, and took the others off"));
@@ -516,7 +515,6 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         {"/m_ItemDataList", "m_iItemID", 2002, "m_iItemNum", 7},
         {"/m_ItemBuff", "m_ItemID", 2003, "m_CoolDown", 100},
         {"/m_HalidomdataList", "m_HalidomID", 50001, "m_biActive", false},
-        {"/m_TimeHalidomDataList", "m_HalidomID", 50003, "m_CurTime", 600},
         {"/m_HeroSaveDataList/0/m_HeroSkillDataList", "m_SkillID", 10101, "m_ilv", 1},
         {"/m_HeroSaveDataList/0/m_EquSaveDataList", "m_EquID", 101001, "m_StartLv", 3},
         {"/m_RuneDataList", "m_iEquipHeroID", 101, "m_RuneID", 60001},
@@ -548,11 +546,17 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         }
     }
     EXPECT_THAT(free, testing::UnorderedElementsAre(60001, 60001, 60002));
-    // The dropped halidoms took their skills: the level-3 slot of the repeat, and one of the two lent slots.
+    // A halidom may have several timed records, each a grant of its own: both stay, and each lends its slot.
+    std::vector<float> timed;
+    for (const Json& record : saved.at("/m_TimeHalidomDataList"_json_pointer)) {
+        timed.push_back(record.at("m_CurTime"));
+    }
+    EXPECT_THAT(timed, ElementsAre(600, 300));
+    EXPECT_EQ(playerCache().m_TimeHalidomDataList.size(), 2U);
+    // The dropped halidom took its skill: the level-3 slot of the repeat.
+    const auto lentSlot = testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 50003));
     for (const auto& hero : playerCache().m_AllHeroList) {
-        EXPECT_THAT(hero->m_HalidonSkillList,
-                    ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 50003))))
-            << hero->id();
+        EXPECT_THAT(hero->m_HalidonSkillList, ElementsAre(lentSlot, lentSlot)) << hero->id();
     }
     expectTheNextSaveLoads();
 }

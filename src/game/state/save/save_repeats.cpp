@@ -204,8 +204,6 @@ void mergeRepeats(Savedata& save, SaveMends& mends) {
     // What a repeat lent the heroes leaves them once the halidoms are merged with their table.
     keepFirstOfEach(
         save.m_HalidomdataList, "halidom", [](const auto& halidom) { return halidom->m_HalidomID; }, mends);
-    keepFirstOfEach(
-        save.m_TimeHalidomDataList, "timed halidom", [](const auto& timed) { return timed->m_HalidomID; }, mends);
 
     keepOneRuneInEachHole(save.m_RuneDataList, mends);
     // Play finds a hero by its first record, and would show a second one in the lists of heroes as another.
