@@ -561,6 +561,24 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
     expectTheNextSaveLoads();
 }
 
+TEST_F(MendedSave, AHoleWornByTwoRunesRunsTheSkillOfTheRuneThatStays) {
+    const std::string log = load("two runes in one hole");
+    EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there"));
+    EXPECT_THAT(log, HasSubstr("Kept one rune skill in hole 1 of hero 101 of the 2 that the save held"));
+    EXPECT_THAT(playerCache().findHero(101)->m_RuneSkillList,
+                ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 60001))));
+    // The rune taken off is free, and no hero runs its skill, so that wearing it again gives it to one hero only.
+    for (const auto& rune : playerCache().m_RuneDataList) {
+        EXPECT_EQ(rune->m_iEquipHeroID, rune->m_RuneID == 60001 ? 101 : 0) << rune->m_RuneID;
+    }
+    for (const auto& hero : playerCache().m_AllHeroList) {
+        EXPECT_THAT(hero->m_RuneSkillList,
+                    testing::Each(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, testing::Ne(60002)))))
+            << hero->id();
+    }
+    expectTheNextSaveLoads();
+}
+
 TEST_F(SaveFile, ASaveIsMeasuredAsTheFileThatItIsWrittenAs) {
     for (const std::size_t length : {0, 1, 15, 16, 17, 47, 48, 49, 1000}) {
         SCOPED_TRACE(length);
