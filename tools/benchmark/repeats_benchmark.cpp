@@ -1,5 +1,6 @@
 // Starting from a save whose lists repeat their records, and saving it again: ten times the records must cost no more
-// than ten times the time, and what is saved again holds each record once.
+// than ten times the time, and what is saved again holds each record once, but for the timed halidoms, which are
+// grants of their own and all stay.
 #include "engine/base/durable_file.h"
 #include "engine/base/log.h"
 #include "game/state/game_date_manager.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-/// Spread over the lists that play keys by an id, the holy store's offers and a hero's halidom slots.
+/// Spread over the lists that play keys by an id, the timed halidoms, the holy store's offers and a hero's halidom
+/// slots.
 std::string repeatingPatch(int records) {
     const std::pair<const char*, nlohmann::json> repeated[] = {
         {"/m_ItemDataList/-", {{"m_iItemID", 2002}, {"m_iItemNum", 1}}},

@@ -11,7 +11,9 @@
 #include "game/skills/cfg_skill_data_cache.h"
 #include "game/state/game_date_manager.h"
 #include "game/state/game_rules.h"
+#include "game/state/save/json_saver.h"
 #include "game/state/save/save_mends.h"
+#include "game/state/save/savedata.h"
 
 #include <fmt/core.h>
 
@@ -170,16 +172,35 @@ std::shared_ptr<HeroData> PlayerCache::findHero(int id) const {
     return found != m_AllHeroList.end() ? *found : nullptr;
 }
 
-void PlayerCache::SaveData() {
-    m_HeroSaveDataList.clear();
+std::vector<HeroSaveData> PlayerCache::savedHeroes() const {
+    std::vector<HeroSaveData> saved;
+    saved.reserve(m_AllHeroList.size());
     for (const auto& hero : m_AllHeroList) {
-        m_HeroSaveDataList.push_back(saveHero(*hero));
+        saved.push_back(saveHero(*hero));
     }
-    m_GemBagSaveList.clear();
-    for (const auto& gem : m_GemBagList) {
-        m_GemBagSaveList.emplace_back().initData(*gem);
+    return saved;
+}
+
+std::vector<GemBagSaveData> PlayerCache::savedBag() const {
+    std::vector<GemBagSaveData> saved(m_GemBagList.size());
+    for (std::size_t gem = 0; gem < saved.size(); ++gem) {
+        saved[gem].initData(*m_GemBagList[gem]);
     }
+    return saved;
+}
+
+void PlayerCache::SaveData() {
+    m_HeroSaveDataList = savedHeroes();
+    m_GemBagSaveList = savedBag();
     SaveOtherData();
+}
+
+void PlayerCache::expectSavable() const {
+    Savedata save;
+    save.SaveDataInfo(*this);
+    save.m_HeroSaveDataList = savedHeroes();
+    save.m_GemBagSaveList = savedBag();
+    JsonSaver::expectWritable(JsonSaver::documentSize(save));
 }
 
 void PlayerCache::SaveOtherData() {
@@ -234,6 +255,10 @@ void PlayerCache::LoadData(SaveMends& mends) {
         item->m_ConsumeValue = row->m_ConsumeValue;
     }
 
+    // A save that loaded but could never be written again would lose every later step of play. The saves of the
+    // heroes and the bag are measured as written, with what loading filled in, and what lives outside this object as
+    // it was read.
+    expectSavable();
     // What lives outside this object comes last, so that a failure above leaves no trace of the save.
     LoadOtherData(mends);
     *AudioController::m_iMusicVolume = m_iMusicVolume;

@@ -28,6 +28,10 @@ public:
     /// Rebuilds the save records below from the live state.
     void SaveData();
     void SaveOtherData();
+    std::vector<HeroSaveData> savedHeroes() const;
+    std::vector<GemBagSaveData> savedBag() const;
+    /// Throws `std::length_error` if the next save of the state would be a file larger than the game reads back.
+    void expectSavable() const;
 
     /// Rebuilds the live state from the save records. What the tables now say otherwise is noted in `mends`.
     void LoadData(SaveMends& mends);

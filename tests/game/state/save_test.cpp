@@ -499,11 +499,10 @@ TEST_F(MendedSave, AHolyStoreListThatDoesNotFillTheStoreIsNotSavedAgain) {
 
 TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
     const std::string log = load("repeated records");
-    for (const char* logged :
-         {"item 2002 of the 3", "running buff of item 2003 of the 2", "guide Guider of the 2",
-          "artifact 400001 of the 2", "task 900001 of the 2", "achievement 800101 of the 2", "halidom 50001 of the 2",
-          "timed halidom 50003 of the 2", "skill 10101 of hero 101 of the 2", "equipment 101001 of hero 101 of the 2",
-          "rune skill in hole 1 of hero 101 of the 2"}) {
+    for (const char* logged : {"item 2002 of the 3", "running buff of item 2003 of the 2", "guide Guider of the 2",
+                               "artifact 400001 of the 2", "task 900001 of the 2", "achievement 800101 of the 2",
+                               "halidom 50001 of the 2", "skill 10101 of hero 101 of the 2",
+                               "equipment 101001 of hero 101 of the 2", "rune skill in hole 1 of hero 101 of the 2"}) {
         EXPECT_THAT(log, HasSubstr(fmt::format("Kept one {} that the save held", logged)));
     }
     EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there, and took the others off"));
@@ -516,7 +515,6 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         {"/m_ItemDataList", "m_iItemID", 2002, "m_iItemNum", 7},
         {"/m_ItemBuff", "m_ItemID", 2003, "m_CoolDown", 100},
         {"/m_HalidomdataList", "m_HalidomID", 50001, "m_biActive", false},
-        {"/m_TimeHalidomDataList", "m_HalidomID", 50003, "m_CurTime", 600},
         {"/m_HeroSaveDataList/0/m_HeroSkillDataList", "m_SkillID", 10101, "m_ilv", 1},
         {"/m_HeroSaveDataList/0/m_EquSaveDataList", "m_EquID", 101001, "m_StartLv", 3},
         {"/m_RuneDataList", "m_iEquipHeroID", 101, "m_RuneID", 60001},
@@ -548,13 +546,97 @@ TEST_F(MendedSave, ARepeatedRecordIsKeptOnceAndAnItemKeepsAllItsStock) {
         }
     }
     EXPECT_THAT(free, testing::UnorderedElementsAre(60001, 60001, 60002));
-    // The dropped halidoms took their skills: the level-3 slot of the repeat, and one of the two lent slots.
+    // A halidom may have several timed records, each a grant of its own: both stay, and each lends its slot.
+    std::vector<float> timed;
+    for (const Json& record : saved.at("/m_TimeHalidomDataList"_json_pointer)) {
+        timed.push_back(record.at("m_CurTime"));
+    }
+    EXPECT_THAT(timed, ElementsAre(600, 300));
+    EXPECT_EQ(playerCache().m_TimeHalidomDataList.size(), 2U);
+    // The dropped halidom took its skill: the level-3 slot of the repeat.
+    const auto lentSlot = testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 50003));
     for (const auto& hero : playerCache().m_AllHeroList) {
-        EXPECT_THAT(hero->m_HalidonSkillList,
-                    ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 50003))))
+        EXPECT_THAT(hero->m_HalidonSkillList, ElementsAre(lentSlot, lentSlot)) << hero->id();
+    }
+    expectTheNextSaveLoads();
+}
+
+TEST_F(MendedSave, AHoleWornByTwoRunesRunsTheSkillOfTheRuneThatStays) {
+    const std::string log = load("two runes in one hole");
+    EXPECT_THAT(log, HasSubstr("Kept the first of the 2 runes in hole 1 of hero 101 there"));
+    EXPECT_THAT(log, HasSubstr("Kept one rune skill in hole 1 of hero 101 of the 2 that the save held"));
+    EXPECT_THAT(playerCache().findHero(101)->m_RuneSkillList,
+                ElementsAre(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, 60001))));
+    // The rune taken off is free, and no hero runs its skill, so that wearing it again gives it to one hero only.
+    for (const auto& rune : playerCache().m_RuneDataList) {
+        EXPECT_EQ(rune->m_iEquipHeroID, rune->m_RuneID == 60001 ? 101 : 0) << rune->m_RuneID;
+    }
+    for (const auto& hero : playerCache().m_AllHeroList) {
+        EXPECT_THAT(hero->m_RuneSkillList,
+                    testing::Each(testing::Pointee(testing::Field(&SpeSkillData::m_SkillID, testing::Ne(60002)))))
             << hero->id();
     }
     expectTheNextSaveLoads();
+}
+
+TEST_F(SaveFile, ASaveIsMeasuredAsTheFileThatItIsWrittenAs) {
+    for (const std::size_t length : {0, 1, 15, 16, 17, 47, 48, 49, 1000}) {
+        SCOPED_TRACE(length);
+        JsonSaver::writeDocument(GameDateManager::savePath(), std::string(length, ' '));
+        EXPECT_EQ(std::filesystem::file_size(GameDateManager::savePath()), JsonSaver::fileSizeOf(length));
+    }
+    playToLateGame(20);
+    const Savedata save = JsonSaver::DeserializeObject(GameDateManager::Instance().saveDocument());
+    EXPECT_EQ(JsonSaver::documentSize(save), JsonSaver::SerializeObject(save).size());
+}
+
+/// Lowers the limit of the save file for as long as it lives.
+class LargestFile {
+public:
+    explicit LargestFile(std::uintmax_t bytes) { JsonSaver::setLargestFile(bytes); }
+    ~LargestFile() { JsonSaver::setLargestFile(engine::kLargestFile); }
+    LargestFile(const LargestFile&) = delete;
+    LargestFile& operator=(const LargestFile&) = delete;
+};
+
+TEST_F(SaveFile, ASaveThatLoadsCanBeSavedAgain) {
+    // Pieces written with only a key or two, which the game writes back with every key: the file grows several times.
+    const std::tuple<const char*, Json, std::function<std::size_t()>> piles[] = {
+        {"m_GemBagSaveList", {{"m_GemID", 1111}, {"m_iLv", 1}}, [] { return playerCache().m_GemBagList.size(); }},
+        {"m_RuneDataList", {{"m_RuneID", 60001}}, [] { return playerCache().m_RuneDataList.size(); }},
+    };
+    constexpr std::size_t kPieces = 2000;
+    for (const auto& [list, piece, held] : piles) {
+        SCOPED_TRACE(list);
+        std::filesystem::remove(GameDateManager::savePath());
+        start();
+        Json save = document();
+        for (std::size_t count = 0; count < kPieces; ++count) {
+            save[list].push_back(piece);
+        }
+        startFrom(save);
+        ASSERT_EQ(held(), kPieces);
+        const std::uintmax_t read = std::filesystem::file_size(GameDateManager::savePath());
+        GameDateManager::Instance().Save();
+        ASSERT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
+        const std::uintmax_t written = std::filesystem::file_size(GameDateManager::savePath());
+        EXPECT_GT(written, 2 * read);
+
+        // Against a limit just below the file that it is written as, the save does not load, whatever it is read
+        // from; at that limit, it loads and is saved again.
+        for (const std::uintmax_t limit : {written - 1, written}) {
+            SCOPED_TRACE(limit);
+            const LargestFile largest(limit);
+            std::filesystem::remove(GameDateManager::savePath() + ".damaged-1");
+            startFrom(save);
+            const bool loads = limit == written;
+            EXPECT_EQ(held(), loads ? kPieces : 0);
+            EXPECT_EQ(data.has("GameInfo.txt.damaged-1"), !loads);
+            GameDateManager::Instance().Save();
+            EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::None);
+            EXPECT_EQ(std::filesystem::file_size(GameDateManager::savePath()) == written, loads);
+        }
+    }
 }
 
 TEST_F(SaveFile, ALinkThatLeadsToNoFileIsSetAsideAndStillLeadsWhereItLed) {

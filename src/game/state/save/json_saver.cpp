@@ -4,8 +4,10 @@
 #include "game/state/net/aes_ecb.h"
 #include "game/state/state_settings.h"
 
+#include <fmt/core.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -15,6 +17,9 @@ namespace game {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kCipherBlock = 16;
+
+std::uintmax_t largestSaveFile = engine::kLargestFile;
 
 Bytes bytesOfText(std::string_view text) {
     return {text.begin(), text.end()};
@@ -71,7 +76,31 @@ Savedata JsonSaver::decodeSave(std::string_view fileBytes, SaveMends* mends) {
     return DeserializeObject(decodeDocument(fileBytes), mends);
 }
 
+std::uintmax_t JsonSaver::fileSizeOf(std::size_t documentBytes) {
+    // PKCS7 always pads, by a whole block when the text fills its last one.
+    const std::uintmax_t cipher = (documentBytes / kCipherBlock + 1) * kCipherBlock;
+    return (cipher + 2) / 3 * 4;
+}
+
+std::uintmax_t JsonSaver::largestFile() {
+    return largestSaveFile;
+}
+
+void JsonSaver::setLargestFile(std::uintmax_t bytes) {
+    largestSaveFile = std::min(bytes, engine::kLargestFile);
+}
+
+void JsonSaver::expectWritable(std::size_t documentBytes) {
+    if (const std::uintmax_t size = fileSizeOf(documentBytes); size > largestSaveFile) {
+        throw std::length_error(fmt::format("the save would be written as {:.1f} MiB, more than the {:.1f} MiB that "
+                                            "the game reads back",
+                                            static_cast<double>(size) / (1 << 20),
+                                            static_cast<double>(largestSaveFile) / (1 << 20)));
+    }
+}
+
 void JsonSaver::writeDocument(const std::string& fileName, std::string_view json) {
+    expectWritable(json.size());
     CreateFile(fileName, RijndaelEncrypt(json, saveKeySetting()));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -17,10 +18,9 @@
 namespace game {
 namespace {
 
-/// Numbers are floats, so that each is written with just the digits that read back to it.
+/// Numbers are floats, so that each is read as the 32-bit value that it was written from.
 template <template <class, class, class...> class Object>
 using FloatJson = nlohmann::basic_json<Object, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
-using WrittenJson = FloatJson<nlohmann::ordered_map>;
 using ReadJson = FloatJson<std::map>;
 
 template <class T>
@@ -33,34 +33,77 @@ constexpr bool kIsSaveList = false;
 template <class T>
 constexpr bool kIsSaveList<std::vector<T>> = true;
 
-template <class T>
-WrittenJson toSaveJson(const T& value) {
+/// Where the writer puts the text: into a string, or only into its length, so that the size of a save is known
+/// without building it, by the very code that writes it.
+struct TextSink {
+    std::string text;
+    void put(std::string_view part) { text += part; }
+};
+
+struct LengthSink {
+    std::size_t length = 0;
+    void put(std::string_view part) { length += part.size(); }
+};
+
+bool needsNoEscape(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
+/// Writes compact JSON straight from the records, the same text that a JSON library would dump of them: keys in the
+/// layout's order, and each float with the digits that its dump gives.
+template <class Sink, class T>
+void writeSaveJson(Sink& sink, const T& value) {
     if constexpr (SaveRecord<T>) {
         constexpr auto layout = saveLayout(std::type_identity<T>{});
-        WrittenJson::object_t object;
-        object.reserve(std::tuple_size_v<decltype(layout)>);
-        std::apply([&](auto... keys) { (object.emplace_back(keys.name, toSaveJson(value.*keys.member)), ...); },
-                   layout);
-        return object;
+        sink.put("{");
+        bool first = true;
+        const auto writeMember = [&](auto key) {
+            sink.put(first ? "\"" : ",\"");
+            first = false;
+            sink.put(key.name);
+            sink.put("\":");
+            writeSaveJson(sink, value.*key.member);
+        };
+        std::apply([&](auto... keys) { (writeMember(keys), ...); }, layout);
+        sink.put("}");
     } else if constexpr (kIsSaveList<T>) {
-        WrittenJson::array_t array;
-        array.reserve(value.size());
-        for (const auto& entry : value) {
-            array.push_back(toSaveJson(entry));
+        sink.put("[");
+        for (std::size_t entry = 0; entry < value.size(); ++entry) {
+            if (entry > 0) {
+                sink.put(",");
+            }
+            writeSaveJson(sink, value[entry]);
         }
-        return array;
+        sink.put("]");
     } else if constexpr (requires { typename T::element_type; }) {
         if (!value) {
             throw std::logic_error("a list of the player's state holds a null record");
         }
-        return toSaveJson(*value);
+        writeSaveJson(sink, *value);
     } else if constexpr (std::is_same_v<T, float>) {
         constexpr float kLargest = std::numeric_limits<float>::max();
-        return std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest);
+        const float finite = std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest);
+        // The shortest digits that read back to the value, as the library's own dump writes them.
+        std::array<char, 64> digits{};
+        const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), finite);
+        sink.put({digits.data(), static_cast<std::size_t>(end - digits.data())});
+    } else if constexpr (std::is_same_v<T, bool>) {
+        sink.put(value ? "true" : "false");
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return value.empty() ? WrittenJson(nullptr) : WrittenJson(value);
+        if (value.empty()) {
+            sink.put("null");
+        } else if (needsNoEscape(value)) {
+            sink.put("\"");
+            sink.put(value);
+            sink.put("\"");
+        } else {
+            sink.put(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        }
     } else {
-        return value;
+        std::array<char, 24> digits{};
+        const auto written =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(value));
+        sink.put({digits.data(), static_cast<std::size_t>(written.ptr - digits.data())});
     }
 }
 
@@ -177,7 +220,15 @@ void expectProgress(const ReadJson& document, const char* record, const auto& pr
 } // namespace
 
 std::string JsonSaver::SerializeObject(const Savedata& save) {
-    return toSaveJson(save).dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
+    TextSink sink;
+    writeSaveJson(sink, save);
+    return std::move(sink.text);
+}
+
+std::size_t JsonSaver::documentSize(const Savedata& save) {
+    LengthSink sink;
+    writeSaveJson(sink, save);
+    return sink.length;
 }
 
 Savedata JsonSaver::DeserializeObject(std::string_view json, SaveMends* mends) {

@@ -60,12 +60,22 @@ void addStock(ItemData& kept, const ItemData& repeat) {
     kept.m_iItemNum = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
+/// The rune that each hole of a hero keeps, by hero and hole, as its skill id.
+using KeptRunes = std::map<std::pair<int, int>, int>;
+
 /// A hero holds one rune in each hole, and the hole shows the first rune that the list names. The others are pieces of
 /// the player's all the same, so they go back among the free runes, which are pieces of their own, however alike.
-void keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, SaveMends& mends) {
+KeptRunes keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, SaveMends& mends) {
+    KeptRunes kept;
     std::map<std::pair<int, int>, int> worn;
     for (const std::shared_ptr<RuneData>& rune : runes) {
-        if (rune->m_iEquipHeroID != 0 && ++worn[{rune->m_iEquipHeroID, rune->m_Index}] > 1) {
+        if (rune->m_iEquipHeroID == 0) {
+            continue;
+        }
+        const std::pair hole{rune->m_iEquipHeroID, rune->m_Index};
+        if (++worn[hole] == 1) {
+            kept.emplace(hole, rune->m_SkillID);
+        } else {
             rune->m_iEquipHeroID = 0;
             rune->m_Index = 0;
         }
@@ -77,6 +87,7 @@ void keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, SaveMe
                                                     runesInIt, hole.second, hole.first));
         }
     }
+    return kept;
 }
 
 /// A hole shows the last gem that the hero's list puts in it, but every gem in the list counts towards the hero's
@@ -112,7 +123,7 @@ void keepOneGemInEachHole(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, 
     }
 }
 
-void mergeHeroRepeats(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, SaveMends& mends) {
+void mergeHeroRepeats(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, const KeptRunes& runes, SaveMends& mends) {
     keepOneGemInEachHole(hero, bag, mends);
     const std::string owner = fmt::format(" of hero {}", hero.m_imHeroData.m_iHeroID);
     keepFirstOfEach(
@@ -123,9 +134,21 @@ void mergeHeroRepeats(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, Save
             kept.m_StartLv = std::max(kept.m_StartLv, repeat.m_StartLv);
         },
         mends);
-    // The legend skill of the rune in each hole.
-    keepFirstOfEach(
-        hero.m_RuneSkillList, "rune skill in hole", [](const auto& slot) { return slot->m_Index; }, mends, owner);
+    // The legend skill of the rune in each hole: the slot of the rune that the hole keeps, which the others' slots
+    // leave with them, or else the first.
+    const int heroId = hero.m_imHeroData.m_iHeroID;
+    const auto ofKeptRune = [&](const std::shared_ptr<SpeSkillData>& slot) {
+        const auto rune = runes.find({heroId, slot->m_Index});
+        return rune != runes.end() && rune->second == slot->m_SkillID;
+    };
+    keepOneOfEach(
+        hero.m_RuneSkillList, "rune skill in hole", owner, [](const auto& slot) { return slot->m_Index; },
+        [&](auto& kept, const auto& repeat) {
+            if (!ofKeptRune(kept) && ofKeptRune(repeat)) {
+                kept = repeat;
+            }
+        },
+        mends);
 }
 
 } // namespace
@@ -204,15 +227,13 @@ void mergeRepeats(Savedata& save, SaveMends& mends) {
     // What a repeat lent the heroes leaves them once the halidoms are merged with their table.
     keepFirstOfEach(
         save.m_HalidomdataList, "halidom", [](const auto& halidom) { return halidom->m_HalidomID; }, mends);
-    keepFirstOfEach(
-        save.m_TimeHalidomDataList, "timed halidom", [](const auto& timed) { return timed->m_HalidomID; }, mends);
 
-    keepOneRuneInEachHole(save.m_RuneDataList, mends);
+    const KeptRunes runes = keepOneRuneInEachHole(save.m_RuneDataList, mends);
     // Play finds a hero by its first record, and would show a second one in the lists of heroes as another.
     keepFirstOfEach(
         save.m_HeroSaveDataList, "hero", [](const HeroSaveData& hero) { return hero.m_imHeroData.m_iHeroID; }, mends);
     for (HeroSaveData& hero : save.m_HeroSaveDataList) {
-        mergeHeroRepeats(hero, save.m_GemBagSaveList, mends);
+        mergeHeroRepeats(hero, save.m_GemBagSaveList, runes, mends);
     }
 }
 

@@ -9,12 +9,14 @@ namespace game {
 class SaveMends;
 
 /// Keeps one record of each id in every list that play keys by one: items (their counts added up), running item
-/// buffs, guides, artifacts, tasks, achievements, halidoms, timed halidoms, heroes, the runes in each hero's holes (the
-/// others taken off) and the gems in them (the others put in the bag), and each hero's skills, equipment (the higher
-/// star kept) and rune slots. The record that stays is the one that play finds: the first, but the last gem of a hole.
-/// Bag gems and free runes are pieces of their own, a halidom slot is as many as the halidoms that lend it (see
-/// `matchHalidomSlots`), and a holy-store offer stands for its cell, where an id may stand twice: these stay as they
-/// are. The party is checked elsewhere. Linear in the size of the save.
+/// buffs, guides, artifacts, tasks, achievements, halidoms, heroes, the runes in each hero's holes (the others taken
+/// off) and the gems in them (the others put in the bag), and each hero's skills, equipment (the higher star kept) and
+/// rune slots. The record that stays is the one that play finds: the first, but the last gem of a hole, and in each
+/// hole the slot of the rune that stays there. Bag gems and free runes are pieces of their own, a timed halidom is a
+/// grant of its own (two grants of one halidom are two records alike, so no timed record counts as another's repeat),
+/// a halidom slot is as many as the halidoms that lend it (see `matchHalidomSlots`), and a holy-store offer stands for
+/// its cell, where an id may stand twice: these stay as they are. The party is checked elsewhere. Linear in the size of
+/// the save.
 void mergeRepeats(Savedata& save, SaveMends& mends);
 
 /// The skill that a dressed halidom lends every hero, at its level.
