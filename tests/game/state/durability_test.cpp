@@ -1,6 +1,10 @@
 // Whatever happens to the process or the disk, the last good save stays.
 #include "engine/base/durable_file.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/frame/panels/ui_panel_manager.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
@@ -157,21 +161,20 @@ TEST(Durability, AFolderInTheDraftsPlaceIsSetAsideAndTheSaveGoesOn) {
     EXPECT_EQ(playerCache().m_fCurGold, 4242);
 }
 
-/// No file of this process can grow past `room` bytes.
+/// No file of this process can grow past `room` bytes. The game itself must turn the signal that the system sends then
+/// into a failed write.
 class FullDisk {
 public:
-    explicit FullDisk(rlim_t room) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room) {
         getrlimit(RLIMIT_FSIZE, &m_normal);
         const rlimit cramped{room, m_normal.rlim_max};
         setrlimit(RLIMIT_FSIZE, &cramped);
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_normal);
-        std::signal(SIGXFSZ, m_handler);
-    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_normal); }
 
 private:
-    sighandler_t m_handler;
     rlimit m_normal{};
 };
 
@@ -225,7 +228,7 @@ TEST(Durability, AMendedSaveThatCannotBeCopiedIsNotSavedOver) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not be kept as it was read"));
     EXPECT_THAT(mendedCopies(rig.data.path()), testing::IsEmpty());
     EXPECT_EQ(engine::readWholeFile(path), mended);
-    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::Unwritable);
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::MendedCopyUnkept);
 
     // Once the folder takes files again, the next save keeps the copy first.
     GameDateManager::Instance().Save();
@@ -270,45 +273,88 @@ TEST_F(DurabilityInPlay, AReadOnlyFolderLeavesTheLastSave) {
     playThrough<ReadOnlyFolder>(dataFolder());
 }
 
-// The banner lies over everything while the progress is not kept, and goes once a save succeeds.
-TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWritten) {
-    const auto expectTold = [this] {
+// The banner stands while the progress is not kept, names the cause, and goes once a save succeeds.
+TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWrittenAndWhy) {
+    const auto expectTold = [this](SaveTrouble cause, const std::string& words) {
         GameDateManager::Instance().AddDiamon(1); // or the save would find its bytes on the disk already
         GameDateManager::Instance().Save();
-        play("wait 0.1\n shown SaveTrouble/Banner\n expect SaveTrouble/Banner/Title Your progress is not being saved");
-        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::Unwritable);
+        play("wait 0.1\n shown SaveTrouble/Banner\n expect SaveTrouble/Banner/Title Your progress is not being saved\n"
+             "expect SaveTrouble/Banner/Text " +
+             words);
+        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), cause);
         EXPECT_THAT(engine::device().progressNotKept, testing::HasSubstr("the last save failed"));
+        // Quitting now would not save, and the dialog must not say that it will.
+        showPanel(UIPanelID::ID_ExitPanel);
+        play("wait 0.1\n expect EixtPanel/Window/Text Your progress is not being saved. Whatever you did since the "
+             "last save that worked will be lost.\n expect EixtPanel/Window/ExitBtn Quit anyway");
+        hidePanel(UIPanelID::ID_ExitPanel);
     };
     start({.statePatch = support::partyPatch({101}, {}), .allowFaults = true});
     play("hidden SaveTrouble/Banner");
-    {
-        const FullDisk full(0);
-        expectTold();
+    for (const rlim_t room : {0, 5000}) {
+        const FullDisk full(room);
+        expectTold(SaveTrouble::DiskFull,
+                   "The disk is full, so nothing can be written. The game tries again every two minutes.");
     }
     GameDateManager::Instance().Save();
     play("wait 0.1\n hidden SaveTrouble/Banner");
     EXPECT_EQ(engine::device().progressNotKept, "");
     {
         const ReadOnlyFolder folder(dataFolder());
-        expectTold();
+        expectTold(SaveTrouble::FolderClosed,
+                   "The game's folder does not let it write files. The game tries again every two minutes.");
     }
     GameDateManager::Instance().Save();
     play("wait 0.1\n hidden SaveTrouble/Banner");
+    showPanel(UIPanelID::ID_ExitPanel);
+    play("wait 0.1\n expect EixtPanel/Window/Text Your game will be saved, and your heroes will keep gathering gold "
+         "while you are away.\n expect EixtPanel/Window/ExitBtn Save and quit");
 }
 
-// The banner stays up through a dialog, so it must leave the dialog readable: here the one of time away, in the middle.
-TEST_F(DurabilityInPlay, TheBannerHidesNoPartOfADialog) {
-    constexpr std::int64_t kLeftAt = 1'800'000'000;
-    start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurLevel", 50}}), .clock = kLeftAt});
-    start({.clock = kLeftAt + 3840, .allowFaults = true});
+/// The shown controls and texts outside the banner that lie under it, where they are not clipped away.
+std::vector<std::string> coveredByBanner() {
+    engine::Node& notice = playtest::shownElement("SaveTrouble");
+    const engine::Box banner = engine::screenBox(notice.at("Banner"));
+    std::vector<std::string> covered;
+    for (engine::Node* node : playtest::shownElements()) {
+        const std::string path = playtest::pathOf(*node);
+        const auto* text = node->findComponent<engine::Text>();
+        const bool matters = node->findComponent<engine::Control>() || (text && !text->plainText().empty());
+        // The labels of the field follow the fighters, as the field does.
+        if (!matters || path.starts_with("Canvas/SaveTrouble") || path.starts_with("Canvas/FieldLabels")) {
+            continue;
+        }
+        const engine::Box seen = engine::screenBox(*node).intersection(engine::contextOf(*node).clip);
+        if (!seen.empty() && !seen.intersection(banner).empty()) {
+            covered.push_back(path);
+        }
+    }
+    return covered;
+}
+
+// The banner stays up on every screen and over every dialog while saves fail, so it must cover none of their
+// controls and counters.
+TEST_F(DurabilityInPlay, TheBannerCoversNoControlAndNoCounterOnAnyScreen) {
+    start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_fCurGold", 1e6}}), .allowFaults = true});
     const FullDisk full(0);
     GameDateManager::Instance().AddDiamon(1);
     GameDateManager::Instance().Save();
-    play("until UIOffLinePanel 1\n wait 0.1\n shown SaveTrouble/Banner");
-    const engine::Box banner = engine::screenBox(playtest::shownElement("SaveTrouble/Banner"));
-    const engine::Box dialog = engine::screenBox(playtest::shownElement("UIOffLinePanel/Window"));
-    EXPECT_TRUE(banner.intersection(dialog).empty()) << "the banner spans y " << banner.min.y << " to " << banner.max.y
-                                                     << ", the dialog " << dialog.min.y << " to " << dialog.max.y;
+    play("wait 0.1\n shown SaveTrouble/Banner");
+    EXPECT_THAT(coveredByBanner(), testing::IsEmpty()) << "the battle screen";
+
+    play("tap GamePanel/GS_Fight/FightBtn\n wait 1");
+    EXPECT_THAT(coveredByBanner(), testing::IsEmpty()) << "the fight bag";
+    play("tap GamePanel/FightBag/ReturnBtn\n wait 1");
+
+    for (const UIPanelID screen :
+         {UIPanelID::ID_Store, UIPanelID::ID_HeroBook, UIPanelID::ID_MainPanel, UIPanelID::ID_Setting,
+          UIPanelID::ID_Mission, UIPanelID::ID_AdvertisingPanel, UIPanelID::ID_ExitPanel, UIPanelID::ID_DeleteSavePanel,
+          UIPanelID::ID_TipsPanel, UIPanelID::ID_GamesTipPanel}) {
+        showPanel(screen);
+        play("wait 1");
+        EXPECT_THAT(coveredByBanner(), testing::IsEmpty()) << "panel " << static_cast<int>(screen);
+        hidePanel(screen);
+    }
 }
 
 // What may not be read stays, nothing is saved over it, and the player is told in their language.

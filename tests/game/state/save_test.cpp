@@ -642,15 +642,15 @@ TEST_F(SaveFile, AWriteThatStopsHalfWayLeavesTheOldSave) {
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
     const rlimit cramped{before.size() / 2, normal.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // The game itself turns the signal that the system sends then into a failed write.
     setrlimit(RLIMIT_FSIZE, &cramped);
     GameDateManager::Instance().Save();
     setrlimit(RLIMIT_FSIZE, &normal);
-    std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(data.read("GameInfo.txt"), before);
     EXPECT_THAT(data.read("1_catchSave.txt"), HasSubstr("cannot write"));
     EXPECT_FALSE(data.has("GameInfo.txt.new"));
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::DiskFull);
 }
 
 TEST_F(SaveFile, AStateWithoutHeroesIsNotWritten) {
