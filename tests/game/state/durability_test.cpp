@@ -5,6 +5,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/frame/panels/ui_panel_manager.h"
+#include "game/frame/text/text_fill.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
@@ -35,6 +36,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -379,6 +381,90 @@ TEST_F(DurabilityInPlay, ASaveThatMayNotBeReadStaysAndThePlayerIsTold) {
     chmod(path.c_str(), S_IRUSR | S_IWUSR);
     EXPECT_EQ(engine::readWholeFile(path), bytes);
     EXPECT_FALSE(engine::mayExist(path + ".damaged-1"));
+
+    // The game that the player deletes is the new one: the save that it could not read is set aside, not lost.
+    chmod(path.c_str(), 0);
+    {
+        const NoPowersOverFiles humble;
+        start({.allowFaults = true});
+        // What the settings' button to delete the save calls, past the new game's guide.
+        GameDateManager::Instance().DelectSaveInfo();
+        play("wait 5\n until Guide/Step/GuideBtn");
+        stop();
+    }
+    chmod((path + ".damaged-1").c_str(), S_IRUSR | S_IWUSR);
+    EXPECT_EQ(engine::readWholeFile(path + ".damaged-1"), bytes);
+    EXPECT_NE(engine::readWholeFile(path), bytes);
+}
+
+// After a start that could not take the save as it was, the window says once, in the player's language, what became
+// of it and names the file that holds it as it was.
+TEST_F(DurabilityInPlay, ThePlayerIsToldOnceWhatBecameOfTheSave) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& save)> plant;
+        /// With {0} for the file that holds the old save.
+        const char* told;
+        std::string keptAs = "GameInfo.txt.damaged-1";
+        const char* locale = "en_US";
+    };
+    const auto mended = mendableSaves().at(0).patch.dump();
+    const Case cases[] = {
+        {"a damaged file", [](const std::string& save) { std::ofstream(save) << "damaged"; },
+         "Your save was damaged, so a new game has begun. The old save is kept in the game's folder as {0}."},
+        {"a damaged file, in Chinese", [](const std::string& save) { std::ofstream(save) << "damaged"; },
+         "你的存档已损坏，因此开始了新游戏。旧存档以 {0} 的名字保留在游戏的文件夹中。", "GameInfo.txt.damaged-1",
+         "zh_CN"},
+        {"a link that leads nowhere", [](const std::string& save) { std::filesystem::create_symlink("nowhere", save); },
+         "Your save was a link that leads to no file, so a new game has begun. The link is kept in the game's "
+         "folder as {0}."},
+        {"a file too large",
+         [](const std::string& save) {
+             std::ofstream(save) << "large";
+             std::filesystem::resize_file(save, engine::kLargestFile + 1);
+         },
+         "Your save was larger than the game can read, so a new game has begun. The old save is kept in the game's "
+         "folder as {0}."},
+        {"a file that the game may not read",
+         [](const std::string& save) {
+             std::ofstream(save) << "private";
+             chmod(save.c_str(), 0);
+         },
+         "The game may not read your save, so a new game has begun, and nothing is saved over the old one. It stays "
+         "in the game's folder as {0}.",
+         "GameInfo.txt"},
+        {"a mended save", [](const std::string&) {},
+         "Your save held things that this version of the game does not know, and they were left out. The save as it "
+         "was is kept in the game's folder as {0}.",
+         ""},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.what);
+        const std::string save = dataFolder() + "/" + GameDateManager::m_DataFileName;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        {
+            const NoPowersOverFiles humble;
+            if (fixture.keptAs.empty()) {
+                start({.statePatch = mended, .allowFaults = true});
+            } else {
+                fixture.plant(save);
+                start({.locale = fixture.locale, .allowFaults = true});
+            }
+            const std::string keptAs = fixture.keptAs.empty() ? mendedCopies(dataFolder()).at(0) : fixture.keptAs;
+            play("wait 0.1\n shown SaveTrouble/Fate/Window\n expect SaveTrouble/Fate/Window/Text " +
+                 filledIn(fixture.told, "{0}", keptAs) + "\n tap SaveTrouble/Fate/Window/ConfirmBtn\n wait 0.1\n" +
+                 "hidden SaveTrouble/Fate");
+            // A save that stays where it is is told of at each start; one set aside or mended only once.
+            if (keptAs != GameDateManager::m_DataFileName) {
+                start({.locale = fixture.locale, .allowFaults = true});
+                play("wait 0.1\n hidden SaveTrouble/Fate");
+            }
+            stop();
+        }
+        chmod(save.c_str(), S_IRUSR | S_IWUSR);
+    }
 }
 
 // Whatever a load mends, play writes it back, and the next start must take that save as its own.
