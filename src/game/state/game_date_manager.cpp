@@ -29,6 +29,7 @@
 #include "game/state/time/time_rewards.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -51,6 +52,13 @@ void dumpFailure(std::string_view file, std::string_view text) {
     } catch (const std::exception& error) {
         engine::faults().report("writing an error dump", error);
     }
+}
+
+/// A mend that fills in a key's default, or takes what the tables decide at every load anyway, drops nothing of the
+/// player's: the window need not speak of it, though the copy is kept all the same.
+bool losesNothing(std::string_view kind) {
+    constexpr std::array<std::string_view, 3> kMendsThatLoseNothing{"missing key", "item table", "language"};
+    return std::ranges::find(kMendsThatLoseNothing, kind) != kMendsThatLoseNothing.end();
 }
 
 /// The cause that the banner names for a failed save.
@@ -200,7 +208,9 @@ void GameDateManager::Load() {
             SyncOldSavedToNewVersion();
             if (!mends.empty()) {
                 m_unkeptOriginal = UnkeptOriginal{bytes, mends.kinds()};
-                m_saveFate = SaveFate{.what = SaveFate::Mended, .keptAs = m_DataFileName};
+                if (!std::ranges::all_of(mends.kinds(), losesNothing)) {
+                    m_saveFate = SaveFate{.what = SaveFate::Mended, .keptAs = m_DataFileName};
+                }
                 keepAsRead();
             }
             LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
