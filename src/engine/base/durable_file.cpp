@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -174,7 +175,7 @@ void replaceFile(const std::string& path, std::string_view content) {
     if (content.size() > kLargestFile) {
         throw std::length_error(fmt::format("{} would be larger than the game reads back", path));
     }
-    const std::string draft = path + ".new";
+    const std::string draft = path + kDraftEnding;
     try {
         writeAndFlush(draft, content);
         std::filesystem::rename(draft, path);
@@ -225,24 +226,28 @@ bool createNewFile(const std::string& path, std::string_view content) {
     if (content.size() > kLargestFile) {
         throw std::length_error(fmt::format("{} would be larger than the game reads back", path));
     }
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
-    if (file.get() < 0) {
-        if (errno == EEXIST) {
+    if (mayExist(path)) {
+        return false;
+    }
+    // Written whole under a name of its own first, so that a kill or a full disk never leaves a torn file under the
+    // final name. A draft that an earlier kill left is replaced.
+    const std::string draft = path + kDraftEnding;
+    try {
+        writeAndFlush(draft, content);
+        if (!moveToFreeName(draft, path)) {
+            unlink(draft.c_str());
             return false;
         }
-        refuseToWrite(path);
-    }
-    try {
-        writeAll(file, content, path);
-        if (fsync(file.get()) != 0 || !file.close()) {
-            refuseToWrite(path);
-        }
     } catch (...) {
-        unlink(path.c_str());
+        unlink(draft.c_str());
         throw;
     }
     flushFolderOf(path);
     return true;
+}
+
+void reportWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace engine

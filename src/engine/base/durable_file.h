@@ -40,9 +40,17 @@ inline constexpr int kMostFilesSetAside = 10'000;
 /// is ever replaced, even if it comes meanwhile, and the folder is flushed to disk.
 std::string setFileAside(const std::string& path);
 
+/// What a file's name gains while it is written; the file takes its own name only when whole.
+inline constexpr const char* kDraftEnding = ".new";
+
 /// Writes a file under a name that nothing holds, and flushes it and its folder to disk. False, with nothing written,
-/// if something holds the name: nothing is ever replaced. If this throws, nothing is left under the name. Refuses
-/// content beyond `kLargestFile`.
+/// if something holds the name: nothing is ever replaced. The file is written whole beside the name first, so that
+/// whatever happens meanwhile, a kill included, the name holds the whole file or nothing. Refuses content beyond
+/// `kLargestFile`.
 bool createNewFile(const std::string& path, std::string_view content);
+
+/// Makes a write past the process's file-size limit fail as a write, with EFBIG, as on a full disk, where the
+/// system's default would end the process at once. The game calls it before it writes anything.
+void reportWritesPastTheSizeLimit();
 
 } // namespace engine

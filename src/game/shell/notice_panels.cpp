@@ -35,7 +35,6 @@ REGISTER_COMPONENT(UIDeleteSavePanel);
 REGISTER_COMPONENT(UIVersionPanel);
 REGISTER_COMPONENT(UITipsPanel);
 REGISTER_COMPONENT(UIGamesTipPanel);
-REGISTER_COMPONENT(SaveTroubleNotice);
 
 void UIExitPanel::OnInit() {
     id = UIPanelID::ID_ExitPanel;
@@ -47,6 +46,13 @@ void UIExitPanel::OnInit() {
     bindClick(this, "Window/CancelBtn", &UIExitPanel::close);
     bindClick(this, "Window/CloseBtn", &UIExitPanel::close);
     EventTriggerListener::GetLinsten(node()).m_DelegateDown.add(this, &UIExitPanel::close);
+}
+
+void UIExitPanel::onEnable() {
+    // It must not promise a save that is failing.
+    const bool saving = GameDateManager::Instance().saveTrouble() == SaveTrouble::None;
+    node().get<UIText>("Window/Text").setKey(saving ? "ExitText" : "ExitTextUnsaved");
+    node().get<UIText>("Window/ExitBtn").setKey(saving ? "ExitConfirm" : "ExitConfirmUnsaved");
 }
 
 void UIDeleteSavePanel::OnInit() {
@@ -86,19 +92,6 @@ void UITipsPanel::SetUI(const std::string& key) {
             setImage(node(), "Window/Icon", Util::LoadTexture(icon.sprite));
             node().get<UIText>("Window").setKey(std::string(icon.title));
         }
-    }
-}
-
-void SaveTroubleNotice::onUpdate() {
-    const SaveTrouble trouble =
-        GameDateManager::Exists() ? GameDateManager::Instance().saveTrouble() : SaveTrouble::None;
-    if (trouble == std::exchange(m_shown, trouble)) {
-        return;
-    }
-    engine::Node& banner = node().at("Banner");
-    banner.setActive(trouble != SaveTrouble::None);
-    if (trouble != SaveTrouble::None) {
-        banner.get<UIText>("Text").setKey(trouble == SaveTrouble::Unreadable ? "SaveUnreadable" : "SaveUnwritable");
     }
 }
 

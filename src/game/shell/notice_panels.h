@@ -2,16 +2,16 @@
 #pragma once
 
 #include "game/frame/panels/ui_base_panel.h"
-#include "game/records/save_trouble.h"
 
 #include <string>
 
 namespace game {
 
-/// Asks whether to save and quit.
+/// Asks whether to save and quit; while saves fail, it says that progress since the last save is lost.
 class UIExitPanel : public UIBasePanel {
 public:
     void OnInit() override;
+    void onEnable() override;
 };
 
 /// Asks before the save is deleted. Anything but its red button keeps the save: the other button, the close button,
@@ -35,16 +35,6 @@ public:
 
 private:
     void SetUI(const std::string& key);
-};
-
-/// Shows its banner, which says why the player's progress is not being kept, while that lasts. It stands above the
-/// panels and the guide, and blocks no tap.
-class SaveTroubleNotice : public engine::Component {
-public:
-    void onUpdate() override;
-
-private:
-    SaveTrouble m_shown = SaveTrouble::None;
 };
 
 /// Says that the player is not signed in to the games service.

@@ -28,8 +28,11 @@
 #include "game/state/time/server_time_info.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace game {
@@ -47,6 +50,34 @@ void dumpFailure(std::string_view file, std::string_view text) {
         DebugInfo::SaveErrorToFile(file, text);
     } catch (const std::exception& error) {
         engine::faults().report("writing an error dump", error);
+    }
+}
+
+/// A mend that fills in a key's default, or takes what the tables decide at every load anyway, drops nothing of the
+/// player's: the window need not speak of it, though the copy is kept all the same.
+bool losesNothing(std::string_view kind) {
+    constexpr std::array<std::string_view, 3> kMendsThatLoseNothing{"missing key", "item table", "language"};
+    return std::ranges::find(kMendsThatLoseNothing, kind) != kMendsThatLoseNothing.end();
+}
+
+/// The cause that the banner names for a failed save.
+SaveTrouble troubleOf(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    if (failure == nullptr || (failure->code().category() != std::generic_category() &&
+                               failure->code().category() != std::system_category())) {
+        return SaveTrouble::Unwritable;
+    }
+    switch (failure->code().value()) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return SaveTrouble::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveTrouble::FolderClosed;
+    default:
+        return SaveTrouble::Unwritable;
     }
 }
 
@@ -114,6 +145,8 @@ PlayerCache& playerCache() {
 }
 
 void GameDateManager::onCreate() {
+    // A save past the file-size limit must fail as on a full disk, not end the game with the draft left behind.
+    engine::reportWritesPastTheSizeLimit();
     engine::time().setScale(kStartingTimeScale);
     LoadIniFile();
     engine::device().keepAwake = true;
@@ -161,6 +194,7 @@ void GameDateManager::LoadIniFile() {
 void GameDateManager::Load() {
     m_maySave = true;
     m_unkeptOriginal.reset();
+    m_saveFate.reset();
     if (engine::mayExist(savePath())) {
         try {
             // Read once: what is kept of a mended save must be the very bytes that were loaded.
@@ -173,6 +207,9 @@ void GameDateManager::Load() {
             SyncOldSavedToNewVersion();
             if (!mends.empty()) {
                 m_unkeptOriginal = UnkeptOriginal{bytes, mends.kinds()};
+                if (!std::ranges::all_of(mends.kinds(), losesNothing)) {
+                    m_saveFate = SaveFate{.what = SaveFate::Mended, .keptAs = m_DataFileName};
+                }
                 keepAsRead();
             }
             LanguageManager::Instance().loadLanguage(m_playerCache.m_Language);
@@ -208,9 +245,12 @@ bool GameDateManager::keepAsRead() {
         return true;
     }
     try {
-        engine::logWarning("The save needed mending. It is kept as it was read in {}",
-                           keepMendedCopy(savePath(), m_unkeptOriginal->bytes, m_unkeptOriginal->kinds,
-                                          engine::device().unixSeconds()));
+        const std::string copy = keepMendedCopy(savePath(), m_unkeptOriginal->bytes, m_unkeptOriginal->kinds,
+                                                engine::device().unixSeconds());
+        engine::logWarning("The save needed mending. It is kept as it was read in {}", copy);
+        if (m_saveFate && m_saveFate->what == SaveFate::Mended) {
+            m_saveFate->keptAs = std::filesystem::path(copy).filename().string();
+        }
         m_unkeptOriginal.reset();
         return true;
     } catch (const std::exception& error) {
@@ -218,7 +258,7 @@ bool GameDateManager::keepAsRead() {
         engine::logError("The save needed mending, but could not be kept as it was read: {}. It stays where it is, "
                          "and nothing is saved over it until it can be kept.",
                          error.what());
-        setSaveTrouble(SaveTrouble::Unwritable,
+        setSaveTrouble(SaveTrouble::MendedCopyUnkept,
                        fmt::format("the save needed mending, but could not be kept as it was read ({}), so nothing "
                                    "was saved over it",
                                    error.what()));
@@ -239,20 +279,32 @@ void GameDateManager::abandonSave(const std::exception& error) {
     dumpFailure(DebugInfo::kLoadDump, fmt::format("{}\n{}", error.what(), stack));
 
     m_maySave = false;
-    if (!dynamic_cast<const engine::UnreadableFile*>(&error)) {
+    const bool mayNotRead = dynamic_cast<const engine::UnreadableFile*>(&error) != nullptr;
+    m_saveFate = SaveFate{.what = mayNotRead ? SaveFate::MayNotRead : damageOf(error), .keptAs = m_DataFileName};
+    if (!mayNotRead) {
         try {
-            engine::logError("The save could not be loaded. It is kept as {}, and a new game begins.",
-                             engine::setFileAside(savePath()));
+            const std::string aside = engine::setFileAside(savePath());
+            engine::logError("The save could not be loaded. It is kept as {}, and a new game begins.", aside);
+            m_saveFate->keptAs = std::filesystem::path(aside).filename().string();
             m_maySave = true;
             return;
         } catch (const std::exception& moveError) {
             engine::logError("{}", moveError.what());
+            m_saveFate->what = SaveFate::NotSetAside;
         }
     }
     engine::logError("The save {} could not be loaded and stays where it is. Nothing will be saved in this run.",
                      savePath());
-    setSaveTrouble(SaveTrouble::Unreadable,
+    setSaveTrouble(mayNotRead ? SaveTrouble::Unreadable : SaveTrouble::NotSetAside,
                    fmt::format("the save could not be read ({}), and nothing was saved over it", error.what()));
+}
+
+SaveFate::What GameDateManager::damageOf(const std::exception& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(savePath(), ignored) && !std::filesystem::exists(savePath(), ignored)) {
+        return SaveFate::LinkToNothing;
+    }
+    return dynamic_cast<const std::length_error*>(&error) != nullptr ? SaveFate::TooLarge : SaveFate::Damaged;
 }
 
 void GameDateManager::setSaveTrouble(SaveTrouble trouble, std::string why) {
@@ -420,13 +472,18 @@ void GameDateManager::Save() {
                                                error.what(), DebugInfo::GetStack());
         engine::logError("{}", report);
         dumpFailure(DebugInfo::kSaveDump, report);
-        setSaveTrouble(SaveTrouble::Unwritable, fmt::format("the last save failed: {}", error.what()));
+        setSaveTrouble(troubleOf(error), fmt::format("the last save failed: {}", error.what()));
     }
 }
 
 void GameDateManager::DelectSaveInfo() {
-    // If this throws, the game goes on as it was.
-    std::filesystem::remove(savePath());
+    // If this throws, the game goes on as it was. A save that could not be read was never the game that the player
+    // saw, so it is set aside rather than lost.
+    if (m_saveFate && (m_saveFate->what == SaveFate::MayNotRead || m_saveFate->what == SaveFate::NotSetAside)) {
+        engine::logWarning("The save that could not be read is kept as {}", engine::setFileAside(savePath()));
+    } else {
+        std::filesystem::remove(savePath());
+    }
     // Whatever asks for a save before the scene is gone would bring the old game back.
     m_maySave = false;
     engine::world().loadScene(kLoaderScene);

@@ -38,6 +38,8 @@ public:
     /// Writes the whole state. A failure is logged and dumped, and leaves the last save whole.
     void Save();
     SaveTrouble saveTrouble() const { return m_saveTrouble; }
+    /// What the last load did with a save that it could not take as it was; nothing if it could.
+    const std::optional<SaveFate>& saveFate() const { return m_saveFate; }
     /// The JSON text that a save would write now.
     std::string saveDocument();
     /// Deletes the save and restarts from the loader.
@@ -175,6 +177,8 @@ private:
     std::vector<LentHalidomSkill> lentHalidomSkills() const;
     /// Reports why the save failed to load, and keeps its bytes safe from later saves.
     void abandonSave(const std::exception& error);
+    /// How a save that could not be loaded, and may be read, is damaged.
+    static SaveFate::What damageOf(const std::exception& error);
     void startNewGame();
     /// Also tells the device, which tells the player when the program ends.
     void setSaveTrouble(SaveTrouble trouble, std::string why);
@@ -205,6 +209,7 @@ private:
     bool m_maySave = false;
     std::optional<UnkeptOriginal> m_unkeptOriginal;
     SaveTrouble m_saveTrouble = SaveTrouble::None;
+    std::optional<SaveFate> m_saveFate;
     std::optional<UnpaidAbsence> m_unpaidAbsence;
     std::optional<LoadedStamp> m_loadedStamp;
     std::optional<double> m_outOfSightSince;

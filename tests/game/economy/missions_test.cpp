@@ -83,7 +83,9 @@ TEST_F(Missions, AChainIsClaimedLinkByLinkAndReportedOnce) {
 
     start();
     open(UIPanelID::ID_Mission);
-    play("tap MissionPanel/Up/Single/Achievement\n"
+    // The count past what a float holds exactly is mended at the load, and the window says so first.
+    play("tap SaveTrouble/Fate/Window/ConfirmBtn\n"
+         "tap MissionPanel/Up/Single/Achievement\n"
          "shown MissionPanel/MissionScroll2/Content/AchievementRow/OkIcon\n"
          "expect MissionPanel/MissionScroll2/Content/AchievementRow/AchStar X" +
          std::to_string(links));

@@ -1,6 +1,11 @@
 // Whatever happens to the process or the disk, the last good save stays.
 #include "engine/base/durable_file.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/frame/panels/ui_panel_manager.h"
+#include "game/frame/text/text_fill.h"
 #include "game/heroes/carriers/hero_holy.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_manager.h"
@@ -31,6 +36,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -157,21 +163,20 @@ TEST(Durability, AFolderInTheDraftsPlaceIsSetAsideAndTheSaveGoesOn) {
     EXPECT_EQ(playerCache().m_fCurGold, 4242);
 }
 
-/// No file of this process can grow past `room` bytes.
+/// No file of this process can grow past `room` bytes. The game itself must turn the signal that the system sends then
+/// into a failed write.
 class FullDisk {
 public:
-    explicit FullDisk(rlim_t room) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room) {
         getrlimit(RLIMIT_FSIZE, &m_normal);
         const rlimit cramped{room, m_normal.rlim_max};
         setrlimit(RLIMIT_FSIZE, &cramped);
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_normal);
-        std::signal(SIGXFSZ, m_handler);
-    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_normal); }
 
 private:
-    sighandler_t m_handler;
     rlimit m_normal{};
 };
 
@@ -225,7 +230,7 @@ TEST(Durability, AMendedSaveThatCannotBeCopiedIsNotSavedOver) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not be kept as it was read"));
     EXPECT_THAT(mendedCopies(rig.data.path()), testing::IsEmpty());
     EXPECT_EQ(engine::readWholeFile(path), mended);
-    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::Unwritable);
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::MendedCopyUnkept);
 
     // Once the folder takes files again, the next save keeps the copy first.
     GameDateManager::Instance().Save();
@@ -270,45 +275,88 @@ TEST_F(DurabilityInPlay, AReadOnlyFolderLeavesTheLastSave) {
     playThrough<ReadOnlyFolder>(dataFolder());
 }
 
-// The banner lies over everything while the progress is not kept, and goes once a save succeeds.
-TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWritten) {
-    const auto expectTold = [this] {
+// The banner stands while the progress is not kept, names the cause, and goes once a save succeeds.
+TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWrittenAndWhy) {
+    const auto expectTold = [this](SaveTrouble cause, const std::string& words) {
         GameDateManager::Instance().AddDiamon(1); // or the save would find its bytes on the disk already
         GameDateManager::Instance().Save();
-        play("wait 0.1\n shown SaveTrouble/Banner\n expect SaveTrouble/Banner/Title Your progress is not being saved");
-        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::Unwritable);
+        play("wait 0.1\n shown SaveTrouble/Banner\n expect SaveTrouble/Banner/Title Your progress is not being saved\n"
+             "expect SaveTrouble/Banner/Text " +
+             words);
+        EXPECT_EQ(GameDateManager::Instance().saveTrouble(), cause);
         EXPECT_THAT(engine::device().progressNotKept, testing::HasSubstr("the last save failed"));
+        // Quitting now would not save, and the dialog must not say that it will.
+        showPanel(UIPanelID::ID_ExitPanel);
+        play("wait 0.1\n expect EixtPanel/Window/Text Your progress is not being saved. Whatever you did since the "
+             "last save that worked will be lost.\n expect EixtPanel/Window/ExitBtn Quit anyway");
+        hidePanel(UIPanelID::ID_ExitPanel);
     };
     start({.statePatch = support::partyPatch({101}, {}), .allowFaults = true});
     play("hidden SaveTrouble/Banner");
-    {
-        const FullDisk full(0);
-        expectTold();
+    for (const rlim_t room : {0, 5000}) {
+        const FullDisk full(room);
+        expectTold(SaveTrouble::DiskFull,
+                   "The disk is full, so nothing can be written. The game tries again every two minutes.");
     }
     GameDateManager::Instance().Save();
     play("wait 0.1\n hidden SaveTrouble/Banner");
     EXPECT_EQ(engine::device().progressNotKept, "");
     {
         const ReadOnlyFolder folder(dataFolder());
-        expectTold();
+        expectTold(SaveTrouble::FolderClosed,
+                   "The game's folder does not let it write files. The game tries again every two minutes.");
     }
     GameDateManager::Instance().Save();
     play("wait 0.1\n hidden SaveTrouble/Banner");
+    showPanel(UIPanelID::ID_ExitPanel);
+    play("wait 0.1\n expect EixtPanel/Window/Text Your game will be saved, and your heroes will keep gathering gold "
+         "while you are away.\n expect EixtPanel/Window/ExitBtn Save and quit");
 }
 
-// The banner stays up through a dialog, so it must leave the dialog readable: here the one of time away, in the middle.
-TEST_F(DurabilityInPlay, TheBannerHidesNoPartOfADialog) {
-    constexpr std::int64_t kLeftAt = 1'800'000'000;
-    start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_iCurLevel", 50}}), .clock = kLeftAt});
-    start({.clock = kLeftAt + 3840, .allowFaults = true});
+/// The shown controls and texts outside the banner that lie under it, where they are not clipped away.
+std::vector<std::string> coveredByBanner() {
+    engine::Node& notice = playtest::shownElement("SaveTrouble");
+    const engine::Box banner = engine::screenBox(notice.at("Banner"));
+    std::vector<std::string> covered;
+    for (engine::Node* node : playtest::shownElements()) {
+        const std::string path = playtest::pathOf(*node);
+        const auto* text = node->findComponent<engine::Text>();
+        const bool matters = node->findComponent<engine::Control>() || (text && !text->plainText().empty());
+        // The labels of the field follow the fighters, as the field does.
+        if (!matters || path.starts_with("Canvas/SaveTrouble") || path.starts_with("Canvas/FieldLabels")) {
+            continue;
+        }
+        const engine::Box seen = engine::screenBox(*node).intersection(engine::contextOf(*node).clip);
+        if (!seen.empty() && !seen.intersection(banner).empty()) {
+            covered.push_back(path);
+        }
+    }
+    return covered;
+}
+
+// The banner stays up on every screen and over every dialog while saves fail, so it must cover none of their
+// controls and counters.
+TEST_F(DurabilityInPlay, TheBannerCoversNoControlAndNoCounterOnAnyScreen) {
+    start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_fCurGold", 1e6}}), .allowFaults = true});
     const FullDisk full(0);
     GameDateManager::Instance().AddDiamon(1);
     GameDateManager::Instance().Save();
-    play("until UIOffLinePanel 1\n wait 0.1\n shown SaveTrouble/Banner");
-    const engine::Box banner = engine::screenBox(playtest::shownElement("SaveTrouble/Banner"));
-    const engine::Box dialog = engine::screenBox(playtest::shownElement("UIOffLinePanel/Window"));
-    EXPECT_TRUE(banner.intersection(dialog).empty()) << "the banner spans y " << banner.min.y << " to " << banner.max.y
-                                                     << ", the dialog " << dialog.min.y << " to " << dialog.max.y;
+    play("wait 0.1\n shown SaveTrouble/Banner");
+    EXPECT_THAT(coveredByBanner(), testing::IsEmpty()) << "the battle screen";
+
+    play("tap GamePanel/GS_Fight/FightBtn\n wait 1");
+    EXPECT_THAT(coveredByBanner(), testing::IsEmpty()) << "the fight bag";
+    play("tap GamePanel/FightBag/ReturnBtn\n wait 1");
+
+    for (const UIPanelID screen :
+         {UIPanelID::ID_Store, UIPanelID::ID_HeroBook, UIPanelID::ID_MainPanel, UIPanelID::ID_Setting,
+          UIPanelID::ID_Mission, UIPanelID::ID_AdvertisingPanel, UIPanelID::ID_ExitPanel, UIPanelID::ID_DeleteSavePanel,
+          UIPanelID::ID_TipsPanel, UIPanelID::ID_GamesTipPanel}) {
+        showPanel(screen);
+        play("wait 1");
+        EXPECT_THAT(coveredByBanner(), testing::IsEmpty()) << "panel " << static_cast<int>(screen);
+        hidePanel(screen);
+    }
 }
 
 // What may not be read stays, nothing is saved over it, and the player is told in their language.
@@ -333,6 +381,90 @@ TEST_F(DurabilityInPlay, ASaveThatMayNotBeReadStaysAndThePlayerIsTold) {
     chmod(path.c_str(), S_IRUSR | S_IWUSR);
     EXPECT_EQ(engine::readWholeFile(path), bytes);
     EXPECT_FALSE(engine::mayExist(path + ".damaged-1"));
+
+    // The game that the player deletes is the new one: the save that it could not read is set aside, not lost.
+    chmod(path.c_str(), 0);
+    {
+        const NoPowersOverFiles humble;
+        start({.allowFaults = true});
+        // What the settings' button to delete the save calls, past the new game's guide.
+        GameDateManager::Instance().DelectSaveInfo();
+        play("wait 5\n until Guide/Step/GuideBtn");
+        stop();
+    }
+    chmod((path + ".damaged-1").c_str(), S_IRUSR | S_IWUSR);
+    EXPECT_EQ(engine::readWholeFile(path + ".damaged-1"), bytes);
+    EXPECT_NE(engine::readWholeFile(path), bytes);
+}
+
+// After a start that could not take the save as it was, the window says once, in the player's language, what became
+// of it and names the file that holds it as it was.
+TEST_F(DurabilityInPlay, ThePlayerIsToldOnceWhatBecameOfTheSave) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& save)> plant;
+        /// With {0} for the file that holds the old save.
+        const char* told;
+        std::string keptAs = "GameInfo.txt.damaged-1";
+        const char* locale = "en_US";
+    };
+    const auto mended = mendableSaves().at(0).patch.dump();
+    const Case cases[] = {
+        {"a damaged file", [](const std::string& save) { std::ofstream(save) << "damaged"; },
+         "Your save was damaged, so a new game has begun. The old save is kept in the game's folder as {0}."},
+        {"a damaged file, in Chinese", [](const std::string& save) { std::ofstream(save) << "damaged"; },
+         "你的存档已损坏，因此开始了新游戏。旧存档以 {0} 的名字保留在游戏的文件夹中。", "GameInfo.txt.damaged-1",
+         "zh_CN"},
+        {"a link that leads nowhere", [](const std::string& save) { std::filesystem::create_symlink("nowhere", save); },
+         "Your save was a link that leads to no file, so a new game has begun. The link is kept in the game's "
+         "folder as {0}."},
+        {"a file too large",
+         [](const std::string& save) {
+             std::ofstream(save) << "large";
+             std::filesystem::resize_file(save, engine::kLargestFile + 1);
+         },
+         "Your save was larger than the game can read, so a new game has begun. The old save is kept in the game's "
+         "folder as {0}."},
+        {"a file that the game may not read",
+         [](const std::string& save) {
+             std::ofstream(save) << "private";
+             chmod(save.c_str(), 0);
+         },
+         "The game may not read your save, so a new game has begun, and nothing is saved over the old one. It stays "
+         "in the game's folder as {0}.",
+         "GameInfo.txt"},
+        {"a mended save", [](const std::string&) {},
+         "Your save held things that this version of the game does not know, and they were left out. The save as it "
+         "was is kept in the game's folder as {0}.",
+         ""},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.what);
+        const std::string save = dataFolder() + "/" + GameDateManager::m_DataFileName;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        {
+            const NoPowersOverFiles humble;
+            if (fixture.keptAs.empty()) {
+                start({.statePatch = mended, .allowFaults = true});
+            } else {
+                fixture.plant(save);
+                start({.locale = fixture.locale, .allowFaults = true});
+            }
+            const std::string keptAs = fixture.keptAs.empty() ? mendedCopies(dataFolder()).at(0) : fixture.keptAs;
+            play("wait 0.1\n shown SaveTrouble/Fate/Window\n expect SaveTrouble/Fate/Window/Text " +
+                 filledIn(fixture.told, "{0}", keptAs) + "\n tap SaveTrouble/Fate/Window/ConfirmBtn\n wait 0.1\n" +
+                 "hidden SaveTrouble/Fate");
+            // A save that stays where it is is told of at each start; one set aside or mended only once.
+            if (keptAs != GameDateManager::m_DataFileName) {
+                start({.locale = fixture.locale, .allowFaults = true});
+                play("wait 0.1\n hidden SaveTrouble/Fate");
+            }
+            stop();
+        }
+        chmod(save.c_str(), S_IRUSR | S_IWUSR);
+    }
 }
 
 // Whatever a load mends, play writes it back, and the next start must take that save as its own.

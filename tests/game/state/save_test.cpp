@@ -13,6 +13,7 @@
 #include "game/state/save/save_mends.h"
 #include "game/state/state_settings.h"
 #include "mendable_saves.h"
+#include "playtest/temporary_folder.h"
 #include "support/state_rig.h"
 
 #include <fmt/format.h>
@@ -20,10 +21,14 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace game {
@@ -323,6 +328,68 @@ TEST_F(MendedSave, EveryMendKeepsTheSaveAsItWasRead) {
     std::vector<std::string> lastRead(read.end() - kMendedCopiesKept, read.end());
     std::ranges::sort(lastRead);
     EXPECT_EQ(kept, lastRead);
+}
+
+// Only the game's own copies are trimmed, the oldest by the time in their names: a player's file that shares the
+// prefix stays, and neither a name nor a time of change from the future pushes out the real copies.
+TEST(MendedCopies, OnlyTheGamesOwnAreTrimmedByTheTimeInTheirNames) {
+    namespace fs = std::filesystem;
+    constexpr std::int64_t kFirstCopy = 1'800'000'000;
+    const playtest::TemporaryFolder folder;
+    const std::string save = folder.path() + "/GameInfo.txt";
+    struct Planted {
+        std::string name;
+        bool stays;
+    };
+    std::vector<Planted> planted{{"GameInfo.txt.mended-my-own-backup", true}};
+    for (int number = 0; number < kMendedCopiesKept; ++number) {
+        planted.push_back({fmt::format("GameInfo.txt.mended-99991231-23595{}-planted", number), true});
+        planted.push_back({fmt::format("GameInfo.txt.mended-2000010{}-000000-planted", number + 1), false});
+    }
+    const auto future = fs::file_time_type::clock::now() + std::chrono::hours(24 * 365);
+    for (const Planted& file : planted) {
+        std::ofstream(folder.path() + "/" + file.name) << "planted";
+        fs::last_write_time(folder.path() + "/" + file.name, future);
+    }
+
+    std::vector<std::string> real;
+    for (int copy = 0; copy < kMendedCopiesKept + 2; ++copy) {
+        real.push_back(fs::path(keepMendedCopy(save, fmt::format("copy {}", copy), {"unknown gem"}, kFirstCopy + copy))
+                           .filename());
+    }
+    for (const Planted& file : planted) {
+        EXPECT_EQ(fs::exists(folder.path() + "/" + file.name), file.stays) << file.name;
+    }
+    for (std::size_t copy = 0; copy < real.size(); ++copy) {
+        EXPECT_EQ(fs::exists(folder.path() + "/" + real[copy]), copy >= 2) << real[copy];
+    }
+}
+
+// A copy is written whole beside its name first: here a file-size limit kills a copy of this process half-way.
+TEST(MendedCopies, ACopyThatIsKilledHalfWayLeavesNothingUnderItsName) {
+    constexpr std::int64_t kWhen = 1'800'000'000;
+    constexpr rlim_t kRoom = 4096;
+    const playtest::TemporaryFolder folder;
+    const std::string save = folder.path() + "/GameInfo.txt";
+    const std::string bytes(16 * kRoom, 'x');
+    const pid_t copier = fork();
+    ASSERT_GE(copier, 0);
+    if (copier == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit cramped{kRoom, kRoom};
+        setrlimit(RLIMIT_FSIZE, &cramped);
+        keepMendedCopy(save, bytes, {"unknown gem"}, kWhen);
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(copier, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the copy was not killed half-way";
+    EXPECT_THAT(mendedCopies(folder.path()), ElementsAre(testing::EndsWith(".new")));
+
+    // The next copy takes the name, and the draft goes.
+    const std::string copy = keepMendedCopy(save, bytes, {"unknown gem"}, kWhen);
+    EXPECT_THAT(mendedCopies(folder.path()), ElementsAre(std::filesystem::path(copy).filename().string()));
+    EXPECT_EQ(engine::readWholeFile(copy), bytes);
 }
 
 TEST_F(SaveFile, ASaveThatTheGameWroteNeedsNoMendAndNoCopy) {
@@ -724,15 +791,15 @@ TEST_F(SaveFile, AWriteThatStopsHalfWayLeavesTheOldSave) {
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
     const rlimit cramped{before.size() / 2, normal.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // The game itself turns the signal that the system sends then into a failed write.
     setrlimit(RLIMIT_FSIZE, &cramped);
     GameDateManager::Instance().Save();
     setrlimit(RLIMIT_FSIZE, &normal);
-    std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(data.read("GameInfo.txt"), before);
     EXPECT_THAT(data.read("1_catchSave.txt"), HasSubstr("cannot write"));
     EXPECT_FALSE(data.has("GameInfo.txt.new"));
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::DiskFull);
 }
 
 TEST_F(SaveFile, AStateWithoutHeroesIsNotWritten) {

@@ -22,8 +22,10 @@ constexpr int kMostDismissals = 100;
 
 /// The buttons that lead out of a panel, the likeliest first. Most popups have none, and close at a tap anywhere.
 constexpr std::array<std::string_view, 5> kWaysOut{"CloseBtn", "btnClose", "BackBtn", "RightBtn", "FightBtn"};
-constexpr std::array<std::string_view, 3> kWaysOutOfServices{
-    "Services/BillingDialog/Cancel", "Services/AdvertDialog/Skip", "Services/LeaderboardDialog/Close"};
+// The notice of what became of the save is no panel either.
+constexpr std::array<std::string_view, 4> kWaysOutOfServices{
+    "Services/BillingDialog/Cancel", "Services/AdvertDialog/Skip", "Services/LeaderboardDialog/Close",
+    "SaveTrouble/Fate/Window/ConfirmBtn"};
 constexpr glm::vec2 kBesideAnyWindow{12, 960};
 
 engine::Node* battleScreen() {

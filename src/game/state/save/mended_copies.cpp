@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 
 namespace game {
@@ -55,22 +57,52 @@ std::string reasonOf(const std::vector<std::string>& kinds) {
     return reason.empty() ? "mended" : reason;
 }
 
-/// The oldest are those written first; the copy just made is never among them.
+/// The time in the name of one of the game's own copies, as its digits ("20261229230102"), and whether the name is a
+/// draft that a kill left behind. Nothing for a name of another form, such as a copy that the player made.
+struct OwnCopy {
+    std::string time;
+    bool isDraft = false;
+};
+
+std::optional<OwnCopy> ownCopy(std::string_view name, std::string_view prefix) {
+    static const std::regex kOwnForm(R"(([0-9]{8})-([0-9]{6})-[a-z0-9_-]+(\.new)?)");
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!name.starts_with(prefix) ||
+        !std::regex_match(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), parts, kOwnForm)) {
+        return std::nullopt;
+    }
+    return OwnCopy{.time = parts.str(1) + parts.str(2), .isDraft = parts[3].matched};
+}
+
+/// The oldest are those whose names say so: a file's time of change may lie. A copy named for a time after the one
+/// just made is not the game's (or it was made under a clock that was wrong), and stays out of the count, so that no
+/// such name can push out the real copies. The copy just made is never removed.
 void removeOldCopies(const fs::path& folder, const std::string& prefix, const std::string& keptName) {
-    std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+    const std::optional<OwnCopy> kept = ownCopy(keptName, prefix);
+    std::vector<std::pair<std::string, fs::path>> copies;
+    std::vector<fs::path> drafts;
     std::error_code failure;
     for (const auto& entry : fs::directory_iterator(folder, failure)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name != keptName && !entry.is_symlink(failure) &&
-            entry.is_regular_file(failure)) {
-            copies.emplace_back(entry.last_write_time(failure), entry.path());
+        const std::optional<OwnCopy> copy = ownCopy(name, prefix);
+        if (!copy || name == keptName || copy->time > kept->time || entry.is_symlink(failure) ||
+            !entry.is_regular_file(failure)) {
+            continue;
+        }
+        if (copy->isDraft) {
+            drafts.push_back(entry.path());
+        } else {
+            copies.emplace_back(copy->time + name, entry.path());
         }
     }
     std::ranges::sort(copies);
     const auto excess = std::max<std::ptrdiff_t>(std::ssize(copies) - (kMendedCopiesKept - 1), 0);
     for (auto copy = copies.begin(); copy != copies.begin() + excess; ++copy) {
-        if (!fs::remove(copy->second, failure)) {
-            engine::logWarning("Could not remove the old copy {}: {}", copy->second.string(), failure.message());
+        drafts.push_back(copy->second);
+    }
+    for (const fs::path& old : drafts) {
+        if (!fs::remove(old, failure)) {
+            engine::logWarning("Could not remove the old copy {}: {}", old.string(), failure.message());
         }
     }
 }
