@@ -83,8 +83,9 @@ void GameApp::GameSaveInit() {
 
 void GameApp::onUpdate() {
     const engine::Input& input = engine::input();
-    if (input.keyWentDown(engine::Key::Back) && !GameDateManager::Instance().IsGuideAction) {
-        answerBackKey();
+    if (input.keyWentDown(engine::Key::Back)) {
+        // The tutorial never asks to leave, but a notice that lies over it still takes the key.
+        answerBackKey(!GameDateManager::Instance().IsGuideAction);
     }
     saveIf(input.keyWentDown(engine::Key::Home), "KeyCode.Home 1");
     saveIf(input.keyWentDown(engine::Key::Menu), "KeyCode.Menu 1");
@@ -92,10 +93,10 @@ void GameApp::onUpdate() {
     saveIf(input.keyHeld(engine::Key::Menu), "KeyCode.Menu 2");
 }
 
-void GameApp::answerBackKey() {
+void GameApp::answerBackKey(bool mayAskToLeave) {
     if (engine::Node* wayOut = engine::backKeyTarget()) {
         engine::input().tap(*wayOut);
-    } else {
+    } else if (mayAskToLeave) {
         // Over a dialog that the key cannot close, such as the notice that the game must be updated.
         UIPanelManager::Instance().ShowUIPanelOnTop(UIPanelID::ID_ExitPanel);
     }

@@ -20,8 +20,8 @@ private:
     static void UIInit();
     static void GameSaveInit();
     /// The back key closes the dialog on top as its way out would; with none that it can close, it asks whether to
-    /// leave, over whatever is open. A running guide leaves it unanswered.
-    static void answerBackKey();
+    /// leave, over whatever is open, unless `mayAskToLeave` is false, as while a guide runs.
+    static void answerBackKey(bool mayAskToLeave);
     void OnApplicationFocus(bool focus);
 
     /// Real time of the last save on a focus change.

@@ -4,6 +4,7 @@
 #include "shell_test.h"
 
 #include <array>
+#include <fstream>
 
 namespace game {
 namespace {
@@ -75,6 +76,18 @@ TEST_F(BackKey, ClosesTheServicesDialogsBeforeThePanelsBeneathThem) {
          "until AdvertDialog");
     back();
     play("hidden AdvertDialog\n shown UIAdvertisingPanel\n hidden EixtPanel");
+}
+
+TEST_F(BackKey, ClosesTheNoticeOfADamagedSaveOverTheTutorialWithoutAskingToLeave) {
+    stop();
+    std::ofstream(dataFolder() + "/" + GameDateManager::m_DataFileName) << "damaged";
+    start({.allowFaults = true});
+    play("wait 0.1\n shown SaveTrouble/Fate/Window");
+    ASSERT_TRUE(GameDateManager::Instance().IsGuideAction);
+    back();
+    play("hidden SaveTrouble/Fate\n hidden EixtPanel");
+    back();
+    play("hidden EixtPanel");
 }
 
 TEST_F(BackKey, ClosesAQuestionInsideAPanelBeforeThePanel) {
