@@ -179,6 +179,30 @@ TEST_F(TimeClient, TimesEachReplyFromItsRequest) {
     EXPECT_LT(replies[3].roundTrip, replies[1].roundTrip);
 }
 
+TEST_F(TimeClient, TimesAReplyHeldBackLongFromItsOwnRequest) {
+    constexpr auto kHeldBack = 300ms;
+    constexpr int kMostWaiting = 64;
+    logIn();
+    std::this_thread::sleep_for(kHeldBack);
+    // A few at a time, as a burst would overrun the stream's queue of packets to send.
+    for (int request = 0; request < 2 * kMostWaiting; ++request) {
+        m_client.requestTime();
+        if (request % 8 == 7) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    read((kMostWaiting - 1) * 336);
+    write(timeReply(1));
+    const std::vector<TimedReply> replies = m_client.takeReplies(kPatience);
+    ASSERT_EQ(replies.size(), 1U);
+    EXPECT_GE(replies[0].roundTrip, kHeldBack) << "it answers the request of the login, not a later one";
+
+    m_client.requestTime();
+    read(336);
+    write(timeReply(2));
+    EXPECT_THAT(timesUpTo(2), ElementsAre(2)) << "a server that answers again is asked again";
+}
+
 TEST_F(TimeClient, ReconnectsAfterABrokenStream) {
     const Bytes undecryptable = integers({16 + 101, 0, 0x3012, 101}) + Bytes(101);
     for (const Bytes& nonsense :

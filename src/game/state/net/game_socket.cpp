@@ -65,7 +65,8 @@ private:
 
     /// Replies pile up while no frames run; only the latest matter.
     static constexpr std::size_t kInboxCapacity = 64;
-    /// A server that takes requests and never answers them would have them pile up.
+    /// A server that takes requests and never answers them is not asked more. Forgetting the oldest request instead
+    /// would time a reply that the network held back from a later one, and believe it fresh.
     static constexpr std::size_t kMostUnanswered = 64;
 
     static std::size_t threadName() { return std::hash<std::thread::id>()(std::this_thread::get_id()); }
@@ -122,10 +123,7 @@ private:
     }
 
     void sendRequest() {
-        if (m_phase == Phase::LoggedIn) {
-            if (m_unanswered.size() == kMostUnanswered) {
-                m_unanswered.pop_front();
-            }
+        if (m_phase == Phase::LoggedIn && m_unanswered.size() < kMostUnanswered) {
             m_unanswered.push_back(std::chrono::steady_clock::now());
             m_lastAskedAt = m_unanswered.back();
             m_stream->send(Opcode::C_WORK_GET_SRVTIME, m_request);
