@@ -191,6 +191,7 @@ void layOver(pixman_image_t* cover, pixman_image_t* to) {
 void Compositor::create(int texture, glm::ivec2 size) {
     Texture made{.size = size, .pixels = std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
     made.picture.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, made.pixels.data(), size.x * 4));
+    made.unmoved.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, made.pixels.data(), size.x * 4));
     pixman_image_set_filter(made.picture.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
     m_textures.insert_or_assign(texture, std::move(made));
 }
@@ -312,11 +313,21 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
                                                    const_cast<std::uint32_t*>(read.pixels.data()) +
                                                        static_cast<std::size_t>(first.y) * read.size.x + first.x,
                                                    read.size.x * 4));
+            pixman_image_set_filter(painter.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
             transform.matrix[0][2] -= pixman_int_to_fixed(first.x);
             transform.matrix[1][2] -= pixman_int_to_fixed(first.y);
         }
-        pixman_image_set_transform(painter.get(), &transform);
-        pixman_image_set_filter(painter.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+        const auto whole = [](pixman_fixed_t value) { return pixman_fixed_frac(value) == 0; };
+        if (shape == Shape::Upright && transform.matrix[0][0] == pixman_fixed_1 &&
+            transform.matrix[1][1] == pixman_fixed_1 && whole(transform.matrix[0][2]) &&
+            whole(transform.matrix[1][2])) {
+            // Drawn at its own size, as text is: copied as it is, which pixman does several times quicker.
+            painter.reset(pixman_image_ref(read.unmoved.get()));
+            from +=
+                glm::ivec2(pixman_fixed_to_int(transform.matrix[0][2]), pixman_fixed_to_int(transform.matrix[1][2]));
+        } else {
+            pixman_image_set_transform(painter.get(), &transform);
+        }
         // A triangle's mask is its shape, so only other shapes take their cover from one.
         const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
         if (white && tint[3] != 255 && shape != Shape::Triangle) {
@@ -328,7 +339,7 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
                 pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, m_tinted.data(), area.w * 4));
             const ImagePtr modulation = solid(tinted(0xffffffff, tint));
             pixman_image_set_component_alpha(modulation.get(), 1);
-            pixman_image_composite32(PIXMAN_OP_SRC, painter.get(), modulation.get(), modulated.get(), area.x, area.y, 0,
+            pixman_image_composite32(PIXMAN_OP_SRC, painter.get(), modulation.get(), modulated.get(), from.x, from.y, 0,
                                      0, 0, 0, area.w, area.h);
             painter.reset(pixman_image_ref(modulated.get()));
             from = glm::ivec2(0);

@@ -56,7 +56,9 @@ public:
 private:
     using Vertex = SoftwareFrame::Vertex;
     struct Texture {
+        /// Mapped onto the corners; `unmoved`, on the same pixels, is copied as it is.
         ImagePtr picture;
+        ImagePtr unmoved;
         glm::ivec2 size{0};
         std::vector<std::uint32_t> pixels;
     };
