@@ -5,7 +5,7 @@ set -euo pipefail
 
 play=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libgl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libpixman-1-dev libgl1 libgl1-mesa-dri
     fonts-dosis fonts-wqy-microhei
     libglm-dev libpugixml-dev nlohmann-json3-dev libssl-dev libasio-dev libcpp-httplib-dev
     libfmt-dev libspdlog-dev libboost-stacktrace-dev libcli11-dev

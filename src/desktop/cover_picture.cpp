@@ -2,28 +2,8 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace desktop {
-
-void divideByCover(std::span<std::uint32_t> pixels) {
-    for (std::uint32_t& pixel : pixels) {
-        const std::uint32_t cover = pixel >> 24;
-        if (cover == 0) {
-            pixel = 0;
-            continue;
-        }
-        if (cover == 0xff) {
-            continue;
-        }
-        std::uint32_t divided = cover << 24;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const std::uint32_t channel = (pixel >> shift) & 0xff;
-            divided |= std::min<std::uint32_t>((channel * 0xff + cover / 2) / cover, 0xff) << shift;
-        }
-        pixel = divided;
-    }
-}
 
 SDL_Rect seenThrough(std::span<const std::uint32_t> pixels, int width) {
     if (width <= 0) {
@@ -49,36 +29,16 @@ SDL_Rect seenThrough(std::span<const std::uint32_t> pixels, int width) {
     return {least.x, least.y, most.x - least.x + 1, most.y - least.y + 1};
 }
 
-CoverPicture paintCover(SDL_Renderer* renderer, const SoftwareFrame& part, std::size_t first, const SDL_Rect& viewport,
-                        const std::function<SDL_Texture*(int)>& lookUp) {
-    glm::ivec2 output(0);
-    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-    const TexturePtr canvas(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.x, output.y));
-    if (!canvas || SDL_SetRenderTarget(renderer, canvas.get()) != 0) {
+CoverPicture paintCover(Compositor& compositor, const SoftwareFrame& part, std::size_t first, const SDL_Rect& viewport,
+                        glm::ivec2 output) {
+    ImagePtr cover = makePicture(output, true);
+    if (!cover) {
         return {};
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_RenderSetViewport(renderer, &viewport);
-    part.draw(renderer, lookUp, first);
-    SDL_RenderSetViewport(renderer, nullptr);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(output.x) * output.y);
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                           output.x * static_cast<int>(sizeof(std::uint32_t))) == 0;
-    SDL_SetRenderTarget(renderer, nullptr);
-    if (!read) {
-        return {};
-    }
-    divideByCover(pixels);
-    TexturePtr cover(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, output.x, output.y));
-    if (!cover || SDL_UpdateTexture(cover.get(), nullptr, pixels.data(),
-                                    output.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        return {};
-    }
-    SDL_SetTextureBlendMode(cover.get(), SDL_BLENDMODE_BLEND);
-    return {std::move(cover), seenThrough(pixels, output.x)};
+    compositor.draw({cover.get(), {viewport.x, viewport.y}, viewport}, part, first);
+    const std::span pixels(pixman_image_get_data(cover.get()), static_cast<std::size_t>(output.x) * output.y);
+    const SDL_Rect open = seenThrough(pixels, output.x);
+    return {std::move(cover), open};
 }
 
 } // namespace desktop

@@ -16,16 +16,19 @@ void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const
                           sizeof(int));
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, engine::Fonts& fonts)
-    : m_renderer(renderer), m_still(renderer, [this](int number) { return texture(number); }),
-      m_atlas(m_svg, fonts, *this) {
+    : m_renderer(renderer), m_isSoftware(isSoftware(renderer)), m_atlas(m_svg, fonts, *this) {
     if (!renderer) {
         throw SdlError("Cannot draw");
     }
-    SDL_RendererInfo info{};
-    m_isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 engine::DrawList& Renderer::beginFrame(const SDL_Rect& viewport, const SDL_Rect& picture) {
@@ -59,27 +62,62 @@ void Renderer::drawInSoftware() {
                              std::span(m_list.indices()).subspan(batch.firstIndex, batch.indexCount));
         m_frame.add(batch.texture, batch.blend, m_softwareMesh.vertices(), m_softwareMesh.indices());
     }
-    const auto lookUp = [this](int number) { return texture(number); };
-    // A screenshot is a single frame.
-    if (SDL_GetRenderTarget(sdl()) != nullptr) {
-        clearToBackground(sdl());
-        m_frame.draw(sdl(), lookUp);
-        return;
-    }
-    const std::size_t still = m_still.take(m_frame, m_viewport);
-    if (still > 0) {
-        SDL_RenderSetViewport(sdl(), nullptr);
-        SDL_RenderCopy(sdl(), m_still.picture(), nullptr, nullptr);
-        SDL_RenderSetViewport(sdl(), &m_viewport);
+    // Half a texel more on each side of the plain white, for the rounding of places in it.
+    const engine::AtlasRegion white = m_atlas.white();
+    const glm::vec2 margin = 0.5f / glm::vec2(glm::max(m_compositor.size(white.texture), 1));
+    m_compositor.setPlain(white.texture, {white.uv.min - margin, white.uv.max + margin});
+
+    glm::ivec2 output(0);
+    SDL_Texture* target = SDL_GetRenderTarget(sdl());
+    if (target != nullptr) {
+        SDL_QueryTexture(target, nullptr, nullptr, &output.x, &output.y);
     } else {
-        clearToBackground(sdl());
+        SDL_GetRendererOutputSize(sdl(), &output.x, &output.y);
     }
-    m_still.frame().draw(sdl(), lookUp, still);
+    if (ImagePtr screen = lockScreen(output); !screen) {
+        return;
+    } else {
+        // A screenshot is a single frame.
+        const std::size_t still = target != nullptr ? 0 : m_still.take(m_frame, m_viewport, output);
+        if (still > 0) {
+            copyPicture(m_still.picture(), screen.get());
+        } else {
+            fillBackground(screen.get());
+        }
+        const SDL_Rect all{0, 0, output.x, output.y};
+        Canvas canvas{screen.get(), {m_viewport.x, m_viewport.y}, {}};
+        SDL_IntersectRect(&m_viewport, &all, &canvas.clip);
+        m_compositor.draw(canvas, target != nullptr ? m_frame : m_still.frame(), still);
+        screen.reset();
+    }
+    SDL_UnlockTexture(m_screen.get());
+    SDL_RenderSetViewport(sdl(), nullptr);
+    SDL_RenderCopy(sdl(), m_screen.get(), nullptr, nullptr);
+    SDL_RenderSetViewport(sdl(), &m_viewport);
+}
+
+ImagePtr Renderer::lockScreen(glm::ivec2 output) {
+    if (!m_screen || m_screenSize != output) {
+        // In the window's own format where it has the same pixels, so that SDL copies them as they are.
+        SDL_Window* window = SDL_RenderGetWindow(sdl());
+        const Uint32 format = window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+                                  ? SDL_PIXELFORMAT_RGB888
+                                  : SDL_PIXELFORMAT_ARGB8888;
+        m_screen.reset(SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_STREAMING, output.x, output.y));
+        m_screenSize = output;
+        SDL_SetTextureBlendMode(m_screen.get(), SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!m_screen || SDL_LockTexture(m_screen.get(), nullptr, &pixels, &pitch) != 0) {
+        return nullptr;
+    }
+    return viewPixels(pixels, pitch, output);
 }
 
 void Renderer::forgetStill(int texture, const SDL_Rect& area) {
-    glm::ivec2 size(0);
-    if (SDL_QueryTexture(this->texture(texture), nullptr, nullptr, &size.x, &size.y) != 0) {
+    const glm::ivec2 size = m_compositor.size(texture);
+    if (size.x == 0 || size.y == 0) {
         m_still.forget(texture);
         return;
     }
@@ -90,6 +128,10 @@ void Renderer::forgetStill(int texture, const SDL_Rect& area) {
 }
 
 int Renderer::create(glm::ivec2 size) {
+    if (m_isSoftware) {
+        m_compositor.create(++m_lastTexture, size);
+        return m_lastTexture;
+    }
     TexturePtr texture(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (!texture) {
         throw SdlError("Cannot make a texture");
@@ -101,12 +143,17 @@ int Renderer::create(glm::ivec2 size) {
 
 void Renderer::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) {
     const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
+    if (m_isSoftware) {
+        m_compositor.write(texture, at, bitmap);
+        forgetStill(texture, area);
+        return;
+    }
     SDL_UpdateTexture(this->texture(texture), &area, bitmap.pixels.data(), bitmap.size.x * 4);
-    forgetStill(texture, area);
 }
 
 void Renderer::destroy(int texture) {
     m_still.forget(texture);
+    m_compositor.destroy(texture);
     m_textures.erase(texture);
 }
 

@@ -1,6 +1,8 @@
-// Draws the engine's list of triangles with an SDL renderer, and keeps the textures that the list refers to.
+// Draws the engine's list of triangles with an SDL renderer, and keeps the textures that the list refers to. Without a
+// GPU, SDL's software renderer only shows the picture, which the compositor draws (compositor.h).
 #pragma once
 
+#include "desktop/compositor.h"
 #include "desktop/images.h"
 #include "desktop/sdl.h"
 #include "desktop/software_frame.h"
@@ -39,12 +41,18 @@ private:
     SDL_Texture* texture(int number) const { return m_textures.at(number).get(); }
     /// Only if the still picture reads from the area, in texels: new pictures in the atlas go where it reads nothing.
     void forgetStill(int texture, const SDL_Rect& area);
+    /// The software renderer's picture as large as its output, or null. Locked, for the compositor to draw into it.
+    ImagePtr lockScreen(glm::ivec2 output);
 
     RendererPtr m_renderer;
     bool m_isSoftware = false;
     SoftwareMesh m_softwareMesh;
     SoftwareFrame m_frame;
-    StillPicture m_still;
+    Compositor m_compositor;
+    StillPicture m_still{m_compositor};
+    /// What the software renderer shows: the compositor draws into it, and SDL copies it.
+    TexturePtr m_screen;
+    glm::ivec2 m_screenSize{0};
     std::unordered_map<int, TexturePtr> m_textures;
     int m_lastTexture = 0;
     SdlSvgRasteriser m_svg;

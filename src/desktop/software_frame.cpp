@@ -190,23 +190,14 @@ bool SoftwareFrame::reads(int texture, const engine::Box& area) const {
     return false;
 }
 
-void SoftwareFrame::draw(SDL_Renderer* renderer, const std::function<SDL_Texture*(int)>& lookUp,
-                         std::size_t first) const {
-    constexpr int kStride = sizeof(Vertex);
+void SoftwareFrame::forEachRun(std::size_t first, const RunPart& part) const {
     for (const Run& run : m_runs) {
         const std::size_t skipped = std::min(run.indexCount, first * 3);
         first -= skipped / 3;
-        if (skipped == run.indexCount) {
-            continue;
+        if (skipped < run.indexCount) {
+            part(run.texture, run.blend, std::span(m_vertices).subspan(run.firstVertex, run.vertexCount),
+                 std::span(m_indices).subspan(run.firstIndex + skipped, run.indexCount - skipped));
         }
-        SDL_Texture* texture = lookUp(run.texture);
-        SDL_SetTextureBlendMode(texture,
-                                run.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        const Vertex& vertex = m_vertices[run.firstVertex];
-        SDL_RenderGeometryRaw(renderer, texture, &vertex.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(vertex.color.data()), kStride, &vertex.uv.x, kStride,
-                              static_cast<int>(run.vertexCount), &m_indices[run.firstIndex + skipped],
-                              static_cast<int>(run.indexCount - skipped), sizeof(int));
     }
 }
 

@@ -1,11 +1,9 @@
-// A frame for SDL's software renderer, as runs of triangles in drawing order, and how much of it another frame
+// A frame for drawing without a GPU, as runs of triangles in drawing order, and how much of it another frame
 // shares, which is what the still picture keeps (still_picture.h).
 #pragma once
 
 #include "engine/draw/box.h"
 #include "engine/draw/draw_list.h"
-
-#include <SDL.h>
 
 #include <functional>
 #include <span>
@@ -40,8 +38,10 @@ public:
     /// the rectangle around its corners' places.
     bool reads(int texture, const engine::Box& area) const;
 
-    /// Draws triangles from `first` on, each run with the texture that `lookUp` gives for its number.
-    void draw(SDL_Renderer* renderer, const std::function<SDL_Texture*(int)>& lookUp, std::size_t first = 0) const;
+    using RunPart = std::function<void(int texture, engine::Blend blend, std::span<const Vertex> vertices,
+                                       std::span<const int> indices)>;
+    /// Gives each run's triangles from the `first` of the frame on, its indices counted from its first vertex.
+    void forEachRun(std::size_t first, const RunPart& part) const;
 
 private:
     struct Run;

@@ -24,8 +24,9 @@ float areaOf(const Vertex& a, const Vertex& b, const Vertex& c) {
     return std::abs(u.x * v.y - u.y * v.x) / 2;
 }
 
-/// SDL copies an upright rectangle of one colour, which is safe and far quicker than drawing its triangles.
-bool areUprightRectangle(std::span<const Vertex> all, std::span<const int> six) {
+} // namespace
+
+bool isUprightRectangle(std::span<const Vertex> all, std::span<const int> six) {
     if (six[3] != six[0] || six[4] != six[2]) {
         return false;
     }
@@ -42,6 +43,8 @@ bool areUprightRectangle(std::span<const Vertex> all, std::span<const int> six) 
     }
     return true;
 }
+
+namespace {
 
 Vertex inTheMiddle(const Vertex& a, const Vertex& b, const Vertex& c) {
     Vertex middle{.position = onWholePixel((a.position + b.position + c.position) / 3.0f),
@@ -62,7 +65,7 @@ void SoftwareMesh::adapt(std::span<const Vertex> vertices, std::span<const int> 
 
     m_indices.clear();
     while (indices.size() >= 3) {
-        if (indices.size() >= 6 && areUprightRectangle(m_vertices, indices)) {
+        if (indices.size() >= 6 && isUprightRectangle(m_vertices, indices)) {
             m_indices.insert(m_indices.end(), indices.begin(), indices.begin() + 6);
             indices = indices.subspan(6);
         } else {

@@ -1,8 +1,7 @@
-// Triangles made fit for SDL's software renderer, which has three weaknesses.
-// It cuts off fractions of places and of sizes apart, which opens seams between neighbours. And it multiplies a
-// triangle's area by its place in the texture in 32 bits, so that a large one reads outside the texture and can crash.
-// And it takes two triangles in a row that share an edge for a rectangle when three of their corners look like one,
-// and copies that rectangle out of the texture: a sliver of a cloud cut at the window's edge came out as a white line.
+// Triangles made fit for drawing without a GPU. Their corners go on whole pixels, so that neighbours meet without a
+// seam and a rectangle is copied whole. Two triangles in a row make a rectangle only where all of their corners say so:
+// a sliver of a cloud cut at the window's edge, taken for one by three corners that looked like it, came out as a white
+// line. A large triangle is cut into pieces, which SDL's software renderer needed to read within the texture.
 #pragma once
 
 #include "engine/draw/draw_list.h"
@@ -11,6 +10,10 @@
 #include <vector>
 
 namespace desktop {
+
+/// Whether six indices make an upright rectangle of one colour, its places in the texture upright too: the two
+/// triangles of a fan over four corners, which can be copied as a rectangle rather than filled.
+bool isUprightRectangle(std::span<const engine::DrawList::Vertex> all, std::span<const int> six);
 
 class SoftwareMesh {
 public:

@@ -5,67 +5,96 @@
 
 namespace desktop {
 
-StillPicture::StillPicture(SDL_Renderer* renderer, LookUp lookUp) : m_renderer(renderer), m_lookUp(std::move(lookUp)) {}
-
-std::size_t StillPicture::take(SoftwareFrame& frame, const SDL_Rect& viewport) {
-    std::swap(m_lastFrame, m_frame);
-    std::swap(m_frame, frame);
-    m_lastPlace = m_place;
-    glm::ivec2 output(0);
-    SDL_GetRendererOutputSize(m_renderer, &output.x, &output.y);
-    m_place = {output, viewport};
-
-    const std::size_t kept = m_place == m_stillPlace ? m_stillPart.triangles() : 0;
-    const bool stillHolds = kept > 0 && m_frame.sharedTriangles(m_stillPart) == kept;
-    const std::size_t steady = m_frame.inWholeRuns(m_place == m_lastPlace ? m_frame.sharedTriangles(m_lastFrame) : 0);
-    // Computed before anything is kept anew, against the candidate as it stood.
-    const bool holdsBeyond = holdsBeyondWhatMoved();
-    if (!stillHolds) {
-        const Growth growth = m_growth;
-        m_growth = {};
+StillPicture::Choice StillPicture::choose(const Look& look) {
+    using Paint = Choice::Paint;
+    if (!look.stillHolds) {
         // A still part that held will most likely hold again, as when something behind the rest has moved by a step.
         // One that failed as soon as it was painted holds what moves at every frame, as the whole field does while the
         // camera circles it, or a fighter kept while it stood still: painted into the picture at every frame, it
         // costs a copy more.
-        const std::size_t again = m_stillFrames > 0 ? m_frame.inWholeRuns(std::min(kept, m_frame.triangles())) : 0;
-        const std::size_t next = std::max(again, steady);
-        m_stillFrames = 0;
-        // Most often only something behind the rest has moved, such as the clouds behind the hills.
-        const bool covered = next == kept && keepStillBeneathCover(next);
-        if (covered && holdsBeyond) {
-            m_growth = {growth.triangles, growth.frames + 1};
-        } else if (!covered && worthKeeping(m_frame.area(next), kShareWorthKeeping)) {
-            keepStill(next);
-        } else if (!covered) {
+        const std::size_t next = std::max(look.heldBefore ? look.keptInWholeRuns : 0, look.steady);
+        // Most often only something behind the rest has moved, such as the clouds behind the hills. A frame that goes
+        // elsewhere keeps nothing, and so lets the cover go.
+        if (next > 0 && next == look.kept && (look.coverFits || look.coverWorth)) {
+            const Growth growth = look.holdsBeyond ? Growth{look.growth.triangles, look.growth.frames + 1} : Growth{};
+            return {Paint::KeepBeneathCover, next, !look.coverFits, look.coverFits ? 0 : look.movedFrom, growth};
+        }
+        if (look.share(next) >= kShareWorthKeeping) {
+            return {Paint::Keep, next};
+        }
+        return {Paint::LetGo};
+    }
+    if (look.steady <= look.kept && !look.holdsBeyond) {
+        return {};
+    }
+    // Only what stayed put for a while, or a fighter that stands still now and then would have it painted anew.
+    Growth growth = look.growth;
+    if (!look.holdsBeyond) {
+        growth.triangles = growth.frames == 0 ? look.steady : std::min(growth.triangles, look.steady);
+    }
+    if (++growth.frames < kFramesBeforeGrowing) {
+        return {.growth = growth};
+    }
+    if (look.share(growth.triangles) - look.share(look.kept) >= kShareWorthGrowing) {
+        return {Paint::Keep, growth.triangles};
+    }
+    return {};
+}
+
+std::size_t StillPicture::take(SoftwareFrame& frame, const SDL_Rect& viewport, glm::ivec2 output) {
+    std::swap(m_lastFrame, m_frame);
+    std::swap(m_frame, frame);
+    m_lastPlace = m_place;
+    m_place = {output, viewport};
+
+    const Look look = this->look();
+    m_stillFrames = look.stillHolds ? m_stillFrames + 1 : 0;
+    paint(choose(look));
+    return m_stillPicture ? m_stillPart.triangles() : 0;
+}
+
+StillPicture::Look StillPicture::look() const {
+    Look look;
+    const double window = static_cast<double>(m_place.output.x) * m_place.output.y;
+    look.share = [this, window](std::size_t count) { return window > 0 ? m_frame.area(count) / window : 0; };
+    look.kept = m_place == m_stillPlace ? m_stillPart.triangles() : 0;
+    look.stillHolds = look.kept > 0 && m_frame.sharedTriangles(m_stillPart) == look.kept;
+    look.heldBefore = m_stillFrames > 0;
+    look.steady = m_frame.inWholeRuns(m_place == m_lastPlace ? m_frame.sharedTriangles(m_lastFrame) : 0);
+    look.keptInWholeRuns = m_frame.inWholeRuns(std::min(look.kept, m_frame.triangles()));
+    look.holdsBeyond = holdsBeyondWhatMoved();
+    look.growth = m_growth;
+    if (look.kept > 0 && !look.stillHolds) {
+        look.movedFrom = look.kept - m_frame.sharedBefore(m_stillPart, look.kept);
+        look.coverFits = m_cover && m_coverStart >= look.movedFrom;
+        look.coverWorth = look.movedFrom > 0 && look.movedFrom < look.kept && !m_frame.addsFrom(look.movedFrom) &&
+                          look.share(look.kept) - look.share(look.movedFrom) >= kShareWorthCovering;
+    }
+    return look;
+}
+
+void StillPicture::paint(const Choice& choice) {
+    switch (choice.paint) {
+    case Choice::Paint::Nothing:
+        break;
+    case Choice::Paint::LetGo:
+        forgetStillPart();
+        break;
+    case Choice::Paint::Keep:
+        keepStill(choice.triangles);
+        break;
+    case Choice::Paint::KeepBeneathCover:
+        if (!keepStillBeneathCover(choice)) {
             forgetStillPart();
         }
-    } else if (steady > kept || holdsBeyond) {
-        // Only what stayed put for a while, or a fighter that stands still now and then would have it painted anew.
-        if (!holdsBeyond) {
-            m_growth.triangles = m_growth.frames == 0 ? steady : std::min(m_growth.triangles, steady);
-        }
-        if (++m_growth.frames >= kFramesBeforeGrowing) {
-            if (worthKeeping(m_frame.area(m_growth.triangles) - m_frame.area(kept), kShareWorthGrowing)) {
-                keepStill(m_growth.triangles);
-            }
-            m_growth = {};
-        }
-    } else {
-        m_growth = {};
+        break;
     }
-    if (stillHolds) {
-        ++m_stillFrames;
-    }
-    return m_stillPicture ? m_stillPart.triangles() : 0;
+    m_growth = choice.growth;
 }
 
 void StillPicture::forgetStillPart() {
     m_stillPart.clear();
     m_cover = {};
-}
-
-bool StillPicture::worthKeeping(double area, double share) const {
-    return area >= share * m_place.output.x * m_place.output.y;
 }
 
 bool StillPicture::holdsBeyondWhatMoved() const {
@@ -79,17 +108,12 @@ bool StillPicture::holdsBeyondWhatMoved() const {
     return from > 0 && from < candidate;
 }
 
-bool StillPicture::keepStillBeneathCover(std::size_t count) {
-    const std::size_t from = count - m_frame.sharedBefore(m_stillPart, count);
-    if (!m_cover || m_coverStart < from) {
-        m_cover = {};
-        const double covered = m_frame.area(count) - m_frame.area(from);
-        if (from == 0 || from == count || m_frame.addsFrom(from) || !worthKeeping(covered, kShareWorthCovering)) {
-            return false;
-        }
-        m_cover = paintCover(m_renderer, m_frame.leading(count), from, m_place.viewport, m_lookUp);
+bool StillPicture::keepStillBeneathCover(const Choice& choice) {
+    if (choice.newCover) {
         m_targetSwitches += 2;
-        m_coverStart = from;
+        m_cover = paintCover(*m_compositor, m_frame.leading(choice.triangles), choice.coverFrom, m_place.viewport,
+                             m_place.output);
+        m_coverStart = choice.coverFrom;
         if (!m_cover) {
             return false;
         }
@@ -97,34 +121,28 @@ bool StillPicture::keepStillBeneathCover(std::size_t count) {
     // What drifts in front of the part behind it, such as the sky behind the clouds, stays put: kept as a picture of
     // its own, it is copied, not painted.
     keepBehind(std::min(m_frame.sharedTriangles(m_stillPart), m_coverStart));
-    keepStill(count, true);
+    keepStill(choice.triangles, true);
     return triangles() > 0;
 }
 
-TexturePtr StillPicture::outputPicture() const {
-    const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(m_renderer));
-    TexturePtr picture(
-        SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, m_place.output.x, m_place.output.y));
-    if (picture) {
-        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+bool StillPicture::paintInto(ImagePtr& picture, const Place& place) {
+    if (!picture || pixman_image_get_width(picture.get()) != place.output.x ||
+        pixman_image_get_height(picture.get()) != place.output.y) {
+        picture = makePicture(place.output);
     }
-    return picture;
-}
-
-bool StillPicture::paintInto(SDL_Texture* picture) {
-    ++m_targetSwitches;
-    if (SDL_SetRenderTarget(m_renderer, picture) != 0) {
+    if (!picture) {
         return false;
     }
-    SDL_RenderSetViewport(m_renderer, &m_place.viewport);
-    clearToBackground(m_renderer);
+    m_targetSwitches += 2;
+    fillBackground(picture.get());
     return true;
 }
 
-void StillPicture::paintOutput() {
-    ++m_targetSwitches;
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_RenderSetViewport(m_renderer, &m_place.viewport);
+Canvas StillPicture::canvasOf(pixman_image_t* picture) const {
+    const SDL_Rect all{0, 0, m_place.output.x, m_place.output.y};
+    Canvas canvas{picture, {m_place.viewport.x, m_place.viewport.y}, {}};
+    SDL_IntersectRect(&m_place.viewport, &all, &canvas.clip);
+    return canvas;
 }
 
 void StillPicture::keepBehind(std::size_t count) {
@@ -133,20 +151,12 @@ void StillPicture::keepBehind(std::size_t count) {
         return;
     }
     m_behindPart.clear();
-    if (count == 0) {
+    if (count == 0 || !paintInto(m_behindPicture, m_place)) {
         return;
-    }
-    if (!m_behindPicture || m_place.output != m_behindPlace.output) {
-        m_behindPicture = outputPicture();
     }
     m_behindPlace = m_place;
-    if (!m_behindPicture || !paintInto(m_behindPicture.get())) {
-        m_behindPicture.reset();
-        return;
-    }
     m_behindPart = m_frame.leading(count);
-    m_behindPart.draw(m_renderer, m_lookUp);
-    paintOutput();
+    m_compositor->draw(canvasOf(m_behindPicture.get()), m_behindPart);
 }
 
 void StillPicture::keepStill(std::size_t count, bool beneathCover) {
@@ -154,38 +164,29 @@ void StillPicture::keepStill(std::size_t count, bool beneathCover) {
     if (!beneathCover) {
         m_cover = {};
     }
-    if (!m_stillPicture || m_place.output != m_stillPlace.output) {
-        m_stillPicture = outputPicture();
-    }
     m_stillPlace = m_place;
-    if (!m_stillPicture || !paintInto(m_stillPicture.get())) {
-        m_stillPicture.reset();
+    if (!paintInto(m_stillPicture, m_place)) {
         forgetStillPart();
         return;
     }
     m_stillPart = m_frame.leading(count);
-    if (beneathCover) {
-        // Painted only where the cover lets them show: beneath the rest of it, what lies behind costs as much as all
-        // that is seen of it and changes nothing.
-        if (const SDL_Rect& open = m_cover.seenThrough; !SDL_RectEmpty(&open)) {
-            std::size_t first = 0;
-            if (m_behindPart.triangles() > 0) {
-                SDL_RenderSetViewport(m_renderer, nullptr);
-                SDL_RenderCopy(m_renderer, m_behindPicture.get(), &open, &open);
-                SDL_RenderSetViewport(m_renderer, &m_place.viewport);
-                first = m_behindPart.triangles();
-            }
-            const SDL_Rect clip{open.x - m_place.viewport.x, open.y - m_place.viewport.y, open.w, open.h};
-            SDL_RenderSetClipRect(m_renderer, &clip);
-            m_stillPart.leading(m_coverStart).draw(m_renderer, m_lookUp, first);
-            SDL_RenderSetClipRect(m_renderer, nullptr);
-        }
-        SDL_RenderSetViewport(m_renderer, nullptr);
-        SDL_RenderCopy(m_renderer, m_cover.picture.get(), nullptr, nullptr);
-    } else {
-        m_stillPart.draw(m_renderer, m_lookUp);
+    if (!beneathCover) {
+        m_compositor->draw(canvasOf(m_stillPicture.get()), m_stillPart);
+        return;
     }
-    paintOutput();
+    // Painted only where the cover lets them show: beneath the rest of it, what lies behind costs as much as all that
+    // is seen of it and changes nothing.
+    if (const SDL_Rect& open = m_cover.seenThrough; !SDL_RectEmpty(&open)) {
+        std::size_t first = 0;
+        if (m_behindPart.triangles() > 0) {
+            copyPicture(m_behindPicture.get(), m_stillPicture.get(), &open);
+            first = m_behindPart.triangles();
+        }
+        Canvas canvas = canvasOf(m_stillPicture.get());
+        SDL_IntersectRect(&canvas.clip, &open, &canvas.clip);
+        m_compositor->draw(canvas, m_stillPart.leading(m_coverStart), first);
+    }
+    layOver(m_cover.picture.get(), m_stillPicture.get());
 }
 
 void StillPicture::forget(int texture) {

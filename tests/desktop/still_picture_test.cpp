@@ -1,3 +1,4 @@
+#include "desktop/compositor.h"
 #include "desktop/cover_picture.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_fonts.h"
@@ -139,8 +140,10 @@ protected:
     using Color = std::array<std::uint8_t, 4>;
 
     StillPictureUnit() {
-        const std::uint32_t white = 0xffffffff;
-        SDL_UpdateTexture(m_white.get(), nullptr, &white, 4);
+        for (int texture = 1; texture <= 5; ++texture) {
+            m_compositor.create(texture, {1, 1});
+            m_compositor.write(texture, {0, 0}, engine::Bitmap({1, 1}, {255, 255, 255, 255}));
+        }
     }
 
     static void addQuad(desktop::SoftwareFrame& frame, int run, glm::vec2 from, glm::vec2 to, Color color) {
@@ -164,14 +167,12 @@ protected:
         return field;
     }
 
-    void take(desktop::SoftwareFrame frame) { m_still.take(frame, {0, 0, kSize.x, kSize.y}); }
+    void take(desktop::SoftwareFrame frame, SDL_Rect viewport = {0, 0, kSize.x, kSize.y}, glm::ivec2 output = kSize) {
+        m_still.take(frame, viewport, output);
+    }
 
-    engine::Bitmap m_pixels{kSize};
-    desktop::SurfacePtr m_surface = desktop::viewAsSurface(m_pixels);
-    desktop::RendererPtr m_renderer{SDL_CreateSoftwareRenderer(m_surface.get())};
-    desktop::TexturePtr m_white{
-        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)};
-    desktop::StillPicture m_still{m_renderer.get(), [this](int) { return m_white.get(); }};
+    desktop::Compositor m_compositor;
+    desktop::StillPicture m_still{m_compositor};
 };
 
 /// Once the still part is let go of, so is the cover over the clouds that it held: a stale cover, kept on, would
@@ -188,7 +189,7 @@ TEST_F(StillPictureUnit, ThePanningCameraPaintsNothingOnceTheStillPartIsLetGo) {
         {"the ground's picture is written anew first", [](desktop::StillPicture& still) { still.forget(4); }},
     };
     for (const Case& test : cases) {
-        m_still = desktop::StillPicture(m_renderer.get(), [this](int) { return m_white.get(); });
+        m_still = desktop::StillPicture(m_compositor);
         int frame = 0;
         for (; frame < 10; ++frame) {
             take(field(frame, 100));
@@ -206,6 +207,78 @@ TEST_F(StillPictureUnit, ThePanningCameraPaintsNothingOnceTheStillPartIsLetGo) {
     }
 }
 
+/// A frame that goes elsewhere in the window, or into a window of another size, lets the cover go at once: painting
+/// the pictures beneath it there only to throw them away cost four target switches.
+TEST_F(StillPictureUnit, AChangeOfPlaceLetsTheCoverGoWithoutPainting) {
+    struct Case {
+        const char* what;
+        SDL_Rect viewport;
+        glm::ivec2 output;
+    };
+    const Case cases[] = {
+        {"the viewport moved by 10 px", {10, 0, kSize.x, kSize.y}, {kSize.x + 10, kSize.y}},
+        {"the viewport moved within the window", {10, 0, kSize.x - 10, kSize.y}, kSize},
+        {"the window grew", {0, 0, kSize.x, kSize.y}, {kSize.x, kSize.y + 10}},
+    };
+    for (const Case& test : cases) {
+        m_still = desktop::StillPicture(m_compositor);
+        int frame = 0;
+        for (; frame < 10; ++frame) {
+            take(field(frame, 100));
+        }
+        take(field(frame++, 110));
+        ASSERT_EQ(m_still.triangles(), 8U) << test.what << ": painted beneath the cover";
+        const int before = m_still.targetSwitches();
+        take(field(frame++, 110), test.viewport, test.output);
+        EXPECT_EQ(m_still.targetSwitches() - before, 0) << test.what;
+        EXPECT_EQ(m_still.triangles(), 0U) << test.what;
+    }
+}
+
+/// What the still picture does with a frame, from what the frame shows of it.
+TEST(StillPictureChoice, FollowsWhatTheFrameShows) {
+    using desktop::StillPicture;
+    using Paint = StillPicture::Choice::Paint;
+    // Ten triangles cover the window.
+    const auto share = [](std::size_t count) { return static_cast<double>(count) / 10; };
+    struct Case {
+        const char* what;
+        StillPicture::Look look;
+        StillPicture::Choice choice;
+    };
+    const Case cases[] = {
+        {"the still part holds",
+         {.kept = 8, .stillHolds = true, .heldBefore = true, .steady = 8, .keptInWholeRuns = 8},
+         {}},
+        {"more stays put than is kept, for the first frame",
+         {.kept = 6, .stillHolds = true, .heldBefore = true, .steady = 8, .keptInWholeRuns = 6},
+         {.growth = {8, 1}}},
+        {"and for long enough",
+         {.kept = 6, .stillHolds = true, .steady = 8, .keptInWholeRuns = 6, .growth = {8, 29}},
+         {Paint::Keep, 8}},
+        {"only a cloud behind moved, beneath the cover held",
+         {.kept = 8, .heldBefore = true, .steady = 2, .keptInWholeRuns = 8, .movedFrom = 2, .coverFits = true},
+         {Paint::KeepBeneathCover, 8}},
+        {"the cloud moved with no cover yet",
+         {.kept = 8, .heldBefore = true, .steady = 2, .keptInWholeRuns = 8, .movedFrom = 2, .coverWorth = true},
+         {Paint::KeepBeneathCover, 8, true, 2}},
+        {"a cover not worth its painting",
+         {.kept = 8, .heldBefore = true, .steady = 2, .keptInWholeRuns = 8, .movedFrom = 7},
+         {Paint::Keep, 8}},
+        {"a frame elsewhere, the cover held", {.steady = 0, .coverFits = true}, {Paint::LetGo}},
+        {"the first frame of a new place that stays put", {.steady = 6}, {Paint::Keep, 6}},
+        {"too little stays put to be kept", {.steady = 3}, {Paint::LetGo}},
+        {"what was kept moved as soon as it was painted",
+         {.kept = 8, .steady = 2, .keptInWholeRuns = 8},
+         {Paint::LetGo}},
+    };
+    for (const Case& test : cases) {
+        StillPicture::Look look = test.look;
+        look.share = share;
+        EXPECT_TRUE(StillPicture::choose(look) == test.choice) << test.what;
+    }
+}
+
 /// Copying the picture costs about as much as filling half of the window: less than that is drawn anew.
 TEST_F(StillPictureUnit, OnlyAStillPartThatCoversEnoughOfTheWindowIsKept) {
     using desktop::StillPicture;
@@ -215,7 +288,7 @@ TEST_F(StillPictureUnit, OnlyAStillPartThatCoversEnoughOfTheWindowIsKept) {
     };
     const Case cases[] = {{StillPicture::kShareWorthKeeping - 0.1, 0}, {StillPicture::kShareWorthKeeping + 0.1, 2}};
     for (const Case& test : cases) {
-        m_still = StillPicture(m_renderer.get(), [this](int) { return m_white.get(); });
+        m_still = StillPicture(m_compositor);
         const auto height = static_cast<float>(test.share * kSize.y);
         for (int frame = 0; frame < 3; ++frame) {
             desktop::SoftwareFrame scene;
@@ -225,25 +298,6 @@ TEST_F(StillPictureUnit, OnlyAStillPartThatCoversEnoughOfTheWindowIsKept) {
             take(std::move(scene));
         }
         EXPECT_EQ(m_still.triangles(), test.kept) << test.share;
-    }
-}
-
-TEST(CoverPicture, ColoursAreDividedByTheirCover) {
-    struct Case {
-        std::uint32_t pixel;
-        std::uint32_t divided;
-    };
-    const Case cases[] = {
-        {0xff204080, 0xff204080}, // opaque stays
-        {0x80102040, 0x80204080}, // half covered doubles
-        {0x00102040, 0x00000000}, // nothing covered is clear
-        {0x40ff0000, 0x40ff0000}, // more light than cover stays at the brightest
-        {0x01010000, 0x01ff0000},
-    };
-    for (const Case& test : cases) {
-        std::uint32_t pixel = test.pixel;
-        desktop::divideByCover(std::span(&pixel, 1));
-        EXPECT_EQ(pixel, test.divided) << std::hex << test.pixel;
     }
 }
 

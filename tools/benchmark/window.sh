@@ -1,10 +1,14 @@
 #!/bin/bash
-# window.sh BIN: prints, as JSON, how soon the real game shows its first frame, its load in the first battle when
-# focused, behind another window and minimised, its memory there, its frame rate in a late battle at the usual size,
-# and as a label the renderer that it chose. It needs a display. SDL_RENDER_DRIVER picks the renderer, if set.
+# window.sh BIN [OTHER_BIN]: prints, as JSON, how soon the real game shows its first frame, and in three scenes (a new
+# game's tutorial, a battle at stage 6 and one at stage 88 with five heroes) its load when focused, behind another
+# window and minimised, and its frame rate when focused; its memory in the stage-6 battle, and as a label the renderer
+# that it chose. It needs a display. SDL_RENDER_DRIVER picks the renderer, if set. With a second folder of programs,
+# such as an older build's, each scene is measured with it too, right after, and its figures go under "other".
 set -euo pipefail
+bins=("$@")
 bin=$1
 source "$(dirname "$0")/../../tests/scenarios/desktop/window.sh"
+scenarios=$(dirname "$0")/../../tests/scenarios
 
 # From before the launch, so that the loading of libraries counts too.
 first_frame_ms() {
@@ -56,39 +60,74 @@ focused_and_behind() {
     done
 }
 
-"$bin/playtest" --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
-median=$(for _ in 1 2 3 4 5; do first_frame_ms; done | sort -n | sed -n 3p)
-chosen=$(cat "$data/chosen")
-
-start_game
-# The pointer over the window counts as looking at it.
-xdotool mousemove 0 0
-focused_and_behind
-peak_kib=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
-xdotool windowunmap --sync "$window"
-minimised=$(load)
-kill -TERM "$game"
-expect_orderly_end
-
-# The game logs its frame rate as it quits. Its tasks are claimed, or they would present themselves over the battle.
-rm -rf "${data:?}"/*
-python3 - "$(dirname "$0")/../../tests/scenarios/monkey/late.json" >"$data/late.json" <<'CLAIMED'
+# A save for a scene: the tutorial is a new game's. A later one has its tasks claimed, or they would present
+# themselves over the battle.
+prepare() {
+    local patch stage
+    rm -rf "${data:?}"/*
+    case $1 in
+    tutorial) return ;;
+    early) patch=$scenarios/monkey/middle.json stage=6 ;;
+    late) patch=$scenarios/monkey/late.json stage=88 ;;
+    esac
+    python3 - "$patch" "$stage" >"$data/patch.json" <<'CLAIMED'
 import json, sys
 patch = json.load(open(sys.argv[1]))
 tasks = [{"id": id, "rateOfProgress": "2", "IsGetAward": "1"} for id in range(900001, 900065)]
-print(json.dumps(patch + [{"op": "replace", "path": "/m_listTaskCacheData", "value": tasks}]))
+print(json.dumps(patch + [{"op": "replace", "path": "/m_playerStatue/m_iCurLevel", "value": int(sys.argv[2])},
+                          {"op": "replace", "path": "/m_listTaskCacheData", "value": tasks}]))
 CLAIMED
-"$bin/playtest" --data-dir "$data" --state "$data/late.json" - <<<'wait 1' 2>/dev/null
-rm "$data/late.json"
-SDL_AUDIODRIVER=dummy SPDLOG_LEVEL=info "$bin/fivefold" --data-dir "$data" 2>"$data/log" &
-game=$!
-eventually "the window" find_window
-xdotool windowfocus --sync "$window"
-sleep 25
-kill -TERM "$game"
-expect_orderly_end
-late_fps=$(sed -n 's/.*Drew \([0-9.]*\) frames a second.*/\1/p' "$data/log")
+    "$bin/playtest" --data-dir "$data" --state "$data/patch.json" - <<<'wait 1' 2>/dev/null
+    rm "$data/patch.json"
+}
 
-echo "{\"first_frame_ms\": $median, \"focused_percent\": ${focused}e-5, \"behind_percent\": ${behind}e-5," \
-    "\"behind_share\": $(((behind * 100 + focused / 2) / focused))e-2, \"minimised_percent\": ${minimised}e-5," \
-    "\"late_fps\": ${late_fps:-0}, \"peak_MiB\": $(((peak_kib + 512) / 1024)), \"label\": \"chose $chosen\"}"
+# scene NAME: the figures of one scene, as JSON members. The frame rate comes from the game's log as it quits, of the
+# last full span of ten seconds, which lies in the last 21 s that it spent focused.
+scene() {
+    local name=$1 peak_kib minimised fps
+    prepare "$name"
+    SDL_AUDIODRIVER=dummy SPDLOG_LEVEL=info "$bin/fivefold" --data-dir "$data" 2>"$data/log" &
+    game=$!
+    eventually "the window" find_window
+    xdotool windowfocus --sync "$window"
+    # The pointer over the window counts as looking at it.
+    xdotool mousemove 0 0
+    focused_and_behind
+    peak_kib=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+    xdotool windowunmap --sync "$window"
+    minimised=$(load)
+    xdotool windowmap --sync "$window"
+    xdotool windowfocus --sync "$window"
+    sleep 21
+    kill -TERM "$game"
+    expect_orderly_end
+    fps=$(sed -n 's/.*Drew \([0-9.]*\) frames a second.*/\1/p' "$data/log")
+    echo "\"${name}_focused_percent\": ${focused}e-5, \"${name}_behind_percent\": ${behind}e-5," \
+        "\"${name}_behind_share\": $(((behind * 100 + focused / 2) / focused))e-2," \
+        "\"${name}_minimised_percent\": ${minimised}e-5, \"${name}_fps\": ${fps:-0}," \
+        "\"${name}_peak_MiB\": $(((peak_kib + 512) / 1024))"
+}
+
+# first FOLDER: the first frame's median of five launches and the renderer chosen, as JSON members.
+first() {
+    bin=$1
+    "$bin/playtest" --data-dir "$data" - <<<$'guide\nwait 5' 2>/dev/null
+    median=$(for _ in 1 2 3 4 5; do first_frame_ms; done | sort -n | sed -n 3p)
+    echo "\"first_frame_ms\": $median, \"label\": \"chose $(cat "$data/chosen")\""
+}
+
+declare -A figures
+for each in "${bins[@]}"; do
+    figures[$each]=$(first "$each")
+done
+for name in tutorial early late; do
+    for each in "${bins[@]}"; do
+        bin=$each
+        figures[$each]+=", $(scene "$name")"
+    done
+done
+if ((${#bins[@]} > 1)); then
+    echo "{${figures[$1]}, \"other\": {${figures[$2]}}}"
+else
+    echo "{${figures[$1]}}"
+fi

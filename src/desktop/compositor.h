@@ -1,0 +1,86 @@
+// Draws the software renderer's triangles with pixman, the compositor beneath the X server, which blends with the
+// processor's vector instructions where SDL's software renderer blends each pixel in plain C. Most triangles come in
+// pairs that make an upright rectangle: those are copied scaled, or filled where they show a plain colour. The rest
+// are filled through a mask of the pixels whose centres they hold, with the texture mapped by the affine transform
+// that their corners give, or with the shading between their corners' colours; a turned picture needs no mask, for
+// what lies outside its part of the texture is clear. Pictures are premultiplied, so that a
+// picture of what lies in front can be laid over anything with the result of drawing its triangles there.
+#pragma once
+
+#include "desktop/sdl.h"
+#include "desktop/software_frame.h"
+#include "engine/draw/box.h"
+#include "engine/draw/rasteriser.h"
+
+#include <pixman.h>
+
+#include <unordered_map>
+#include <vector>
+
+namespace desktop {
+
+using ImagePtr = std::unique_ptr<pixman_image_t, FreedBy<pixman_image_unref>>;
+
+/// A picture as large as `size` in ARGB8888: opaque, or clear where `withCover`. Null if there is no memory for it.
+ImagePtr makePicture(glm::ivec2 size, bool withCover = false);
+/// The pixels of someone else, such as a locked texture's, in ARGB8888 rows `pitch` bytes apart.
+ImagePtr viewPixels(void* pixels, int pitch, glm::ivec2 size);
+/// The colour behind everything that the game draws, over all of the picture.
+void fillBackground(pixman_image_t* picture);
+/// Copies the area of one picture over the same area of another, or all of it.
+void copyPicture(pixman_image_t* from, pixman_image_t* to, const SDL_Rect* area = nullptr);
+/// Lays a picture with cover over another, as large.
+void layOver(pixman_image_t* cover, pixman_image_t* to);
+
+/// Where triangles go: their places count from `offset` in the picture, and they land only within `clip`.
+struct Canvas {
+    pixman_image_t* picture = nullptr;
+    glm::ivec2 offset{0};
+    SDL_Rect clip{};
+};
+
+class Compositor {
+public:
+    void create(int texture, glm::ivec2 size);
+    /// Straight RGBA, as the atlas gives it.
+    void write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap);
+    void destroy(int texture);
+    /// Zero for a texture that it does not hold.
+    glm::ivec2 size(int texture) const;
+    /// Triangles that read only from this area of the texture, in places in it, show their corners' colours alone.
+    void setPlain(int texture, const engine::Box& area);
+
+    /// Draws the frame's triangles from the `first` on.
+    void draw(const Canvas& canvas, const SoftwareFrame& frame, std::size_t first = 0);
+
+private:
+    using Vertex = SoftwareFrame::Vertex;
+    struct Texture {
+        /// Mapped onto the corners; `unmoved`, on the same pixels, is copied as it is.
+        ImagePtr picture;
+        ImagePtr unmoved;
+        glm::ivec2 size{0};
+        std::vector<std::uint32_t> pixels;
+    };
+
+    void drawRun(const Canvas& canvas, int texture, engine::Blend blend, std::span<const Vertex> vertices,
+                 std::span<const int> indices);
+    enum class Shape {
+        Triangle,
+        /// Four corners in order, their places in the texture an upright rectangle.
+        Upright,
+        /// The same, turned: what of the texture they show is cut out, and what lies outside is clear.
+        Turned,
+    };
+    void fill(const Canvas& canvas, int texture, pixman_op_t op, std::span<const Vertex> corners, Shape shape);
+    /// Whether the corners read only a plain colour from the texture, which is then that colour's premultiplied.
+    bool isPlain(int texture, std::span<const Vertex> corners, std::uint32_t& colour) const;
+
+    std::unordered_map<int, Texture> m_textures;
+    int m_plainTexture = 0;
+    engine::Box m_plainArea{};
+    std::vector<std::uint32_t> m_tinted;
+    std::vector<std::uint32_t> m_mask;
+};
+
+} // namespace desktop
