@@ -1,4 +1,5 @@
 // The back key, which is Escape on a desktop, answers the dialog on top, and asks whether to leave only over none.
+#include "game/frame/scene/touch_move.h"
 #include "game/shell/online/games_service.h"
 #include "game/shell/ui_off_line_panel.h"
 #include "shell_test.h"
@@ -96,7 +97,11 @@ TEST_F(BackKey, ClosesAQuestionInsideAPanelBeforeThePanel) {
     back();
     play("hidden HeroSkillPanel/TipReset\n shown HeroSkillPanel\n hidden EixtPanel");
     back();
-    play("hidden HeroSkillPanel\n hidden EixtPanel");
+    play("hidden HeroSkillPanel\n shown GamePanel/FightBag/ReturnBtn\n hidden EixtPanel");
+    // The bag, drawn over the field, is closed by its arrow.
+    back();
+    play("hidden GamePanel/FightBag/ReturnBtn\n hidden EixtPanel");
+    EXPECT_FALSE(*TouchMove::m_bIsFlag);
 }
 
 TEST_F(BackKey, TakesTheOnlyWayOutOfTheOfflineReward) {
@@ -121,10 +126,14 @@ TEST_F(BackKey, AsksOverAScreenOrADialogThatCannotBeClosedAndThenClosesTheQuesti
     EXPECT_TRUE(isOpen(UIPanelID::ID_VersionPanel));
     hidePanel(UIPanelID::ID_VersionPanel);
 
+    // The hero book goes back to the camp, as its arrow does; over the camp the key asks.
     play("tap GamePanel/Ctr/MenuBtn\n tap GamePanel/Ctr/Menus/MainBtn\n until MainPanel\n tap MainPanel/BookBtn");
     back();
+    EXPECT_FALSE(isOpen(UIPanelID::ID_HeroBook));
+    EXPECT_FALSE(isOpen(UIPanelID::ID_ExitPanel));
+    back();
     EXPECT_TRUE(asksToLeave());
-    EXPECT_TRUE(isOpen(UIPanelID::ID_HeroBook));
+    EXPECT_TRUE(isOpen(UIPanelID::ID_MainPanel));
 }
 
 } // namespace
