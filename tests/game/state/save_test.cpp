@@ -799,7 +799,7 @@ TEST_F(SaveFile, AWriteThatStopsHalfWayLeavesTheOldSave) {
     EXPECT_EQ(data.read("GameInfo.txt"), before);
     EXPECT_THAT(data.read("1_catchSave.txt"), HasSubstr("cannot write"));
     EXPECT_FALSE(data.has("GameInfo.txt.new"));
-    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::DiskFull);
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::FileTooLarge);
 }
 
 TEST_F(SaveFile, AStateWithoutHeroesIsNotWritten) {
