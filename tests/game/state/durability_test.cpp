@@ -411,6 +411,27 @@ TEST_F(DurabilityInPlay, ASaveThatMayNotBeReadStaysAndThePlayerIsTold) {
     EXPECT_NE(engine::readWholeFile(path), bytes);
 }
 
+// A damaged save that the folder would not let the game move aside is still set aside, never removed, when the player
+// deletes their save: at once if the folder takes it by then, and not at all while it does not.
+TEST_F(DurabilityInPlay, DeletingADamagedSaveThatStayedSetsItAside) {
+    const std::string path = dataFolder() + "/" + GameDateManager::m_DataFileName;
+    start({.statePatch = support::partyPatch({101}, {})});
+    stop();
+    std::ofstream(path) << "damaged";
+    {
+        const ReadOnlyFolder closed(dataFolder());
+        start({.allowFaults = true});
+        ASSERT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::NotSetAside);
+        EXPECT_ANY_THROW(GameDateManager::Instance().DelectSaveInfo());
+        EXPECT_EQ(engine::readWholeFile(path), "damaged");
+    }
+    GameDateManager::Instance().DelectSaveInfo();
+    play("wait 5\n until Guide/Step/GuideBtn");
+    stop();
+    EXPECT_EQ(engine::readWholeFile(path + ".damaged-1"), "damaged");
+    EXPECT_NE(engine::readWholeFile(path), "damaged");
+}
+
 // After a start that could not take the save as it was, the window says once, in the player's language, what became
 // of it and names the file that holds it as it was.
 TEST_F(DurabilityInPlay, ThePlayerIsToldOnceWhatBecameOfTheSave) {
