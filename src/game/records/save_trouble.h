@@ -10,7 +10,8 @@ enum class SaveTrouble {
     None,
     Unreadable,   ///< The game may not read the save, which stays where it is; nothing is saved over it in this run.
     NotSetAside,  ///< The save is damaged and could not be moved aside, so it stays and nothing is saved over it.
-    DiskFull,     ///< The last save found no room: the disk is full, or the file would pass the size allowed.
+    DiskFull,     ///< The last save found no room: the disk is full.
+    FileTooLarge, ///< The last save would pass the size that the system allows a file of the game's.
     FolderClosed, ///< The last save was refused: the folder does not take new files.
     MendedCopyUnkept, ///< The save needed mending, and its copy as it was read could not be kept, so nothing replaces
                       ///< it.

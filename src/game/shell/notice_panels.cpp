@@ -49,8 +49,20 @@ void UIExitPanel::OnInit() {
 }
 
 void UIExitPanel::onEnable() {
+    m_promisesSave.reset();
+    showWhetherSaving();
+}
+
+void UIExitPanel::onUpdate() {
+    showWhetherSaving();
+}
+
+void UIExitPanel::showWhetherSaving() {
     // It must not promise a save that is failing.
     const bool saving = GameDateManager::Instance().saveTrouble() == SaveTrouble::None;
+    if (std::exchange(m_promisesSave, saving) == saving) {
+        return;
+    }
     node().get<UIText>("Window/Text").setKey(saving ? "ExitText" : "ExitTextUnsaved");
     node().get<UIText>("Window/ExitBtn").setKey(saving ? "ExitConfirm" : "ExitConfirmUnsaved");
 }

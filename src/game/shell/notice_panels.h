@@ -3,15 +3,23 @@
 
 #include "game/frame/panels/ui_base_panel.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
 
-/// Asks whether to save and quit; while saves fail, it says that progress since the last save is lost.
+/// Asks whether to save and quit; while saves fail, it says that progress since the last save is lost. A save that
+/// fails or works again while it is open changes its words at once.
 class UIExitPanel : public UIBasePanel {
 public:
     void OnInit() override;
     void onEnable() override;
+    void onUpdate() override;
+
+private:
+    void showWhetherSaving();
+
+    std::optional<bool> m_promisesSave;
 };
 
 /// Asks before the save is deleted. Anything but its red button keeps the save: the other button, the close button,

@@ -28,6 +28,7 @@ constexpr std::array kTroubleWords{
     Words<SaveTrouble>{SaveTrouble::Unreadable, "SaveUnreadable"},
     Words<SaveTrouble>{SaveTrouble::NotSetAside, "SaveNotSetAside"},
     Words<SaveTrouble>{SaveTrouble::DiskFull, "SaveDiskFull"},
+    Words<SaveTrouble>{SaveTrouble::FileTooLarge, "SaveFileTooLarge"},
     Words<SaveTrouble>{SaveTrouble::FolderClosed, "SaveFolderClosed"},
     Words<SaveTrouble>{SaveTrouble::MendedCopyUnkept, "SaveMendedCopyUnkept"},
     Words<SaveTrouble>{SaveTrouble::Unwritable, "SaveUnwritable"},

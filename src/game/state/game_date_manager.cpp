@@ -69,9 +69,11 @@ SaveTrouble troubleOf(const std::exception& error) {
     }
     switch (failure->code().value()) {
     case ENOSPC:
-    case EFBIG:
     case EDQUOT:
         return SaveTrouble::DiskFull;
+    // A limit on the size of a file, set for the process or by the file system: the disk may have room to spare.
+    case EFBIG:
+        return SaveTrouble::FileTooLarge;
     case EACCES:
     case EPERM:
     case EROFS:

@@ -165,16 +165,16 @@ TEST(Durability, AFolderInTheDraftsPlaceIsSetAsideAndTheSaveGoesOn) {
 
 /// No file of this process can grow past `room` bytes. The game itself must turn the signal that the system sends then
 /// into a failed write.
-class FullDisk {
+class FileSizeLimit {
 public:
-    explicit FullDisk(rlim_t room) {
+    explicit FileSizeLimit(rlim_t room) {
         getrlimit(RLIMIT_FSIZE, &m_normal);
         const rlimit cramped{room, m_normal.rlim_max};
         setrlimit(RLIMIT_FSIZE, &cramped);
     }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_normal); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_normal); }
 
 private:
     rlimit m_normal{};
@@ -266,9 +266,9 @@ protected:
     }
 };
 
-TEST_F(DurabilityInPlay, AFullDiskLeavesTheLastSave) {
-    playThrough<FullDisk>(0);
-    playThrough<FullDisk>(5000);
+TEST_F(DurabilityInPlay, AFileSizeLimitLeavesTheLastSave) {
+    playThrough<FileSizeLimit>(0);
+    playThrough<FileSizeLimit>(5000);
 }
 
 TEST_F(DurabilityInPlay, AReadOnlyFolderLeavesTheLastSave) {
@@ -293,10 +293,11 @@ TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWrittenAndWhy) {
     };
     start({.statePatch = support::partyPatch({101}, {}), .allowFaults = true});
     play("hidden SaveTrouble/Banner");
+    // A limit on the size of a file is not a full disk, and the banner must not say that it is.
     for (const rlim_t room : {0, 5000}) {
-        const FullDisk full(room);
-        expectTold(SaveTrouble::DiskFull,
-                   "The disk is full, so nothing can be written. The game tries again every two minutes.");
+        const FileSizeLimit limit(room);
+        expectTold(SaveTrouble::FileTooLarge, "The save is larger than the system lets a file of the game grow. The "
+                                              "game tries again every two minutes.");
     }
     GameDateManager::Instance().Save();
     play("wait 0.1\n hidden SaveTrouble/Banner");
@@ -308,9 +309,22 @@ TEST_F(DurabilityInPlay, APlayerIsToldWhileTheSaveCannotBeWrittenAndWhy) {
     }
     GameDateManager::Instance().Save();
     play("wait 0.1\n hidden SaveTrouble/Banner");
+    const std::string promise =
+        "wait 0.1\n expect EixtPanel/Window/Text Your game will be saved, and your heroes will "
+        "keep gathering gold while you are away.\n expect EixtPanel/Window/ExitBtn Save and quit";
     showPanel(UIPanelID::ID_ExitPanel);
-    play("wait 0.1\n expect EixtPanel/Window/Text Your game will be saved, and your heroes will keep gathering gold "
-         "while you are away.\n expect EixtPanel/Window/ExitBtn Save and quit");
+    play(promise);
+    // A save that fails while the dialog stands open takes back its promise, and one that works gives it again.
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        GameDateManager::Instance().AddDiamon(1);
+        GameDateManager::Instance().Save();
+        play(
+            "wait 0.1\n expect EixtPanel/Window/Text Your progress is not being saved. Whatever you did since the last "
+            "save that worked will be lost.\n expect EixtPanel/Window/ExitBtn Quit anyway");
+    }
+    GameDateManager::Instance().Save();
+    play(promise);
 }
 
 /// The shown controls and texts outside the banner that lie under it, where they are not clipped away.
@@ -338,7 +352,7 @@ std::vector<std::string> coveredByBanner() {
 // controls and counters.
 TEST_F(DurabilityInPlay, TheBannerCoversNoControlAndNoCounterOnAnyScreen) {
     start({.statePatch = support::partyPatch({101}, {{"/m_playerStatue/m_fCurGold", 1e6}}), .allowFaults = true});
-    const FullDisk full(0);
+    const FileSizeLimit limit(0);
     GameDateManager::Instance().AddDiamon(1);
     GameDateManager::Instance().Save();
     play("wait 0.1\n shown SaveTrouble/Banner");
@@ -395,6 +409,27 @@ TEST_F(DurabilityInPlay, ASaveThatMayNotBeReadStaysAndThePlayerIsTold) {
     chmod((path + ".damaged-1").c_str(), S_IRUSR | S_IWUSR);
     EXPECT_EQ(engine::readWholeFile(path + ".damaged-1"), bytes);
     EXPECT_NE(engine::readWholeFile(path), bytes);
+}
+
+// A damaged save that the folder would not let the game move aside is still set aside, never removed, when the player
+// deletes their save: at once if the folder takes it by then, and not at all while it does not.
+TEST_F(DurabilityInPlay, DeletingADamagedSaveThatStayedSetsItAside) {
+    const std::string path = dataFolder() + "/" + GameDateManager::m_DataFileName;
+    start({.statePatch = support::partyPatch({101}, {})});
+    stop();
+    std::ofstream(path) << "damaged";
+    {
+        const ReadOnlyFolder closed(dataFolder());
+        start({.allowFaults = true});
+        ASSERT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::NotSetAside);
+        EXPECT_ANY_THROW(GameDateManager::Instance().DelectSaveInfo());
+        EXPECT_EQ(engine::readWholeFile(path), "damaged");
+    }
+    GameDateManager::Instance().DelectSaveInfo();
+    play("wait 5\n until Guide/Step/GuideBtn");
+    stop();
+    EXPECT_EQ(engine::readWholeFile(path + ".damaged-1"), "damaged");
+    EXPECT_NE(engine::readWholeFile(path), "damaged");
 }
 
 // After a start that could not take the save as it was, the window says once, in the player's language, what became

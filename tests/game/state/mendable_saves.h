@@ -53,8 +53,8 @@ inline std::vector<MendableSave> mendableSaves() {
     };
     const auto remove = [](const std::string& path) { return Json{{"op", "remove"}, {"path", path}}; };
     const Json mainProperty = {{"m_HeroPropID", 2}, {"m_HeroGeneraPer", 5}};
-    const auto rune = [](int id, int hero, int hole) {
-        return Json{{"m_RuneID", id}, {"m_SkillID", id},        {"m_iLv", 1},
+    const auto rune = [](int id, int hero, int hole, int level = 1) {
+        return Json{{"m_RuneID", id}, {"m_SkillID", id},        {"m_iLv", level},
                     {"m_iMaxLv", 10}, {"m_iEquipHeroID", hero}, {"m_Index", hole}};
     };
     const auto gem = [&](int id, int level) {
@@ -178,6 +178,10 @@ inline std::vector<MendableSave> mendableSaves() {
               {add("/m_RuneDataList", rune(60001, 101, 1)), add("/m_RuneDataList", rune(60002, 101, 1)),
                add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}}),
                add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60001}, {"m_SkiiLv", 1}, {"m_Index", 1}})})},
+        {"two runes in one hole, and the skill of the one that leaves",
+         save({101, 102}, {{"/m_gameInfo/m_Rune", 1}},
+              {add("/m_RuneDataList", rune(60001, 101, 1, 3)), add("/m_RuneDataList", rune(60002, 101, 1)),
+               add(hero(101, "/m_RuneSkillList"), {{"m_SkillID", 60002}, {"m_SkiiLv", 1}, {"m_Index", 1}})})},
         {"repeated records",
          save({101, 102}, {{"/m_gameInfo/m_Rune", 1}},
               joined({add("/m_ItemDataList", {{"m_iItemID", 2002}, {"m_iItemNum", 4}}),

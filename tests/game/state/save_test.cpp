@@ -644,6 +644,15 @@ TEST_F(MendedSave, AHoleWornByTwoRunesRunsTheSkillOfTheRuneThatStays) {
             << hero->id();
     }
     expectTheNextSaveLoads();
+
+    // A hole whose only slot is that of the rune that leaves runs the rune that stays, at its level.
+    EXPECT_THAT(load("two runes in one hole, and the skill of the one that leaves"),
+                HasSubstr("Hole 1 of hero 101 runs the skill 60001 of the rune that it holds, not 60002"));
+    EXPECT_THAT(playerCache().findHero(101)->m_RuneSkillList,
+                ElementsAre(testing::Pointee(testing::AllOf(testing::Field(&SpeSkillData::m_SkillID, 60001),
+                                                            testing::Field(&SpeSkillData::m_SkiiLv, 3),
+                                                            testing::Field(&SpeSkillData::m_Index, 1)))));
+    expectTheNextSaveLoads();
 }
 
 TEST_F(SaveFile, ASaveIsMeasuredAsTheFileThatItIsWrittenAs) {
@@ -799,7 +808,7 @@ TEST_F(SaveFile, AWriteThatStopsHalfWayLeavesTheOldSave) {
     EXPECT_EQ(data.read("GameInfo.txt"), before);
     EXPECT_THAT(data.read("1_catchSave.txt"), HasSubstr("cannot write"));
     EXPECT_FALSE(data.has("GameInfo.txt.new"));
-    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::DiskFull);
+    EXPECT_EQ(GameDateManager::Instance().saveTrouble(), SaveTrouble::FileTooLarge);
 }
 
 TEST_F(SaveFile, AStateWithoutHeroesIsNotWritten) {

@@ -60,8 +60,8 @@ void addStock(ItemData& kept, const ItemData& repeat) {
     kept.m_iItemNum = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
-/// The rune that each hole of a hero keeps, by hero and hole, as its skill id.
-using KeptRunes = std::map<std::pair<int, int>, int>;
+/// The rune that each hole of a hero keeps, by hero and hole.
+using KeptRunes = std::map<std::pair<int, int>, std::shared_ptr<const RuneData>>;
 
 /// A hero holds one rune in each hole, and the hole shows the first rune that the list names. The others are pieces of
 /// the player's all the same, so they go back among the free runes, which are pieces of their own, however alike.
@@ -74,7 +74,7 @@ KeptRunes keepOneRuneInEachHole(std::vector<std::shared_ptr<RuneData>>& runes, S
         }
         const std::pair hole{rune->m_iEquipHeroID, rune->m_Index};
         if (++worn[hole] == 1) {
-            kept.emplace(hole, rune->m_SkillID);
+            kept.emplace(hole, rune);
         } else {
             rune->m_iEquipHeroID = 0;
             rune->m_Index = 0;
@@ -137,9 +137,13 @@ void mergeHeroRepeats(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, cons
     // The legend skill of the rune in each hole: the slot of the rune that the hole keeps, which the others' slots
     // leave with them, or else the first.
     const int heroId = hero.m_imHeroData.m_iHeroID;
-    const auto ofKeptRune = [&](const std::shared_ptr<SpeSkillData>& slot) {
+    const auto keptRune = [&](const std::shared_ptr<SpeSkillData>& slot) -> const RuneData* {
         const auto rune = runes.find({heroId, slot->m_Index});
-        return rune != runes.end() && rune->second == slot->m_SkillID;
+        return rune != runes.end() ? rune->second.get() : nullptr;
+    };
+    const auto ofKeptRune = [&](const std::shared_ptr<SpeSkillData>& slot) {
+        const RuneData* rune = keptRune(slot);
+        return rune != nullptr && rune->m_SkillID == slot->m_SkillID;
     };
     keepOneOfEach(
         hero.m_RuneSkillList, "rune skill in hole", owner, [](const auto& slot) { return slot->m_Index; },
@@ -149,6 +153,17 @@ void mergeHeroRepeats(HeroSaveData& hero, std::vector<GemBagSaveData>& bag, cons
             }
         },
         mends);
+    // A slot that names another rune than the one in its hole would run a skill that the hole does not show.
+    for (std::shared_ptr<SpeSkillData>& slot : hero.m_RuneSkillList) {
+        const RuneData* rune = keptRune(slot);
+        if (rune == nullptr || rune->m_SkillID == slot->m_SkillID) {
+            continue;
+        }
+        mends.note("rune skill", fmt::format("Hole {} of hero {} runs the skill {} of the rune that it holds, not {}",
+                                             slot->m_Index, heroId, rune->m_SkillID, slot->m_SkillID));
+        slot = std::make_shared<SpeSkillData>(
+            SpeSkillData{.m_SkillID = rune->m_SkillID, .m_SkiiLv = rune->m_iLv, .m_Index = slot->m_Index});
+    }
 }
 
 } // namespace
