@@ -1,7 +1,9 @@
 #include "game/frame/panels/ui_panel_manager.h"
+#include "game/state/game_date_manager.h"
 #include "support/game_test.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <functional>
 
@@ -71,6 +73,39 @@ TEST_F(WideWindow, TheTutorialsMaskAndAFullPageDarkenTheSidesToo) {
         } else {
             EXPECT_LT(covered.far, before.far * 0.6) << test.what;
         }
+    }
+}
+
+/// While saves fail the panels shrink to make room for the banner at the top, and what covers them still covers the
+/// window's sides.
+TEST_F(WideWindow, ADialogOrAPageDarkensTheSidesWhileTheBannerMakesRoomAboveThem) {
+    const struct Case {
+        const char* what;
+        game::UIPanelID panel;
+    } cases[] = {{"the question to leave", game::UIPanelID::ID_ExitPanel},
+                 {"the hero book", game::UIPanelID::ID_HeroBook}};
+    for (const Case& test : cases) {
+        start({.allowFaults = true});
+        play("wait 1");
+        {
+            // No file may grow while the game saves, so the save fails and the banner shows.
+            rlimit normal{};
+            getrlimit(RLIMIT_FSIZE, &normal);
+            rlimit none = normal;
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &none);
+            game::GameDateManager::Instance().Save();
+            setrlimit(RLIMIT_FSIZE, &normal);
+        }
+        play("wait 0.1\nshown SaveTrouble/Banner");
+        const auto shoot = [&] {
+            return sidesOf(
+                driver().photograph(kWindow, [&](engine::DrawList& list) { driver().application().draw(list); }));
+        };
+        const Sides before = shoot();
+        game::showPanel(test.panel);
+        play("wait 1");
+        EXPECT_LT(shoot().far, before.far * 0.6) << test.what;
     }
 }
 

@@ -109,6 +109,7 @@ bool isInsideCanvas(const Node& node) {
 REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(CanvasGroup);
 REGISTER_COMPONENT(ClipArea);
+REGISTER_COMPONENT(ScreenArea);
 
 void Canvas::configure(Attributes& attributes) {
     m_order = attributes.integer("order");
@@ -143,6 +144,10 @@ void CanvasGroup::adjust(WidgetContext& context, WidgetPass /*pass*/) {
 
 void ClipArea::adjust(WidgetContext& context, WidgetPass /*pass*/) {
     context.clipToBox();
+}
+
+void ScreenArea::adjust(WidgetContext& context, WidgetPass /*pass*/) {
+    context.screen = context.placement.toScreen(context.box);
 }
 
 std::vector<Canvas*> canvases() {

@@ -45,6 +45,13 @@ public:
     void adjust(WidgetContext& context, WidgetPass pass) override;
 };
 
+/// The node's rectangle is the screen for what lies in it, as for panels that shrink to make room for a strip beside
+/// them: a dim or a page over all of it dims what the window shows around it too.
+class ScreenArea : public Widget {
+public:
+    void adjust(WidgetContext& context, WidgetPass pass) override;
+};
+
 /// The enabled canvases, the lowest first.
 std::vector<Canvas*> canvases();
 void drawCanvases(DrawList& list);

@@ -111,7 +111,7 @@ bool isOffScreen(const Box& box, const WidgetContext& context) {
 
 /// Whether the box, in the widget's coordinates, lies over the whole screen, and nothing clips it.
 bool coversScreen(const Box& box, const WidgetContext& context) {
-    return context.clip.contains(kScreenBox) && context.placement.toScreen(box).contains(kScreenBox);
+    return context.clip.contains(context.screen) && context.placement.toScreen(box).contains(context.screen);
 }
 
 /// All that the frame shows, in one colour.
@@ -127,17 +127,18 @@ void fillShown(DrawList& list, const WidgetContext& context, Color color) {
 /// What a wider or taller window shows beyond the screen, in one colour.
 void dimSides(DrawList& list, const WidgetContext& context, Color color) {
     const Box& shown = list.shown();
-    if (color.a <= 0 || kScreenBox.contains(shown)) {
+    const Box& screen = context.screen;
+    if (color.a <= 0 || screen.contains(shown)) {
         return;
     }
     const PicturePainter painter{list, {}, list.atlas().white(), context.shade(color)};
-    const float left = kScreenBox.min.x;
-    const float right = kScreenBox.max.x;
+    const float left = screen.min.x;
+    const float right = screen.max.x;
     list.setClip(shown);
     // Left and right of it, and below and above it in a taller window.
     for (const Box& side :
          {Box{shown.min, {left, shown.max.y}}, Box{{right, shown.min.y}, shown.max},
-          Box{{left, shown.min.y}, {right, kScreenBox.min.y}}, Box{{left, kScreenBox.max.y}, {right, shown.max.y}}}) {
+          Box{{left, shown.min.y}, {right, screen.min.y}}, Box{{left, screen.max.y}, {right, shown.max.y}}}) {
         if (!side.empty()) {
             painter.draw(painter.piece(side, kWholePicture));
         }
@@ -270,8 +271,9 @@ void Spotlight::draw(DrawList& list, const WidgetContext& context) {
     // when the mask stands wide open: then it hides nothing beside the screen either.
     const bool overScreen = coversScreen(context.box, context);
     const auto inHole = [&](glm::vec2 point) { return glm::distance(point, m_centre) <= inner; };
-    if (overScreen && inHole(kScreenBox.min) && inHole(kScreenBox.max) &&
-        inHole({kScreenBox.min.x, kScreenBox.max.y}) && inHole({kScreenBox.max.x, kScreenBox.min.y})) {
+    const Box& screen = context.screen;
+    if (overScreen && inHole(screen.min) && inHole(screen.max) && inHole({screen.min.x, screen.max.y}) &&
+        inHole({screen.max.x, screen.min.y})) {
         return;
     }
     const Box reach = overScreen ? list.shown() : context.clip.intersection(context.placement.toScreen(context.box));

@@ -37,6 +37,9 @@ struct WidgetContext {
     Box box = kCanvasBox;
     /// On the screen.
     Box clip = kScreenBox;
+    /// The screen as the node's ancestors take it, on the screen: smaller inside panels that make room for a strip.
+    /// Whatever covers all of it covers what a wider window shows beyond it too.
+    Box screen = kScreenBox;
     Color tint{1};
     bool grey = false;
     bool blocksTaps = true;
