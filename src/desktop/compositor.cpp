@@ -280,6 +280,12 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     if (!SDL_IntersectRect(&area, &canvas.clip, &area)) {
         return;
     }
+    if (canvas.region != nullptr) {
+        const pixman_box32_t box{area.x, area.y, area.x + area.w, area.y + area.h};
+        if (pixman_region32_contains_rectangle(canvas.region, &box) == PIXMAN_REGION_OUT) {
+            return;
+        }
+    }
     const Color tint = corners.front().color;
     const bool evenly = std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == tint; });
     std::uint32_t plain = 0;
