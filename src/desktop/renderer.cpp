@@ -91,13 +91,13 @@ void Renderer::drawInSoftware() {
     } else {
         m_damage.take(frame, canvas.offset, canvas.clip, output, m_damaged, whole);
     }
-    if (whole || !m_damaged.empty()) {
+    const SDL_Rect changed = whole ? all : m_damaged.extents();
+    if (!SDL_RectEmpty(&changed)) {
         if (!whole) {
             // The rest of the picture shows the last frame, which looked the same there.
             pixman_image_set_clip_region32(screen.get(), m_damaged.get());
             canvas.region = m_damaged.get();
-            const SDL_Rect extents = m_damaged.extents();
-            SDL_IntersectRect(&canvas.clip, &extents, &canvas.clip);
+            SDL_IntersectRect(&canvas.clip, &changed, &canvas.clip);
         }
         if (still > 0) {
             copyPicture(m_still.picture(), screen.get());
@@ -109,7 +109,11 @@ void Renderer::drawInSoftware() {
     screen.reset();
     SDL_UnlockTexture(m_screen.get());
     SDL_RenderSetViewport(sdl(), nullptr);
-    SDL_RenderCopy(sdl(), m_screen.get(), nullptr, nullptr);
+    // SDL's software renderer draws into the window's own pixels, which keep the last frame between presents: only
+    // what changed is copied there. A screenshot's target has nothing yet, and the window's next frame is whole.
+    if (!SDL_RectEmpty(&changed)) {
+        SDL_RenderCopy(sdl(), m_screen.get(), &changed, &changed);
+    }
     SDL_RenderSetViewport(sdl(), &m_viewport);
 }
 
