@@ -22,9 +22,8 @@ bool FrameDamage::Triangle::operator==(const Triangle& other) const {
     const auto same = [](const SoftwareFrame::Vertex& a, const SoftwareFrame::Vertex& b) {
         return a.position == b.position && a.color == b.color && a.uv == b.uv;
     };
-    return texture == other.texture && blend == other.blend &&
-           same(corners[0], other.corners[0]) && same(corners[1], other.corners[1]) &&
-           same(corners[2], other.corners[2]);
+    return texture == other.texture && blend == other.blend && same(corners[0], other.corners[0]) &&
+           same(corners[1], other.corners[1]) && same(corners[2], other.corners[2]);
 }
 
 void FrameDamage::gather(const SoftwareFrame& frame, glm::ivec2 offset) {
