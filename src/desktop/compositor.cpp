@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace desktop {
@@ -149,6 +150,67 @@ std::optional<std::array<Vertex, 4>> turnedRectangle(std::span<const Vertex> all
     return corners;
 }
 
+/// Rows of pixels in each band that a turned picture is drawn in: much of the rectangle around it lies outside it.
+constexpr int kBandRows = 16;
+
+/// Calls `band` with each band of rows of `area` and the pixels in it that the convex `outline` reaches, and one more
+/// on either side: beyond them, a turned picture is clear.
+void forEachBand(const std::array<glm::vec2, 4>& outline, const SDL_Rect& area,
+                 const std::function<void(const SDL_Rect&)>& band) {
+    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
+        const auto bottom = static_cast<float>(std::min(top + kBandRows, area.y + area.h));
+        float least = INFINITY;
+        float most = -INFINITY;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const glm::vec2 a = outline.at(i);
+            const glm::vec2 b = outline.at((i + 1) % outline.size());
+            if (std::max(a.y, b.y) < static_cast<float>(top) || std::min(a.y, b.y) > bottom) {
+                continue;
+            }
+            // The part of the edge within the band.
+            float from = 0;
+            float to = 1;
+            if (a.y != b.y) {
+                from = std::clamp((static_cast<float>(top) - a.y) / (b.y - a.y), 0.0f, 1.0f);
+                to = std::clamp((bottom - a.y) / (b.y - a.y), 0.0f, 1.0f);
+            }
+            for (const float along : {from, to}) {
+                const float x = a.x + along * (b.x - a.x);
+                least = std::min(least, x);
+                most = std::max(most, x);
+            }
+        }
+        if (least > most) {
+            continue;
+        }
+        const int left = std::max(area.x, static_cast<int>(std::floor(least)) - 1);
+        const int right = std::min(area.x + area.w, static_cast<int>(std::ceil(most)) + 1);
+        if (right > left) {
+            band({left, top, right - left, static_cast<int>(bottom) - top});
+        }
+    }
+}
+
+/// Where the corners of a picture `size` texels large land on the canvas, through the transform from the canvas to it.
+std::optional<std::array<glm::vec2, 4>> outlineOf(const pixman_transform_t& transform, glm::ivec2 size) {
+    pixman_f_transform forward;
+    pixman_f_transform inverse;
+    pixman_f_transform_from_pixman_transform(&forward, &transform);
+    if (!pixman_f_transform_invert(&inverse, &forward)) {
+        return std::nullopt;
+    }
+    std::array<glm::vec2, 4> outline;
+    const glm::vec2 corners[] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        pixman_f_vector point{{corners[i].x, corners[i].y, 1}};
+        if (!pixman_f_transform_point(&inverse, &point)) {
+            return std::nullopt;
+        }
+        outline.at(i) = glm::vec2(static_cast<float>(point.v[0]), static_cast<float>(point.v[1]));
+    }
+    return outline;
+}
+
 pixman_triangle_t triangleOf(std::span<const Vertex> corners, glm::vec2 offset) {
     const auto point = [&](const Vertex& corner) {
         return pixman_point_fixed_t{pixman_double_to_fixed(corner.position.x + offset.x),
@@ -280,12 +342,19 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     if (!SDL_IntersectRect(&area, &canvas.clip, &area)) {
         return;
     }
+    if (canvas.region != nullptr) {
+        const pixman_box32_t box{area.x, area.y, area.x + area.w, area.y + area.h};
+        if (pixman_region32_contains_rectangle(canvas.region, &box) == PIXMAN_REGION_OUT) {
+            return;
+        }
+    }
     const Color tint = corners.front().color;
     const bool evenly = std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == tint; });
     std::uint32_t plain = 0;
     ImagePtr painter;
     ImagePtr mask;
     glm::ivec2 from(area.x, area.y);
+    std::optional<std::array<glm::vec2, 4>> outline;
     if (isPlain(texture, corners, plain)) {
         painter = evenly ? solid(tinted(plain, tint)) : shading(corners, offset, plain);
     } else {
@@ -316,6 +385,7 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
             pixman_image_set_filter(painter.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
             transform.matrix[0][2] -= pixman_int_to_fixed(first.x);
             transform.matrix[1][2] -= pixman_int_to_fixed(first.y);
+            outline = outlineOf(transform, end - first);
         }
         const auto whole = [](pixman_fixed_t value) { return pixman_fixed_frac(value) == 0; };
         if (shape == Shape::Upright && transform.matrix[0][0] == pixman_fixed_1 &&
@@ -352,6 +422,15 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         mask.reset(pixman_image_create_bits(PIXMAN_a1, area.w, area.h, m_mask.data(), stride * 4));
         const pixman_triangle_t triangle = triangleOf(corners, offset);
         pixman_add_triangles(mask.get(), -area.x, -area.y, 1, &triangle);
+    }
+    if (outline && area.h > kBandRows) {
+        // Only where it may show: pixman fetches and blends every pixel that it is given, even the clear ones.
+        forEachBand(*outline, area, [&](const SDL_Rect& band) {
+            const glm::ivec2 inside(band.x - area.x, band.y - area.y);
+            pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, from.x + inside.x,
+                                     from.y + inside.y, inside.x, inside.y, band.x, band.y, band.w, band.h);
+        });
+        return;
     }
     pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, from.x, from.y, 0, 0, area.x, area.y,
                              area.w, area.h);

@@ -32,11 +32,13 @@ void copyPicture(pixman_image_t* from, pixman_image_t* to, const SDL_Rect* area 
 /// Lays a picture with cover over another, as large.
 void layOver(pixman_image_t* cover, pixman_image_t* to);
 
-/// Where triangles go: their places count from `offset` in the picture, and they land only within `clip`.
+/// Where triangles go: their places count from `offset` in the picture, and they land only within `clip`. Where the
+/// picture is clipped to a region, `region` names it too, so that what lies outside it costs nothing.
 struct Canvas {
     pixman_image_t* picture = nullptr;
     glm::ivec2 offset{0};
     SDL_Rect clip{};
+    const pixman_region32_t* region = nullptr;
 };
 
 class Compositor {

@@ -74,25 +74,46 @@ void Renderer::drawInSoftware() {
     } else {
         SDL_GetRendererOutputSize(sdl(), &output.x, &output.y);
     }
-    if (ImagePtr screen = lockScreen(output); !screen) {
+    ImagePtr screen = lockScreen(output);
+    if (!screen) {
         return;
+    }
+    const SDL_Rect all{0, 0, output.x, output.y};
+    Canvas canvas{screen.get(), {m_viewport.x, m_viewport.y}, {}};
+    SDL_IntersectRect(&m_viewport, &all, &canvas.clip);
+    // A screenshot is a single frame, which the window's next frame draws over in full.
+    const bool screenshot = target != nullptr;
+    const std::size_t still = screenshot ? 0 : m_still.take(m_frame, m_viewport, output);
+    const SoftwareFrame& frame = screenshot ? m_frame : m_still.frame();
+    bool whole = true;
+    if (screenshot) {
+        m_damage.forget();
     } else {
-        // A screenshot is a single frame.
-        const std::size_t still = target != nullptr ? 0 : m_still.take(m_frame, m_viewport, output);
+        m_damage.take(frame, canvas.offset, canvas.clip, output, m_damaged, whole);
+    }
+    const SDL_Rect changed = whole ? all : m_damaged.extents();
+    if (!SDL_RectEmpty(&changed)) {
+        if (!whole) {
+            // The rest of the picture shows the last frame, which looked the same there.
+            pixman_image_set_clip_region32(screen.get(), m_damaged.get());
+            canvas.region = m_damaged.get();
+            SDL_IntersectRect(&canvas.clip, &changed, &canvas.clip);
+        }
         if (still > 0) {
             copyPicture(m_still.picture(), screen.get());
         } else {
             fillBackground(screen.get());
         }
-        const SDL_Rect all{0, 0, output.x, output.y};
-        Canvas canvas{screen.get(), {m_viewport.x, m_viewport.y}, {}};
-        SDL_IntersectRect(&m_viewport, &all, &canvas.clip);
-        m_compositor.draw(canvas, target != nullptr ? m_frame : m_still.frame(), still);
-        screen.reset();
+        m_compositor.draw(canvas, frame, still);
     }
+    screen.reset();
     SDL_UnlockTexture(m_screen.get());
     SDL_RenderSetViewport(sdl(), nullptr);
-    SDL_RenderCopy(sdl(), m_screen.get(), nullptr, nullptr);
+    // SDL's software renderer draws into the window's own pixels, which keep the last frame between presents: only
+    // what changed is copied there. A screenshot's target has nothing yet, and the window's next frame is whole.
+    if (!SDL_RectEmpty(&changed)) {
+        SDL_RenderCopy(sdl(), m_screen.get(), &changed, &changed);
+    }
     SDL_RenderSetViewport(sdl(), &m_viewport);
 }
 
@@ -105,11 +126,13 @@ ImagePtr Renderer::lockScreen(glm::ivec2 output) {
                                   : SDL_PIXELFORMAT_ARGB8888;
         m_screen.reset(SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_STREAMING, output.x, output.y));
         m_screenSize = output;
+        m_damage.forget();
         SDL_SetTextureBlendMode(m_screen.get(), SDL_BLENDMODE_NONE);
     }
     void* pixels = nullptr;
     int pitch = 0;
     if (!m_screen || SDL_LockTexture(m_screen.get(), nullptr, &pixels, &pitch) != 0) {
+        m_damage.forget();
         return nullptr;
     }
     return viewPixels(pixels, pitch, output);
@@ -118,13 +141,25 @@ ImagePtr Renderer::lockScreen(glm::ivec2 output) {
 void Renderer::forgetStill(int texture, const SDL_Rect& area) {
     const glm::ivec2 size = m_compositor.size(texture);
     if (size.x == 0 || size.y == 0) {
-        m_still.forget(texture);
+        forgetStill(texture);
         return;
     }
     // A texel more on each side, which the filter blends in.
     const glm::vec2 texel = 1.0f / glm::vec2(size);
-    m_still.forget(texture, {(glm::vec2(area.x, area.y) - 1.0f) * texel,
-                             (glm::vec2(area.x + area.w, area.y + area.h) + 1.0f) * texel});
+    const engine::Box read{(glm::vec2(area.x, area.y) - 1.0f) * texel,
+                           (glm::vec2(area.x + area.w, area.y + area.h) + 1.0f) * texel};
+    m_still.forget(texture, read);
+    // The window shows the frame last taken: where that read what changed, it is painted anew in full.
+    if (m_still.frame().reads(texture, read)) {
+        m_damage.forget();
+    }
+}
+
+void Renderer::forgetStill(int texture) {
+    m_still.forget(texture);
+    if (m_still.frame().uses(texture)) {
+        m_damage.forget();
+    }
 }
 
 int Renderer::create(glm::ivec2 size) {
@@ -152,7 +187,7 @@ void Renderer::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap) {
 }
 
 void Renderer::destroy(int texture) {
-    m_still.forget(texture);
+    forgetStill(texture);
     m_compositor.destroy(texture);
     m_textures.erase(texture);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "desktop/compositor.h"
+#include "desktop/frame_damage.h"
 #include "desktop/images.h"
 #include "desktop/sdl.h"
 #include "desktop/software_frame.h"
@@ -40,7 +41,9 @@ private:
     void drawInSoftware();
     SDL_Texture* texture(int number) const { return m_textures.at(number).get(); }
     /// Only if the still picture reads from the area, in texels: new pictures in the atlas go where it reads nothing.
+    /// The same for the picture shown, which is then painted anew in full.
     void forgetStill(int texture, const SDL_Rect& area);
+    void forgetStill(int texture);
     /// The software renderer's picture as large as its output, or null. Locked, for the compositor to draw into it.
     ImagePtr lockScreen(glm::ivec2 output);
 
@@ -50,6 +53,9 @@ private:
     SoftwareFrame m_frame;
     Compositor m_compositor;
     StillPicture m_still{m_compositor};
+    /// Where the frame differs from the one that the screen shows; only there is the screen painted anew.
+    FrameDamage m_damage;
+    Region m_damaged;
     /// What the software renderer shows: the compositor draws into it, and SDL copies it.
     TexturePtr m_screen;
     glm::ivec2 m_screenSize{0};

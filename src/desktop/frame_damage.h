@@ -1,0 +1,80 @@
+// Where a frame for drawing without a GPU differs from the one before it, so that only there is the picture painted
+// anew. Triangles that both frames have in the same order are matched; a pixel that no unmatched triangle of either
+// frame touches is made of the same triangles in the same order in both, so it looks the same. What is left is
+// gathered on a grid of tiles, to a region of few rectangles for pixman to clip to.
+#pragma once
+
+#include "desktop/sdl.h"
+#include "desktop/software_frame.h"
+
+#include <pixman.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace desktop {
+
+/// A pixman region that frees itself.
+class Region {
+public:
+    Region() { pixman_region32_init(&m_region); }
+    ~Region() { pixman_region32_fini(&m_region); }
+    Region(const Region&) = delete;
+    Region& operator=(const Region&) = delete;
+
+    pixman_region32_t* get() { return &m_region; }
+    const pixman_region32_t* get() const { return &m_region; }
+    bool empty() const { return pixman_region32_not_empty(&m_region) == 0; }
+    /// The rectangle around it.
+    SDL_Rect extents() const;
+
+private:
+    pixman_region32_t m_region;
+};
+
+class FrameDamage {
+public:
+    /// Pixels on a side of the tiles that the damage is gathered on.
+    static constexpr int kTile = 16;
+
+    /// Takes the frame that is to be drawn within `clip` of a picture as large as `output`, its places counted from
+    /// `offset`, over the last one taken. Gives where the picture must be painted anew, or nothing if all of it must:
+    /// the first time, after `forget`, when the frame goes elsewhere, or when most of it changed.
+    void take(const SoftwareFrame& frame, glm::ivec2 offset, const SDL_Rect& clip, glm::ivec2 output, Region& damage,
+              bool& whole);
+    /// The picture no longer shows the last frame taken, or what it drew from has changed.
+    void forget() { m_valid = false; }
+
+private:
+    struct Triangle {
+        int texture = 0;
+        engine::Blend blend = engine::Blend::Alpha;
+        std::array<SoftwareFrame::Vertex, 3> corners{};
+        SDL_Rect bounds{};
+
+        bool operator==(const Triangle& other) const;
+    };
+    struct Place {
+        glm::ivec2 offset{0};
+        SDL_Rect clip{};
+        glm::ivec2 output{0};
+
+        bool operator==(const Place& other) const {
+            return offset == other.offset && SDL_RectEquals(&clip, &other.clip) && output == other.output;
+        }
+    };
+
+    void gather(const SoftwareFrame& frame, glm::ivec2 offset);
+    /// Marks the tiles that the triangle touches.
+    void mark(const Triangle& triangle);
+
+    std::vector<Triangle> m_last;
+    std::vector<Triangle> m_triangles;
+    Place m_place;
+    bool m_valid = false;
+    glm::ivec2 m_tiles{0};
+    std::vector<std::uint8_t> m_marked;
+};
+
+} // namespace desktop

@@ -1,0 +1,145 @@
+#include "desktop/frame_damage.h"
+#include "desktop/renderer.h"
+#include "desktop/sdl_fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using desktop::FrameDamage;
+using desktop::SoftwareFrame;
+
+constexpr glm::ivec2 kDamagedOutput{200, 200};
+constexpr SDL_Rect kDamagedAll{0, 0, kDamagedOutput.x, kDamagedOutput.y};
+constexpr glm::ivec2 kDamagedScreen{270, 480};
+
+/// An upright rectangle of a plain colour, in pixels.
+struct Square {
+    float x = 0;
+    float y = 0;
+    float size = 20;
+    std::uint8_t red = 255;
+};
+
+SoftwareFrame frameOf(std::initializer_list<Square> sprites) {
+    SoftwareFrame frame;
+    for (const Square& sprite : sprites) {
+        const std::array<std::uint8_t, 4> color{sprite.red, 0, 0, 255};
+        const SoftwareFrame::Vertex corners[] = {{{sprite.x, sprite.y}, color, {0, 0}},
+                                                 {{sprite.x + sprite.size, sprite.y}, color, {1, 0}},
+                                                 {{sprite.x + sprite.size, sprite.y + sprite.size}, color, {1, 1}},
+                                                 {{sprite.x, sprite.y + sprite.size}, color, {0, 1}}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        frame.add(1, engine::Blend::Alpha, corners, indices);
+    }
+    return frame;
+}
+
+bool holds(const desktop::Region& region, int x, int y) {
+    return pixman_region32_contains_point(region.get(), x, y, nullptr) != 0;
+}
+
+/// The damage must hold every pixel that looks different, and should leave out what stayed put.
+TEST(FrameDamage, HoldsWhatChangedBetweenFramesAndLeavesOutWhatStayedPut) {
+    const Square still{150, 150};
+    const Square red{10, 10};
+    const Square blue{20, 20, 20, 0};
+    struct Case {
+        const char* what;
+        SoftwareFrame before;
+        SoftwareFrame after;
+        std::vector<glm::ivec2> changed;
+    };
+    const Case cases[] = {
+        {"nothing changed", frameOf({red, still}), frameOf({red, still}), {}},
+        {"a square moved", frameOf({red, still}), frameOf({{60, 60}, still}), {{15, 15}, {65, 65}}},
+        {"a square came", frameOf({still}), frameOf({red, still}), {{15, 15}}},
+        {"a square went", frameOf({red, still}), frameOf({still}), {{15, 15}}},
+        {"overlapping squares swapped", frameOf({red, blue, still}), frameOf({blue, red, still}), {{25, 25}}},
+        {"a colour changed", frameOf({red, still}), frameOf({{10, 10, 20, 9}, still}), {{15, 15}}},
+    };
+    for (const Case& each : cases) {
+        FrameDamage damage;
+        desktop::Region region;
+        bool whole = false;
+        damage.take(each.before, {0, 0}, kDamagedAll, kDamagedOutput, region, whole);
+        EXPECT_TRUE(whole) << each.what << ": the first frame";
+        damage.take(each.after, {0, 0}, kDamagedAll, kDamagedOutput, region, whole);
+        ASSERT_FALSE(whole) << each.what;
+        for (const glm::ivec2 pixel : each.changed) {
+            EXPECT_TRUE(holds(region, pixel.x, pixel.y)) << each.what << " at " << pixel.x << ", " << pixel.y;
+        }
+        EXPECT_FALSE(holds(region, 160, 160)) << each.what << ": what stayed put";
+        EXPECT_EQ(region.empty(), each.changed.empty()) << each.what;
+    }
+}
+
+TEST(FrameDamage, AllIsPaintedAnewWhenTheFrameGoesElsewhereOrIsForgotten) {
+    FrameDamage damage;
+    desktop::Region region;
+    bool whole = false;
+    const SoftwareFrame frame = frameOf({{10, 10}});
+    damage.take(frame, {0, 0}, kDamagedAll, kDamagedOutput, region, whole);
+    damage.take(frame, {5, 0}, kDamagedAll, kDamagedOutput, region, whole);
+    EXPECT_TRUE(whole) << "moved";
+    damage.take(frame, {5, 0}, {0, 0, 100, 100}, kDamagedOutput, region, whole);
+    EXPECT_TRUE(whole) << "clipped elsewhere";
+    damage.forget();
+    damage.take(frame, {5, 0}, {0, 0, 100, 100}, kDamagedOutput, region, whole);
+    EXPECT_TRUE(whole) << "forgotten";
+    damage.take(frame, {5, 0}, {0, 0, 100, 100}, kDamagedOutput, region, whole);
+    EXPECT_FALSE(whole);
+    EXPECT_TRUE(region.empty());
+}
+
+/// Frames painted anew only where they changed look as if each had been drawn in full: nothing is left behind where a
+/// fighter was, or where one that moved behind another came out in front.
+TEST(FrameDamage, FramesPaintedOnlyWhereTheyChangedLookAsIfDrawnInFull) {
+    struct Screen {
+        engine::Bitmap pixels{kDamagedScreen};
+        desktop::SurfacePtr surface = desktop::viewAsSurface(pixels);
+    };
+    const auto draw = [](desktop::Renderer& renderer, int frame) {
+        engine::DrawList& list = renderer.beginFrame({0, 0, kDamagedScreen.x, kDamagedScreen.y});
+        const auto box = [](float left, float bottom, float right, float top) {
+            return engine::Quad{glm::vec2(left, top), {right, top}, {right, bottom}, {left, bottom}};
+        };
+        list.fillQuad(box(0, 0, 1080, 1920), {0.3f, 0.5f, 0.9f, 1});
+        const auto x = static_cast<float>(100 + frame * 40);
+        const engine::Quad fighter = box(x, 300, x + 200, 700);
+        const engine::Quad other = box(300, 400, 500, 800);
+        // The fighter walks behind the other at first, then in front of it.
+        if (frame < 4) {
+            list.fillQuad(fighter, {0.9f, 0.1f, 0.1f, 1});
+            list.fillQuad(other, {0.1f, 0.1f, 0.9f, 0.7f});
+        } else {
+            list.fillQuad(other, {0.1f, 0.1f, 0.9f, 0.7f});
+            list.fillQuad(fighter, {0.9f, 0.1f, 0.1f, 1});
+        }
+        list.fillQuad(box(0, 1700, 1080, 1920), {0.1f, 0.1f, 0.1f, 0.5f});
+        renderer.endFrame();
+        SDL_RenderFlush(renderer.sdl());
+    };
+    desktop::SdlFonts fonts;
+    Screen kept;
+    desktop::Renderer keeping(SDL_CreateSoftwareRenderer(kept.surface.get()), fonts);
+    for (int frame = 0; frame < 8; ++frame) {
+        draw(keeping, frame);
+        Screen whole;
+        desktop::Renderer once(SDL_CreateSoftwareRenderer(whole.surface.get()), fonts);
+        draw(once, frame);
+        int most = 0;
+        for (int y = 0; y < kDamagedScreen.y; ++y) {
+            for (int x = 0; x < kDamagedScreen.x; ++x) {
+                const engine::Pixel a = kept.pixels.at(x, y);
+                const engine::Pixel b = whole.pixels.at(x, y);
+                most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(most, 3) << "frame " << frame;
+    }
+}
+
+} // namespace
