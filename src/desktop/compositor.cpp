@@ -382,13 +382,13 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         composite(canvas, op, read.unmoved.get(), tint, from, area);
         return;
     }
-    if (shape == Shape::Upright) {
-        // Scaled: pixman has a quick path for that.
+    if (shape == Shape::Upright && white) {
+        // Scaled, and faded at most: pixman has a quick path for that, and none for a colour's tint.
         pixman_image_set_transform(read.scaled.get(), &transform);
         composite(canvas, op, read.scaled.get(), tint, {area.x, area.y}, area);
         return;
     }
-    // Turned or in a triangle: fetched and blended in one pass of our own.
+    // Turned, tinted or in a triangle: fetched and blended in one pass of our own.
     mapped.modulation = white && tint[3] == 255 ? 0xffffffff : tinted(0xffffffff, tint);
     mapped.adds = op == PIXMAN_OP_ADD;
     std::optional<std::array<glm::vec2, 4>> outline;

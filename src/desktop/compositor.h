@@ -1,10 +1,10 @@
 // Draws the software renderer's triangles on the processor. Most come in pairs that make an upright rectangle: those
 // are copied by pixman, the compositor beneath the X server, at their own size or scaled, and so are plain colours and
-// the shading between their corners' colours. A picture turned, or in a triangle (through a mask of the pixels whose
-// centres it holds), is mapped by the affine transform that its corners give and blended in one pass of our own
-// (mapped_fill.h); a turned picture needs no mask, for what lies outside its part of the texture is clear. Pictures are
-// premultiplied, so that a picture of what lies in front can be laid over anything with the result of drawing its
-// triangles there.
+// the shading between their corners' colours. A picture turned, scaled and tinted with a colour, or in a triangle
+// (through a mask of the pixels whose centres it holds), is mapped by the affine transform that its corners give and
+// blended in one pass of our own (mapped_fill.h), where pixman would take several; a turned picture needs no mask, for
+// what lies outside its part of the texture is clear. Pictures are premultiplied, so that a picture of what lies in
+// front can be laid over anything with the result of drawing its triangles there.
 #pragma once
 
 #include "desktop/sdl.h"

@@ -23,15 +23,17 @@ constexpr std::uint32_t kLowChannels = 0x00ff00ff;
     return pair(pixel & kLowChannels) | pair((pixel >> 8) & kLowChannels) << 8;
 }
 
-/// Each channel times the other's.
+/// Each channel times the other's: two products in a word, each less than 65536, rounded at once.
 [[gnu::always_inline]] inline std::uint32_t modulated(std::uint32_t pixel, std::uint32_t by) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t product = ((pixel >> shift) & 0xff) * ((by >> shift) & 0xff) + 0x80;
-        product = (product + (product >> 8)) >> 8;
-        result |= product << shift;
-    }
-    return result;
+    const auto pair = [](std::uint32_t products) {
+        products += 0x00800080;
+        products += (products >> 8) & kLowChannels;
+        return (products >> 8) & kLowChannels;
+    };
+    const auto channel = [](std::uint32_t word, int shift) { return (word >> shift) & 0xff; };
+    const std::uint32_t blueAndRed = channel(pixel, 0) * channel(by, 0) | channel(pixel, 16) * channel(by, 16) << 16;
+    const std::uint32_t greenAndAlpha = channel(pixel, 8) * channel(by, 8) | channel(pixel, 24) * channel(by, 24) << 16;
+    return pair(blueAndRed) | pair(greenAndAlpha) << 8;
 }
 
 /// Each channel the sum, at most 255.
