@@ -74,7 +74,12 @@ void Renderer::drawInSoftware() {
     } else {
         SDL_GetRendererOutputSize(sdl(), &output.x, &output.y);
     }
-    ImagePtr screen = lockScreen(output);
+    SDL_Surface* window = target == nullptr ? windowSurface() : nullptr;
+    ImagePtr screen = lockWindow(window, output);
+    const bool straight = screen != nullptr;
+    if (!straight) {
+        screen = lockScreen(output);
+    }
     if (!screen) {
         return;
     }
@@ -107,6 +112,10 @@ void Renderer::drawInSoftware() {
         m_compositor.draw(canvas, frame, still);
     }
     screen.reset();
+    if (straight) {
+        SDL_UnlockSurface(window);
+        return;
+    }
     SDL_UnlockTexture(m_screen.get());
     SDL_RenderSetViewport(sdl(), nullptr);
     // SDL's software renderer draws into the window's own pixels, which keep the last frame between presents: only
@@ -115,6 +124,31 @@ void Renderer::drawInSoftware() {
         SDL_RenderCopy(sdl(), m_screen.get(), &changed, &changed);
     }
     SDL_RenderSetViewport(sdl(), &m_viewport);
+}
+
+SDL_Surface* Renderer::windowSurface() {
+    SDL_Window* window = SDL_RenderGetWindow(sdl());
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    // SDL makes the window new pixels when its size changes, even if it changes back before the next frame. They hold
+    // no frame yet, so this one is painted in full.
+    if (surface != nullptr && surface->userdata != this) {
+        surface->userdata = this;
+        m_damage.forget();
+    }
+    return surface;
+}
+
+ImagePtr Renderer::lockWindow(SDL_Surface* window, glm::ivec2 output) {
+    if (window == nullptr || window->format->format != SDL_PIXELFORMAT_RGB888 || window->w != output.x ||
+        window->h != output.y) {
+        return nullptr;
+    }
+    if (SDL_LockSurface(window) != 0) {
+        return nullptr;
+    }
+    // What SDL copied the frames from until now, as after a screenshot: a frame drawn there again starts anew.
+    m_screen.reset();
+    return viewPixels(window->pixels, window->pitch, output);
 }
 
 ImagePtr Renderer::lockScreen(glm::ivec2 output) {

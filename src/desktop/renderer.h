@@ -46,6 +46,11 @@ private:
     void forgetStill(int texture);
     /// The software renderer's picture as large as its output, or null. Locked, for the compositor to draw into it.
     ImagePtr lockScreen(glm::ivec2 output);
+    /// The window's own pixels, which the software renderer shows and keeps between presents; null without a window.
+    SDL_Surface* windowSurface();
+    /// Them, if they are as large as the output and have the compositor's pixels; or null. Locked, for the compositor
+    /// to draw straight into them.
+    ImagePtr lockWindow(SDL_Surface* window, glm::ivec2 output);
 
     RendererPtr m_renderer;
     bool m_isSoftware = false;
@@ -56,7 +61,8 @@ private:
     /// Where the frame differs from the one that the screen shows; only there is the screen painted anew.
     FrameDamage m_damage;
     Region m_damaged;
-    /// What the software renderer shows: the compositor draws into it, and SDL copies it.
+    /// What the software renderer shows where the compositor cannot draw into the window's pixels, as in a screenshot:
+    /// the compositor draws into it, and SDL copies it.
     TexturePtr m_screen;
     glm::ivec2 m_screenSize{0};
     std::unordered_map<int, TexturePtr> m_textures;
