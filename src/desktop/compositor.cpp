@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace desktop {
@@ -151,67 +150,6 @@ std::optional<std::array<Vertex, 4>> turnedRectangle(std::span<const Vertex> all
         return std::nullopt;
     }
     return corners;
-}
-
-/// Rows of pixels in each band that a turned picture is drawn in: much of the rectangle around it lies outside it.
-constexpr int kBandRows = 16;
-
-/// Calls `band` with each band of rows of `area` and the pixels in it that the convex `outline` reaches, and one more
-/// on either side: beyond them, a turned picture is clear.
-void forEachBand(const std::array<glm::vec2, 4>& outline, const SDL_Rect& area,
-                 const std::function<void(const SDL_Rect&)>& band) {
-    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
-        const auto bottom = static_cast<float>(std::min(top + kBandRows, area.y + area.h));
-        float least = INFINITY;
-        float most = -INFINITY;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const glm::vec2 a = outline.at(i);
-            const glm::vec2 b = outline.at((i + 1) % outline.size());
-            if (std::max(a.y, b.y) < static_cast<float>(top) || std::min(a.y, b.y) > bottom) {
-                continue;
-            }
-            // The part of the edge within the band.
-            float from = 0;
-            float to = 1;
-            if (a.y != b.y) {
-                from = std::clamp((static_cast<float>(top) - a.y) / (b.y - a.y), 0.0f, 1.0f);
-                to = std::clamp((bottom - a.y) / (b.y - a.y), 0.0f, 1.0f);
-            }
-            for (const float along : {from, to}) {
-                const float x = a.x + along * (b.x - a.x);
-                least = std::min(least, x);
-                most = std::max(most, x);
-            }
-        }
-        if (least > most) {
-            continue;
-        }
-        const int left = std::max(area.x, static_cast<int>(std::floor(least)) - 1);
-        const int right = std::min(area.x + area.w, static_cast<int>(std::ceil(most)) + 1);
-        if (right > left) {
-            band({left, top, right - left, static_cast<int>(bottom) - top});
-        }
-    }
-}
-
-/// Where the corners of a picture `size` texels large land on the canvas, through the transform from the canvas to it.
-std::optional<std::array<glm::vec2, 4>> outlineOf(const pixman_transform_t& transform, glm::ivec2 size) {
-    pixman_f_transform forward;
-    pixman_f_transform inverse;
-    pixman_f_transform_from_pixman_transform(&forward, &transform);
-    if (!pixman_f_transform_invert(&inverse, &forward)) {
-        return std::nullopt;
-    }
-    std::array<glm::vec2, 4> outline;
-    const glm::vec2 corners[] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        pixman_f_vector point{{corners[i].x, corners[i].y, 1}};
-        if (!pixman_f_transform_point(&inverse, &point)) {
-            return std::nullopt;
-        }
-        outline.at(i) = glm::vec2(static_cast<float>(point.v[0]), static_cast<float>(point.v[1]));
-    }
-    return outline;
 }
 
 pixman_triangle_t triangleOf(std::span<const Vertex> corners, glm::vec2 offset) {
@@ -391,7 +329,6 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     // Turned, tinted or in a triangle: fetched and blended in one pass of our own.
     mapped.modulation = white && tint[3] == 255 ? 0xffffffff : tinted(0xffffffff, tint);
     mapped.adds = op == PIXMAN_OP_ADD;
-    std::optional<std::array<glm::vec2, 4>> outline;
     if (shape == Shape::Turned) {
         // Only its part of the texture, outside of which nothing is drawn.
         glm::vec2 least = corners.front().uv;
@@ -410,7 +347,6 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         mapped.size = end - first;
         mapped.transform.matrix[0][2] -= pixman_int_to_fixed(first.x);
         mapped.transform.matrix[1][2] -= pixman_int_to_fixed(first.y);
-        outline = outlineOf(mapped.transform, mapped.size);
     }
     ImagePtr mask;
     if (shape == Shape::Triangle) {
@@ -419,15 +355,8 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         mapped.maskStride = pixman_image_get_stride(mask.get()) / 4;
         mapped.maskAt = {area.x, area.y};
     }
-    const auto fillPart = [&](const SDL_Rect& part) {
-        fillMapped(canvas.picture, canvas.region, {part.x, part.y}, {part.x + part.w, part.y + part.h}, mapped);
-    };
-    if (outline && area.h > kBandRows) {
-        // Only where it may show: beyond its outline, every pixel would fetch nothing.
-        forEachBand(*outline, area, fillPart);
-        return;
-    }
-    fillPart(area);
+    // Each row only where it shows the picture: beyond its outline, every pixel would fetch nothing.
+    fillMapped(canvas.picture, canvas.region, {area.x, area.y}, {area.x + area.w, area.y + area.h}, mapped);
 }
 
 ImagePtr Compositor::triangleMask(std::span<const Vertex> corners, glm::vec2 offset, const SDL_Rect& area) {
