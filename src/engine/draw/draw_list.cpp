@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -94,11 +95,15 @@ void DrawList::drawPolygon(const AtlasRegion& region, std::span<const MeshVertex
         append(region, corners, blend);
         return;
     }
-    ConvexPolygon inside = ConvexPolygon(corners)
-                               .cut(m_clip.min, {1, 0})
-                               .cut(m_clip.min, {0, 1})
-                               .cut(m_clip.max, {-1, 0})
-                               .cut(m_clip.max, {0, -1});
+    ConvexPolygon inside(corners);
+    for (const auto& [point, inward] :
+         {std::pair{m_clip.min, glm::vec2(1, 0)}, std::pair{m_clip.min, glm::vec2(0, 1)},
+          std::pair{m_clip.max, glm::vec2(-1, 0)}, std::pair{m_clip.max, glm::vec2(0, -1)}}) {
+        // A polygon that reaches out of the clip mostly crosses one side of it.
+        if (!inside.isWithin(point, inward)) {
+            inside = inside.cut(point, inward);
+        }
+    }
     append(region, inside.corners(), blend);
 }
 

@@ -3,6 +3,9 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace engine {
 
 ConvexPolygon::ConvexPolygon(std::span<const MeshVertex> corners) {
@@ -15,6 +18,11 @@ void ConvexPolygon::add(const MeshVertex& corner) {
     if (m_count < m_corners.size()) {
         m_corners[m_count++] = corner;
     }
+}
+
+bool ConvexPolygon::isWithin(glm::vec2 point, glm::vec2 normal) const {
+    return std::all_of(m_corners.begin(), m_corners.begin() + static_cast<std::ptrdiff_t>(m_count),
+                       [&](const MeshVertex& corner) { return glm::dot(corner.position - point, normal) >= 0; });
 }
 
 ConvexPolygon ConvexPolygon::cut(glm::vec2 point, glm::vec2 normal) const {

@@ -24,6 +24,8 @@ public:
 
     /// The part on the side of the line through `point` to which `normal` points.
     ConvexPolygon cut(glm::vec2 point, glm::vec2 normal) const;
+    /// Whether every corner lies on that side of the line or on it, so that `cut` would keep the polygon as it is.
+    bool isWithin(glm::vec2 point, glm::vec2 normal) const;
 
     std::span<MeshVertex> corners() { return {m_corners.data(), m_count}; }
 

@@ -74,38 +74,39 @@ void FieldView::drawFlat(Sprite sprite, glm::vec3 centre, glm::vec2 size, float 
     }
     // Textures are mapped without perspective, so a large picture is cut into cells of about half a unit.
     const int cells = std::clamp(toInt(std::max(std::abs(size.x), std::abs(size.y)) * 2), 1, 12);
-    std::vector<glm::vec3> points;
-    std::vector<MeshVertex> vertices;
+    m_flatPoints.clear();
+    m_flatVertices.clear();
     for (int row = 0; row <= cells; ++row) {
         for (int column = 0; column <= cells; ++column) {
             const glm::vec2 uv = glm::vec2(column, row) / static_cast<float>(cells);
             const glm::vec2 offset = turned(glm::vec2(uv.x - 0.5f, 0.5f - uv.y) * size, angle);
-            points.push_back(centre + glm::vec3(offset.x, 0, offset.y));
-            vertices.push_back({.uv = uv, .color = color});
+            m_flatPoints.push_back(centre + glm::vec3(offset.x, 0, offset.y));
+            m_flatVertices.push_back({.uv = uv, .color = color});
         }
     }
-    drawSheet(sprite, std::abs(size.x) * project(centre).scale, points, vertices, cells, blend);
+    drawSheet(sprite, std::abs(size.x) * project(centre).scale, m_flatPoints, m_flatVertices, cells, blend);
 }
 
-void FieldView::drawSheet(Sprite sprite, float shownWidth, const std::vector<glm::vec3>& points,
-                          std::vector<MeshVertex>& vertices, int columns, Blend blend) const {
-    std::vector<bool> inFront(points.size());
+void FieldView::drawSheet(Sprite sprite, float shownWidth, std::span<const glm::vec3> points,
+                          std::span<MeshVertex> vertices, int columns, Blend blend) const {
+    m_inFront.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Spot spot = project(points[i]);
         vertices[i].position = spot.screen;
-        inFront[i] = spot.inFront();
+        m_inFront[i] = static_cast<char>(spot.inFront());
     }
-    std::vector<int> indices;
+    m_sheetIndices.clear();
     const int stride = columns + 1;
     for (int a = 0; a + stride + 1 < static_cast<int>(points.size()); ++a) {
         const std::array corners{a, a + 1, a + stride + 1, a + stride};
         if (a % stride != columns &&
-            std::ranges::all_of(corners, [&](int corner) -> bool { return inFront[corner]; })) {
-            indices.insert(indices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+            std::ranges::all_of(corners, [&](int corner) -> bool { return m_inFront[corner] != 0; })) {
+            m_sheetIndices.insert(m_sheetIndices.end(),
+                                  {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
         }
     }
-    if (!indices.empty()) {
-        m_list.drawMesh(sprite, shownWidth, vertices, indices, blend);
+    if (!m_sheetIndices.empty()) {
+        m_list.drawMesh(sprite, shownWidth, vertices, m_sheetIndices, blend);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/draw/draw_list.h"
 #include "engine/field/field_visual.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -48,8 +49,8 @@ public:
     void drawFlat(Sprite sprite, glm::vec3 centre, glm::vec2 size, float angle, Color color,
                   Blend blend = Blend::Alpha) const;
     /// Draws a sheet, `columns` cells wide, between points given row by row; what is behind the eye is left out.
-    void drawSheet(Sprite sprite, float shownWidth, const std::vector<glm::vec3>& points,
-                   std::vector<MeshVertex>& vertices, int columns, Blend blend = Blend::Alpha) const;
+    void drawSheet(Sprite sprite, float shownWidth, std::span<const glm::vec3> points, std::span<MeshVertex> vertices,
+                   int columns, Blend blend = Blend::Alpha) const;
 
 private:
     struct Entry {
@@ -64,6 +65,11 @@ private:
     glm::vec2 m_centre;
     float m_focalLength;
     std::vector<Entry> m_entries;
+    // Room that the frame's sheets share, so that each one asks for no memory of its own.
+    mutable std::vector<glm::vec3> m_flatPoints;
+    mutable std::vector<MeshVertex> m_flatVertices;
+    mutable std::vector<char> m_inFront;
+    mutable std::vector<int> m_sheetIndices;
 };
 
 /// `point` turned anticlockwise about the origin.

@@ -89,20 +89,24 @@ void Backdrop::draw(const FieldView& view, int /*piece*/) {
     const float height = width * m_sprite.size().y / m_sprite.size().x;
     const glm::vec3 away = node().position() - view.eye();
     const float farSide = degreesOf({away.x, away.z});
-    const float shownWidth = width * view.project(node().toWorld(onRing(m_radius, farSide))).scale;
+    // Once, as every point of the sheets needs it.
+    const Pose pose = node().worldPose();
+    const float shownWidth = width * view.project(pose.apply(onRing(m_radius, farSide))).scale;
 
+    std::vector<glm::vec3> points;
+    std::vector<MeshVertex> vertices;
     for (int repeat = 0; repeat < m_repeats; ++repeat) {
         const float middle = arc * static_cast<float>(repeat) + static_cast<float>(drift);
         // The half of the ring beyond its centre, which a wide window shows to the tangents from the eye.
         if (std::abs(std::remainder(middle - farSide, 360.0f)) > 90 + arc / 2) {
             continue;
         }
-        std::vector<glm::vec3> points;
-        std::vector<MeshVertex> vertices;
+        points.clear();
+        vertices.clear();
         for (int row = 0; row <= kRows; ++row) {
             for (int column = 0; column <= kColumns; ++column) {
                 const glm::vec2 uv = glm::vec2(column, row) / glm::vec2(kColumns, kRows);
-                points.push_back(node().toWorld(onRing(m_radius, middle + (0.5f - uv.x) * arc, (1 - uv.y) * height)));
+                points.push_back(pose.apply(onRing(m_radius, middle + (0.5f - uv.x) * arc, (1 - uv.y) * height)));
                 vertices.push_back({.uv = glm::clamp(uv, kInset, 1 - kInset)});
             }
         }
@@ -139,19 +143,15 @@ void Ground::configure(Attributes& attributes) {
             for (int sector = 0; sector <= kGroundSectors; ++sector) {
                 const float degrees = 360 * static_cast<float>(sector % kGroundSectors) / kGroundSectors;
                 m_points.push_back(node().toWorld(onRing(glm::mix(inner.at, stops[i].at, share), degrees)));
-                m_colors.push_back(glm::mix(inner.color, stops[i].color, share));
+                m_vertices.push_back({.color = glm::mix(inner.color, stops[i].color, share)});
             }
         }
     }
 }
 
 void Ground::draw(const FieldView& view, int /*piece*/) {
-    std::vector<MeshVertex> vertices;
-    vertices.reserve(m_colors.size());
-    for (const Color& color : m_colors) {
-        vertices.push_back({.color = color});
-    }
-    view.drawSheet({}, 0, m_points, vertices, kGroundSectors);
+    // The sheet gives the vertices their places on the screen, and their colours stay.
+    view.drawSheet({}, 0, m_points, m_vertices, kGroundSectors);
 }
 
 void Scatter::configure(Attributes& attributes) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/draw/color.h"
+#include "engine/draw/polygon.h"
 #include "engine/draw/sprite.h"
 #include "engine/field/field_visual.h"
 
@@ -80,7 +81,8 @@ public:
 
 private:
     std::vector<glm::vec3> m_points;
-    std::vector<Color> m_colors;
+    /// One for each point, coloured once; the drawing moves them to where the points are seen.
+    std::vector<MeshVertex> m_vertices;
 };
 
 /// Props strewn over a ring, the same way at every start. Tall ones fade away before they can hide the fight.

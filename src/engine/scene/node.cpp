@@ -226,8 +226,7 @@ void Node::lookAt(glm::vec3 point) {
 }
 
 glm::vec3 Node::toWorld(glm::vec3 localPoint) const {
-    const Pose pose = worldPose();
-    return pose.position + pose.rotation * (pose.scale * localPoint);
+    return worldPose().apply(localPoint);
 }
 
 glm::vec3 Node::toLocal(glm::vec3 worldPoint) const {

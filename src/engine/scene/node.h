@@ -23,6 +23,9 @@ struct Pose {
     glm::vec3 position{0};
     glm::quat rotation = kNoRotation;
     glm::vec3 scale{1};
+
+    /// A point given in the posed space, in the space around it.
+    glm::vec3 apply(glm::vec3 point) const { return position + rotation * (scale * point); }
 };
 
 class Node : public Object {
