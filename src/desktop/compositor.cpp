@@ -1,5 +1,6 @@
 #include "desktop/compositor.h"
 
+#include "desktop/mapped_fill.h"
 #include "desktop/software_mesh.h"
 
 #include <glm/common.hpp>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace desktop {
@@ -17,6 +17,8 @@ using Vertex = SoftwareFrame::Vertex;
 using Color = std::array<std::uint8_t, 4>;
 
 constexpr std::uint32_t kBackground = 0xff2a1e3a;
+/// Texels, a cache line's worth.
+constexpr int kRowPadding = 16;
 
 std::uint32_t premultiplied(Color color) {
     const auto times = [&](std::uint32_t channel) { return (channel * color[3] + 127) / 255; };
@@ -150,67 +152,6 @@ std::optional<std::array<Vertex, 4>> turnedRectangle(std::span<const Vertex> all
     return corners;
 }
 
-/// Rows of pixels in each band that a turned picture is drawn in: much of the rectangle around it lies outside it.
-constexpr int kBandRows = 16;
-
-/// Calls `band` with each band of rows of `area` and the pixels in it that the convex `outline` reaches, and one more
-/// on either side: beyond them, a turned picture is clear.
-void forEachBand(const std::array<glm::vec2, 4>& outline, const SDL_Rect& area,
-                 const std::function<void(const SDL_Rect&)>& band) {
-    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
-        const auto bottom = static_cast<float>(std::min(top + kBandRows, area.y + area.h));
-        float least = INFINITY;
-        float most = -INFINITY;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const glm::vec2 a = outline.at(i);
-            const glm::vec2 b = outline.at((i + 1) % outline.size());
-            if (std::max(a.y, b.y) < static_cast<float>(top) || std::min(a.y, b.y) > bottom) {
-                continue;
-            }
-            // The part of the edge within the band.
-            float from = 0;
-            float to = 1;
-            if (a.y != b.y) {
-                from = std::clamp((static_cast<float>(top) - a.y) / (b.y - a.y), 0.0f, 1.0f);
-                to = std::clamp((bottom - a.y) / (b.y - a.y), 0.0f, 1.0f);
-            }
-            for (const float along : {from, to}) {
-                const float x = a.x + along * (b.x - a.x);
-                least = std::min(least, x);
-                most = std::max(most, x);
-            }
-        }
-        if (least > most) {
-            continue;
-        }
-        const int left = std::max(area.x, static_cast<int>(std::floor(least)) - 1);
-        const int right = std::min(area.x + area.w, static_cast<int>(std::ceil(most)) + 1);
-        if (right > left) {
-            band({left, top, right - left, static_cast<int>(bottom) - top});
-        }
-    }
-}
-
-/// Where the corners of a picture `size` texels large land on the canvas, through the transform from the canvas to it.
-std::optional<std::array<glm::vec2, 4>> outlineOf(const pixman_transform_t& transform, glm::ivec2 size) {
-    pixman_f_transform forward;
-    pixman_f_transform inverse;
-    pixman_f_transform_from_pixman_transform(&forward, &transform);
-    if (!pixman_f_transform_invert(&inverse, &forward)) {
-        return std::nullopt;
-    }
-    std::array<glm::vec2, 4> outline;
-    const glm::vec2 corners[] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, size.y}};
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        pixman_f_vector point{{corners[i].x, corners[i].y, 1}};
-        if (!pixman_f_transform_point(&inverse, &point)) {
-            return std::nullopt;
-        }
-        outline.at(i) = glm::vec2(static_cast<float>(point.v[0]), static_cast<float>(point.v[1]));
-    }
-    return outline;
-}
-
 pixman_triangle_t triangleOf(std::span<const Vertex> corners, glm::vec2 offset) {
     const auto point = [&](const Vertex& corner) {
         return pixman_point_fixed_t{pixman_double_to_fixed(corner.position.x + offset.x),
@@ -251,10 +192,15 @@ void layOver(pixman_image_t* cover, pixman_image_t* to) {
 }
 
 void Compositor::create(int texture, glm::ivec2 size) {
-    Texture made{.size = size, .pixels = std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
-    made.picture.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, made.pixels.data(), size.x * 4));
-    made.unmoved.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, made.pixels.data(), size.x * 4));
-    pixman_image_set_filter(made.picture.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+    // Rows a cache line longer than the picture, so that the texels of one column fall in different sets of the
+    // cache: rows of the atlas's 4096 texels would fall in the same few, and a turned picture reads down columns.
+    const int stride = size.x + kRowPadding;
+    Texture made{.size = size,
+                 .stride = stride,
+                 .pixels = std::vector<std::uint32_t>(static_cast<std::size_t>(stride) * size.y)};
+    made.scaled.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, made.pixels.data(), stride * 4));
+    pixman_image_set_filter(made.scaled.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+    made.unmoved.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, made.pixels.data(), stride * 4));
     m_textures.insert_or_assign(texture, std::move(made));
 }
 
@@ -269,7 +215,7 @@ void Compositor::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap)
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
             const engine::Pixel& pixel = bitmap.at(x - at.x, y - at.y);
-            target.pixels[static_cast<std::size_t>(y) * target.size.x + x] =
+            target.pixels[static_cast<std::size_t>(y) * target.stride + x] =
                 premultiplied({pixel.r, pixel.g, pixel.b, pixel.a});
         }
     }
@@ -332,7 +278,7 @@ bool Compositor::isPlain(int texture, std::span<const Vertex> corners, std::uint
     const Texture& read = m_textures.at(texture);
     const glm::ivec2 texel = glm::clamp(glm::ivec2(glm::floor(corners.front().uv * glm::vec2(read.size))),
                                         glm::ivec2(0), glm::max(read.size - 1, 0));
-    colour = read.pixels.empty() ? 0 : read.pixels[static_cast<std::size_t>(texel.y) * read.size.x + texel.x];
+    colour = read.pixels.empty() ? 0 : read.pixels[static_cast<std::size_t>(texel.y) * read.stride + texel.x];
     return true;
 }
 
@@ -351,89 +297,100 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     const Color tint = corners.front().color;
     const bool evenly = std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == tint; });
     std::uint32_t plain = 0;
-    ImagePtr painter;
-    ImagePtr mask;
-    glm::ivec2 from(area.x, area.y);
-    std::optional<std::array<glm::vec2, 4>> outline;
     if (isPlain(texture, corners, plain)) {
-        painter = evenly ? solid(tinted(plain, tint)) : shading(corners, offset, plain);
-    } else {
-        const Texture& read = m_textures.at(texture);
-        pixman_transform_t transform;
-        if (!mapping(corners, offset, read.size, transform)) {
-            return;
-        }
-        painter.reset(pixman_image_ref(read.picture.get()));
-        if (shape == Shape::Turned) {
-            // Only its part of the texture, outside of which nothing is drawn.
-            glm::vec2 least = corners.front().uv;
-            glm::vec2 most = least;
-            for (const Vertex& corner : corners) {
-                least = glm::min(least, corner.uv);
-                most = glm::max(most, corner.uv);
-            }
-            const glm::ivec2 first =
-                glm::clamp(glm::ivec2(glm::round(least * glm::vec2(read.size))), glm::ivec2(0), read.size);
-            const glm::ivec2 end = glm::clamp(glm::ivec2(glm::round(most * glm::vec2(read.size))), first, read.size);
-            if (end.x == first.x || end.y == first.y) {
-                return;
-            }
-            painter.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, end.x - first.x, end.y - first.y,
-                                                   const_cast<std::uint32_t*>(read.pixels.data()) +
-                                                       static_cast<std::size_t>(first.y) * read.size.x + first.x,
-                                                   read.size.x * 4));
-            pixman_image_set_filter(painter.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
-            transform.matrix[0][2] -= pixman_int_to_fixed(first.x);
-            transform.matrix[1][2] -= pixman_int_to_fixed(first.y);
-            outline = outlineOf(transform, end - first);
-        }
-        const auto whole = [](pixman_fixed_t value) { return pixman_fixed_frac(value) == 0; };
-        if (shape == Shape::Upright && transform.matrix[0][0] == pixman_fixed_1 &&
-            transform.matrix[1][1] == pixman_fixed_1 && whole(transform.matrix[0][2]) &&
-            whole(transform.matrix[1][2])) {
-            // Drawn at its own size, as text is: copied as it is, which pixman does several times quicker.
-            painter.reset(pixman_image_ref(read.unmoved.get()));
-            from +=
-                glm::ivec2(pixman_fixed_to_int(transform.matrix[0][2]), pixman_fixed_to_int(transform.matrix[1][2]));
-        } else {
-            pixman_image_set_transform(painter.get(), &transform);
-        }
-        // A triangle's mask is its shape, so only other shapes take their cover from one.
-        const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
-        if (white && tint[3] != 255 && shape != Shape::Triangle) {
-            mask = solid(std::uint32_t{tint[3]} << 24);
-        } else if (!white || tint[3] != 255) {
-            // Modulated into a picture of its own: a mask of the tint's colours would scale what shows through too.
-            m_tinted.resize(static_cast<std::size_t>(area.w) * area.h);
-            const ImagePtr modulated(
-                pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, m_tinted.data(), area.w * 4));
-            const ImagePtr modulation = solid(tinted(0xffffffff, tint));
-            pixman_image_set_component_alpha(modulation.get(), 1);
-            pixman_image_composite32(PIXMAN_OP_SRC, painter.get(), modulation.get(), modulated.get(), from.x, from.y, 0,
-                                     0, 0, 0, area.w, area.h);
-            painter.reset(pixman_image_ref(modulated.get()));
-            from = glm::ivec2(0);
-        }
-    }
-    if (shape == Shape::Triangle) {
-        // Only the pixels whose centres lie inside, as SDL fills them, so that neighbours meet without a seam.
-        const int stride = (area.w + 31) / 32;
-        m_mask.assign(static_cast<std::size_t>(stride) * area.h, 0);
-        mask.reset(pixman_image_create_bits(PIXMAN_a1, area.w, area.h, m_mask.data(), stride * 4));
-        const pixman_triangle_t triangle = triangleOf(corners, offset);
-        pixman_add_triangles(mask.get(), -area.x, -area.y, 1, &triangle);
-    }
-    if (outline && area.h > kBandRows) {
-        // Only where it may show: pixman fetches and blends every pixel that it is given, even the clear ones.
-        forEachBand(*outline, area, [&](const SDL_Rect& band) {
-            const glm::ivec2 inside(band.x - area.x, band.y - area.y);
-            pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, from.x + inside.x,
-                                     from.y + inside.y, inside.x, inside.y, band.x, band.y, band.w, band.h);
-        });
+        const ImagePtr painter = evenly ? solid(tinted(plain, tint)) : shading(corners, offset, plain);
+        const ImagePtr mask = shape == Shape::Triangle ? triangleMask(corners, offset, area) : nullptr;
+        pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, area.x, area.y, 0, 0, area.x, area.y,
+                                 area.w, area.h);
         return;
     }
-    pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, from.x, from.y, 0, 0, area.x, area.y,
-                             area.w, area.h);
+    const Texture& read = m_textures.at(texture);
+    MappedFill mapped{.pixels = read.pixels.data(), .stride = read.stride, .size = read.size};
+    if (!mapping(corners, offset, read.size, mapped.transform)) {
+        return;
+    }
+    const pixman_transform_t& transform = mapped.transform;
+    const auto whole = [](pixman_fixed_t value) { return pixman_fixed_frac(value) == 0; };
+    const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
+    if (shape == Shape::Upright && transform.matrix[0][0] == pixman_fixed_1 &&
+        transform.matrix[1][1] == pixman_fixed_1 && whole(transform.matrix[0][2]) && whole(transform.matrix[1][2])) {
+        // Drawn at its own size, as text is: copied as it is, which pixman does several times quicker.
+        const glm::ivec2 from = glm::ivec2(area.x, area.y) + glm::ivec2(pixman_fixed_to_int(transform.matrix[0][2]),
+                                                                        pixman_fixed_to_int(transform.matrix[1][2]));
+        composite(canvas, op, read.unmoved.get(), tint, from, area);
+        return;
+    }
+    if (shape == Shape::Upright && white) {
+        // Scaled, and faded at most: pixman has a quick path for that, and none for a colour's tint.
+        pixman_image_set_transform(read.scaled.get(), &transform);
+        composite(canvas, op, read.scaled.get(), tint, {area.x, area.y}, area);
+        return;
+    }
+    // Turned, tinted or in a triangle: fetched and blended in one pass of our own.
+    mapped.modulation = white && tint[3] == 255 ? 0xffffffff : tinted(0xffffffff, tint);
+    mapped.adds = op == PIXMAN_OP_ADD;
+    if (shape == Shape::Turned) {
+        // Only its part of the texture, outside of which nothing is drawn.
+        glm::vec2 least = corners.front().uv;
+        glm::vec2 most = least;
+        for (const Vertex& corner : corners) {
+            least = glm::min(least, corner.uv);
+            most = glm::max(most, corner.uv);
+        }
+        const glm::ivec2 first =
+            glm::clamp(glm::ivec2(glm::round(least * glm::vec2(read.size))), glm::ivec2(0), read.size);
+        const glm::ivec2 end = glm::clamp(glm::ivec2(glm::round(most * glm::vec2(read.size))), first, read.size);
+        if (end.x == first.x || end.y == first.y) {
+            return;
+        }
+        mapped.pixels += static_cast<std::size_t>(first.y) * read.stride + first.x;
+        mapped.size = end - first;
+        mapped.transform.matrix[0][2] -= pixman_int_to_fixed(first.x);
+        mapped.transform.matrix[1][2] -= pixman_int_to_fixed(first.y);
+    }
+    ImagePtr mask;
+    if (shape == Shape::Triangle) {
+        mask = triangleMask(corners, offset, area);
+        mapped.mask = pixman_image_get_data(mask.get());
+        mapped.maskStride = pixman_image_get_stride(mask.get()) / 4;
+        mapped.maskAt = {area.x, area.y};
+    }
+    // Each row only where it shows the picture: beyond its outline, every pixel would fetch nothing.
+    fillMapped(canvas.picture, canvas.region, {area.x, area.y}, {area.x + area.w, area.y + area.h}, mapped);
+}
+
+ImagePtr Compositor::triangleMask(std::span<const Vertex> corners, glm::vec2 offset, const SDL_Rect& area) {
+    // Only the pixels whose centres lie inside, as SDL fills them, so that neighbours meet without a seam.
+    const int stride = (area.w + 31) / 32;
+    m_mask.assign(static_cast<std::size_t>(stride) * area.h, 0);
+    ImagePtr mask(pixman_image_create_bits(PIXMAN_a1, area.w, area.h, m_mask.data(), stride * 4));
+    const pixman_triangle_t triangle = triangleOf(corners, offset);
+    pixman_add_triangles(mask.get(), -area.x, -area.y, 1, &triangle);
+    return mask;
+}
+
+void Compositor::composite(const Canvas& canvas, pixman_op_t op, pixman_image_t* painter, Color tint, glm::ivec2 from,
+                           const SDL_Rect& area) {
+    const bool white = tint[0] == 255 && tint[1] == 255 && tint[2] == 255;
+    if (white && tint[3] == 255) {
+        pixman_image_composite32(op, painter, nullptr, canvas.picture, from.x, from.y, 0, 0, area.x, area.y, area.w,
+                                 area.h);
+    } else if (white) {
+        const ImagePtr mask = solid(std::uint32_t{tint[3]} << 24);
+        pixman_image_composite32(op, painter, mask.get(), canvas.picture, from.x, from.y, 0, 0, area.x, area.y, area.w,
+                                 area.h);
+    } else {
+        // Modulated into a picture of its own: a mask of the tint's colours would scale what shows through too.
+        m_tinted.resize(static_cast<std::size_t>(area.w) * area.h);
+        const ImagePtr modulated(
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, area.w, area.h, m_tinted.data(), area.w * 4));
+        const ImagePtr modulation = solid(tinted(0xffffffff, tint));
+        pixman_image_set_component_alpha(modulation.get(), 1);
+        pixman_image_composite32(PIXMAN_OP_SRC, painter, modulation.get(), modulated.get(), from.x, from.y, 0, 0, 0, 0,
+                                 area.w, area.h);
+        pixman_image_composite32(op, modulated.get(), nullptr, canvas.picture, 0, 0, 0, 0, area.x, area.y, area.w,
+                                 area.h);
+    }
 }
 
 } // namespace desktop

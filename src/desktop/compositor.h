@@ -1,10 +1,10 @@
-// Draws the software renderer's triangles with pixman, the compositor beneath the X server, which blends with the
-// processor's vector instructions where SDL's software renderer blends each pixel in plain C. Most triangles come in
-// pairs that make an upright rectangle: those are copied scaled, or filled where they show a plain colour. The rest
-// are filled through a mask of the pixels whose centres they hold, with the texture mapped by the affine transform
-// that their corners give, or with the shading between their corners' colours; a turned picture needs no mask, for
-// what lies outside its part of the texture is clear. Pictures are premultiplied, so that a
-// picture of what lies in front can be laid over anything with the result of drawing its triangles there.
+// Draws the software renderer's triangles on the processor. Most come in pairs that make an upright rectangle: those
+// are copied by pixman, the compositor beneath the X server, at their own size or scaled, and so are plain colours and
+// the shading between their corners' colours. A picture turned, scaled and tinted with a colour, or in a triangle
+// (through a mask of the pixels whose centres it holds), is mapped by the affine transform that its corners give and
+// blended in one pass of our own (mapped_fill.h), where pixman would take several; a turned picture needs no mask, for
+// what lies outside its part of the texture is clear. Pictures are premultiplied, so that a picture of what lies in
+// front can be laid over anything with the result of drawing its triangles there.
 #pragma once
 
 #include "desktop/sdl.h"
@@ -32,8 +32,8 @@ void copyPicture(pixman_image_t* from, pixman_image_t* to, const SDL_Rect* area 
 /// Lays a picture with cover over another, as large.
 void layOver(pixman_image_t* cover, pixman_image_t* to);
 
-/// Where triangles go: their places count from `offset` in the picture, and they land only within `clip`. Where the
-/// picture is clipped to a region, `region` names it too, so that what lies outside it costs nothing.
+/// Where triangles go: their places count from `offset` in the picture, in ARGB8888 or XRGB8888, and they land only
+/// within `clip`, and within `region` where that is given. A clip region set on the picture must be `region` too.
 struct Canvas {
     pixman_image_t* picture = nullptr;
     glm::ivec2 offset{0};
@@ -58,10 +58,12 @@ public:
 private:
     using Vertex = SoftwareFrame::Vertex;
     struct Texture {
-        /// Mapped onto the corners; `unmoved`, on the same pixels, is copied as it is.
-        ImagePtr picture;
+        /// On `pixels`: `unmoved` is copied as it is, `scaled` through a transform.
         ImagePtr unmoved;
+        ImagePtr scaled;
         glm::ivec2 size{0};
+        /// Texels from one row to the next.
+        int stride = 0;
         std::vector<std::uint32_t> pixels;
     };
 
@@ -75,6 +77,11 @@ private:
         Turned,
     };
     void fill(const Canvas& canvas, int texture, pixman_op_t op, std::span<const Vertex> corners, Shape shape);
+    /// The pixels of `area` whose centres the triangle holds, as a mask over it.
+    ImagePtr triangleMask(std::span<const Vertex> corners, glm::vec2 offset, const SDL_Rect& area);
+    /// Lays a picture that needs no transform over `area`, tinted, from its place `from` on.
+    void composite(const Canvas& canvas, pixman_op_t op, pixman_image_t* painter, std::array<std::uint8_t, 4> tint,
+                   glm::ivec2 from, const SDL_Rect& area);
     /// Whether the corners read only a plain colour from the texture, which is then that colour's premultiplied.
     bool isPlain(int texture, std::span<const Vertex> corners, std::uint32_t& colour) const;
 

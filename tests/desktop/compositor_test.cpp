@@ -6,8 +6,8 @@
 
 namespace {
 
-/// A turned picture is drawn only in bands of rows around it, which must still hold all of it: every pixel whose
-/// centre lies well inside it shows it, and none well outside does.
+/// A turned picture is drawn in each row only where its texels reach, which must still hold all of it: every pixel
+/// whose centre lies well inside it shows it, and none well outside does.
 TEST(Compositor, ATurnedPictureIsDrawnWholeAndNothingBesideIt) {
     constexpr glm::ivec2 kCanvas{220, 220};
     constexpr glm::vec2 kCentre{110, 110};
