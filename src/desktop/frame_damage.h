@@ -47,13 +47,22 @@ public:
     void forget() { m_valid = false; }
 
 private:
+    /// What a triangle draws, to tell whether two are the same.
     struct Triangle {
         int texture = 0;
         engine::Blend blend = engine::Blend::Alpha;
         std::array<SoftwareFrame::Vertex, 3> corners{};
-        SDL_Rect bounds{};
 
         bool operator==(const Triangle& other) const;
+    };
+    /// Triangles side by side with their keys, in which the frames are matched: two keys that differ tell the
+    /// triangles apart with one comparison, and only equal ones are compared in full.
+    struct Triangles {
+        std::vector<std::uint64_t> keys;
+        std::vector<Triangle> triangles;
+        std::vector<SDL_Rect> bounds;
+
+        void clear();
     };
     struct Place {
         glm::ivec2 offset{0};
@@ -66,11 +75,14 @@ private:
     };
 
     void gather(const SoftwareFrame& frame, glm::ivec2 offset);
-    /// Marks the tiles that the triangle touches.
-    void mark(const Triangle& triangle);
+    /// Marks the tiles that the rectangle touches.
+    void mark(const SDL_Rect& bounds);
+    /// Gives the marked tiles as a region of a rectangle for each row's runs of them.
+    void toRegion(Region& damage);
 
-    std::vector<Triangle> m_last;
-    std::vector<Triangle> m_triangles;
+    Triangles m_last;
+    Triangles m_triangles;
+    std::vector<pixman_box32_t> m_boxes;
     Place m_place;
     bool m_valid = false;
     glm::ivec2 m_tiles{0};
