@@ -7,8 +7,12 @@
 namespace desktop {
 namespace {
 
-/// Of the frames' triangles that match neither way within so many, the pair is taken as one changed.
+/// Of the frames' triangles that match neither way within so many, the pair is taken as one changed, unless the frames
+/// meet again further on.
 constexpr std::size_t kLookAhead = 32;
+/// Triangles in a row whose keys must agree where the frames meet again further on. One alone may be a triangle that
+/// is drawn in more than one place, such as a shadow.
+constexpr std::size_t kMeetingTriangles = 8;
 /// A frame that changes more of its tiles than this share is painted anew in full, with no clip to slow pixman down.
 constexpr double kMostTiles = 0.6;
 
@@ -89,6 +93,62 @@ void FrameDamage::gather(const SoftwareFrame& frame, glm::ivec2 offset) {
     });
 }
 
+void FrameDamage::KeyIndex::build(std::span<const std::uint64_t> keys) {
+    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(keys.size() * 2, 64));
+    m_shift = 64 - std::countr_zero(slots);
+    m_first.assign(slots, 0);
+    // From the last on, so that the first with a key stays in its slot.
+    for (std::size_t at = keys.size(); at-- > 0;) {
+        m_first[slotOf(keys[at])] = static_cast<std::uint32_t>(at + 1);
+    }
+}
+
+std::size_t FrameDamage::KeyIndex::slotOf(std::uint64_t key) const {
+    // The high bits of the product, which all of the key's bits reach.
+    return (key * 0x9e3779b97f4a7c15ULL) >> static_cast<unsigned>(m_shift);
+}
+
+std::optional<std::size_t> FrameDamage::KeyIndex::find(std::span<const std::uint64_t> keys, std::uint64_t key,
+                                                       std::size_t after) const {
+    if (m_first.empty()) {
+        return std::nullopt;
+    }
+    const std::uint32_t at = m_first[slotOf(key)];
+    if (at == 0 || at - 1 <= after || keys[at - 1] != key) {
+        return std::nullopt;
+    }
+    return at - 1;
+}
+
+void FrameDamage::meetFurtherOn(std::size_t i, std::size_t j, std::size_t& dropped, std::size_t& added) {
+    const std::span<const std::uint64_t> last = m_last.keys;
+    const std::span<const std::uint64_t> now = m_triangles.keys;
+    // Made only for frames that need them, and both at once: those made for the frame before are no longer at hand
+    // in the processor's caches once it is painted.
+    if (!m_indexed) {
+        m_lastIndex.build(last);
+        m_index.build(now);
+        m_indexed = true;
+    }
+    const auto agree = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = 0; k < kMeetingTriangles && from + k < last.size() && to + k < now.size(); ++k) {
+            if (last[from + k] != now[to + k]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::optional<std::size_t> inLast = m_lastIndex.find(last, now[j], i + kLookAhead);
+    const std::optional<std::size_t> inNow = m_index.find(now, last[i], j + kLookAhead);
+    const std::size_t drop = inLast && agree(*inLast, j) ? *inLast - i : 0;
+    const std::size_t add = inNow && agree(i, *inNow) ? *inNow - j : 0;
+    if (drop > 0 && (add == 0 || drop <= add)) {
+        dropped = drop;
+    } else {
+        added = add;
+    }
+}
+
 void FrameDamage::mark(const SDL_Rect& bounds) {
     const glm::ivec2 first = glm::max(glm::ivec2(bounds.x, bounds.y) / kTile, 0);
     const glm::ivec2 last = glm::min((glm::ivec2(bounds.x + bounds.w, bounds.y + bounds.h) - 1) / kTile, m_tiles - 1);
@@ -124,6 +184,7 @@ void FrameDamage::take(const SoftwareFrame& frame, glm::ivec2 offset, const SDL_
                        Region& damage, bool& whole) {
     std::swap(m_last, m_triangles);
     gather(frame, offset);
+    m_indexed = false;
     const Place place{offset, clip, output};
     whole = !m_valid || !(place == m_place);
     m_valid = true;
@@ -156,6 +217,9 @@ void FrameDamage::take(const SoftwareFrame& frame, glm::ivec2 offset, const SDL_
             } else if (j + k < nowKeys.size() && same(i, j + k)) {
                 added = k;
             }
+        }
+        if (dropped == 0 && added == 0) {
+            meetFurtherOn(i, j, dropped, added);
         }
         if (dropped > 0) {
             for (; dropped > 0; --dropped) {

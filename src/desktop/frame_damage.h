@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace desktop {
@@ -64,6 +66,22 @@ private:
 
         void clear();
     };
+    /// Where the keys of a frame's triangles are, to find a triangle further on than the look ahead reaches. A slot
+    /// holds one triangle, the first whose key falls there: one that is not found is only painted anew.
+    class KeyIndex {
+    public:
+        void build(std::span<const std::uint64_t> keys);
+        /// A triangle after the `after`th that has the key, or none.
+        std::optional<std::size_t> find(std::span<const std::uint64_t> keys, std::uint64_t key,
+                                        std::size_t after) const;
+
+    private:
+        std::size_t slotOf(std::uint64_t key) const;
+
+        int m_shift = 0;
+        /// One more than the triangle in each slot; nought where none is.
+        std::vector<std::uint32_t> m_first;
+    };
     struct Place {
         glm::ivec2 offset{0};
         SDL_Rect clip{};
@@ -75,6 +93,9 @@ private:
     };
 
     void gather(const SoftwareFrame& frame, glm::ivec2 offset);
+    /// How many triangles of the last frame to drop, or of this one to add, to meet again where the frames go on alike
+    /// after something further on than the look ahead changed, such as a shower of sparks. Nought if they do not.
+    void meetFurtherOn(std::size_t i, std::size_t j, std::size_t& dropped, std::size_t& added);
     /// Marks the tiles that the rectangle touches.
     void mark(const SDL_Rect& bounds);
     /// Gives the marked tiles as a region of a rectangle for each row's runs of them.
@@ -82,6 +103,10 @@ private:
 
     Triangles m_last;
     Triangles m_triangles;
+    /// Of the last frame's triangles and this one's, once a pair is taken as changed.
+    KeyIndex m_lastIndex;
+    KeyIndex m_index;
+    bool m_indexed = false;
     std::vector<pixman_box32_t> m_boxes;
     Place m_place;
     bool m_valid = false;
