@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace desktop {
@@ -35,8 +37,9 @@ private:
 
 class FrameDamage {
 public:
-    /// Pixels on a side of the tiles that the damage is gathered on.
-    static constexpr int kTile = 16;
+    /// Pixels on a side of the tiles that the damage is gathered on. Smaller tiles paint less around what moved, for
+    /// more rectangles to clip to: in a battle, tiles of 8 paint an eighth less than tiles of 16, and cost less.
+    static constexpr int kTile = 8;
 
     /// Takes the frame that is to be drawn within `clip` of a picture as large as `output`, its places counted from
     /// `offset`, over the last one taken. Gives where the picture must be painted anew, or nothing if all of it must:
@@ -47,13 +50,38 @@ public:
     void forget() { m_valid = false; }
 
 private:
+    /// What a triangle draws, to tell whether two are the same.
     struct Triangle {
         int texture = 0;
         engine::Blend blend = engine::Blend::Alpha;
         std::array<SoftwareFrame::Vertex, 3> corners{};
-        SDL_Rect bounds{};
 
         bool operator==(const Triangle& other) const;
+    };
+    /// Triangles side by side with their keys, in which the frames are matched: two keys that differ tell the
+    /// triangles apart with one comparison, and only equal ones are compared in full.
+    struct Triangles {
+        std::vector<std::uint64_t> keys;
+        std::vector<Triangle> triangles;
+        std::vector<SDL_Rect> bounds;
+
+        void clear();
+    };
+    /// Where the keys of a frame's triangles are, to find a triangle further on than the look ahead reaches. A slot
+    /// holds one triangle, the first whose key falls there: one that is not found is only painted anew.
+    class KeyIndex {
+    public:
+        void build(std::span<const std::uint64_t> keys);
+        /// A triangle after the `after`th that has the key, or none.
+        std::optional<std::size_t> find(std::span<const std::uint64_t> keys, std::uint64_t key,
+                                        std::size_t after) const;
+
+    private:
+        std::size_t slotOf(std::uint64_t key) const;
+
+        int m_shift = 0;
+        /// One more than the triangle in each slot; nought where none is.
+        std::vector<std::uint32_t> m_first;
     };
     struct Place {
         glm::ivec2 offset{0};
@@ -66,11 +94,21 @@ private:
     };
 
     void gather(const SoftwareFrame& frame, glm::ivec2 offset);
-    /// Marks the tiles that the triangle touches.
-    void mark(const Triangle& triangle);
+    /// How many triangles of the last frame to drop, or of this one to add, to meet again where the frames go on alike
+    /// after something further on than the look ahead changed, such as a shower of sparks. Nought if they do not.
+    void meetFurtherOn(std::size_t i, std::size_t j, std::size_t& dropped, std::size_t& added);
+    /// Marks the tiles that the rectangle touches.
+    void mark(const SDL_Rect& bounds);
+    /// Gives the marked tiles as a region of a rectangle for each row's runs of them.
+    void toRegion(Region& damage);
 
-    std::vector<Triangle> m_last;
-    std::vector<Triangle> m_triangles;
+    Triangles m_last;
+    Triangles m_triangles;
+    /// Of the last frame's triangles and this one's, once a pair is taken as changed.
+    KeyIndex m_lastIndex;
+    KeyIndex m_index;
+    bool m_indexed = false;
+    std::vector<pixman_box32_t> m_boxes;
     Place m_place;
     bool m_valid = false;
     glm::ivec2 m_tiles{0};

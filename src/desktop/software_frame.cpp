@@ -13,7 +13,7 @@ namespace {
 bool alike(const SoftwareFrame::Vertex& a, const SoftwareFrame::Vertex& b) {
     constexpr float kTextureSlack = 0.25f / engine::Packer::kLongestSide;
     const glm::vec2 apart = glm::abs(a.uv - b.uv);
-    return a.position == b.position && a.color == b.color && apart.x <= kTextureSlack && apart.y <= kTextureSlack;
+    return a.position == b.position && sameColor(a, b) && apart.x <= kTextureSlack && apart.y <= kTextureSlack;
 }
 
 } // namespace
@@ -188,17 +188,6 @@ bool SoftwareFrame::reads(int texture, const engine::Box& area) const {
         }
     }
     return false;
-}
-
-void SoftwareFrame::forEachRun(std::size_t first, const RunPart& part) const {
-    for (const Run& run : m_runs) {
-        const std::size_t skipped = std::min(run.indexCount, first * 3);
-        first -= skipped / 3;
-        if (skipped < run.indexCount) {
-            part(run.texture, run.blend, std::span(m_vertices).subspan(run.firstVertex, run.vertexCount),
-                 std::span(m_indices).subspan(run.firstIndex + skipped, run.indexCount - skipped));
-        }
-    }
 }
 
 } // namespace desktop

@@ -5,11 +5,18 @@
 #include "engine/draw/box.h"
 #include "engine/draw/draw_list.h"
 
-#include <functional>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 namespace desktop {
+
+/// Whether two vertices have the same colour, as one word: the four bytes compared as an array go through the library.
+inline bool sameColor(const engine::DrawList::Vertex& a, const engine::DrawList::Vertex& b) {
+    return std::bit_cast<std::uint32_t>(a.color) == std::bit_cast<std::uint32_t>(b.color);
+}
 
 class SoftwareFrame {
 public:
@@ -38,10 +45,19 @@ public:
     /// the rectangle around its corners' places.
     bool reads(int texture, const engine::Box& area) const;
 
-    using RunPart = std::function<void(int texture, engine::Blend blend, std::span<const Vertex> vertices,
-                                       std::span<const int> indices)>;
-    /// Gives each run's triangles from the `first` of the frame on, its indices counted from its first vertex.
-    void forEachRun(std::size_t first, const RunPart& part) const;
+    /// Gives each run's triangles from the `first` of the frame on, its indices counted from its first vertex, to
+    /// `part(int texture, engine::Blend blend, std::span<const Vertex> vertices, std::span<const int> indices)`.
+    template <typename Part>
+    void forEachRun(std::size_t first, const Part& part) const {
+        for (const Run& run : m_runs) {
+            const std::size_t skipped = std::min(run.indexCount, first * 3);
+            first -= skipped / 3;
+            if (skipped < run.indexCount) {
+                part(run.texture, run.blend, std::span(m_vertices).subspan(run.firstVertex, run.vertexCount),
+                     std::span(m_indices).subspan(run.firstIndex + skipped, run.indexCount - skipped));
+            }
+        }
+    }
 
 private:
     struct Run;

@@ -1,5 +1,6 @@
 #include "desktop/software_mesh.h"
 
+#include "desktop/software_frame.h"
 #include "engine/draw/packer.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ bool isUprightRectangle(std::span<const Vertex> all, std::span<const int> six) {
         const auto along = [&](int axis) {
             return from.position[axis] == to.position[axis] && std::abs(from.uv[axis] - to.uv[axis]) < 1e-5f;
         };
-        if (from.color != to.color || !(along(0) || along(1))) {
+        if (!sameColor(from, to) || !(along(0) || along(1))) {
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,7 @@ struct Square {
     std::uint8_t red = 255;
 };
 
-SoftwareFrame frameOf(std::initializer_list<Square> sprites) {
+SoftwareFrame frameOf(const std::vector<Square>& sprites) {
     SoftwareFrame frame;
     for (const Square& sprite : sprites) {
         const std::array<std::uint8_t, 4> color{sprite.red, 0, 0, 255};
@@ -73,6 +74,49 @@ TEST(FrameDamage, HoldsWhatChangedBetweenFramesAndLeavesOutWhatStayedPut) {
         }
         EXPECT_FALSE(holds(region, 160, 160)) << each.what << ": what stayed put";
         EXPECT_EQ(region.empty(), each.changed.empty()) << each.what;
+    }
+}
+
+/// More triangles than the look ahead reaches come or go at once, as a shower of sparks does: the frames meet again
+/// after them, and what follows, though it stayed put, is not painted anew.
+TEST(FrameDamage, WhatFollowsManyTrianglesThatCameOrWentIsLeftOut) {
+    const std::vector<Square> still{{150, 150}, {150, 100}};
+    std::vector<Square> sparks;
+    for (int spark = 0; spark < 30; ++spark) {
+        sparks.push_back({static_cast<float>(spark * 2), 10, 4});
+    }
+    const auto showeredAfter = [&sparks, &still](std::vector<Square> first) {
+        first.insert(first.end(), sparks.begin(), sparks.end());
+        first.insert(first.end(), still.begin(), still.end());
+        return frameOf(first);
+    };
+    const auto calmAfter = [&still](const Square& first) {
+        std::vector<Square> all{first};
+        all.insert(all.end(), still.begin(), still.end());
+        return frameOf(all);
+    };
+    const SoftwareFrame calm = frameOf(still);
+    const SoftwareFrame showered = showeredAfter({});
+    struct Case {
+        const char* what;
+        SoftwareFrame before;
+        SoftwareFrame after;
+    };
+    const Case cases[] = {
+        {"the sparks came", calm, showered},
+        {"the sparks went", showered, calm},
+        {"a square moved and the sparks came after it", calmAfter({100, 60}), showeredAfter({{100, 70}})},
+    };
+    for (const Case& each : cases) {
+        FrameDamage damage;
+        desktop::Region region;
+        bool whole = false;
+        damage.take(each.before, {0, 0}, kDamagedAll, kDamagedOutput, region, whole);
+        damage.take(each.after, {0, 0}, kDamagedAll, kDamagedOutput, region, whole);
+        ASSERT_FALSE(whole) << each.what;
+        EXPECT_TRUE(holds(region, 5, 12)) << each.what << ": the sparks";
+        EXPECT_FALSE(holds(region, 160, 160)) << each.what << ": what stayed put";
+        EXPECT_FALSE(holds(region, 160, 110)) << each.what << ": what stayed put";
     }
 }
 
