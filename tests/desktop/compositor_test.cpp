@@ -54,4 +54,50 @@ TEST(Compositor, ATurnedPictureIsDrawnWholeAndNothingBesideIt) {
     }
 }
 
+/// A triangle of one colour covers the pixels whose centres it holds, blended as pixman blends its colour through a
+/// mask of them, over what lay there.
+TEST(Compositor, ATriangleOfOneColourIsBlendedAsPixmanBlendsIt) {
+    constexpr glm::ivec2 kCanvas{40, 30};
+    desktop::Compositor compositor;
+    compositor.create(1, {4, 4});
+    engine::Bitmap white{{4, 4}};
+    for (engine::Pixel& pixel : white.pixels) {
+        pixel = {255, 255, 255, 255};
+    }
+    compositor.write(1, {0, 0}, white);
+    compositor.setPlain(1, {{0, 0}, {1, 1}});
+    for (const bool adds : {false, true}) {
+        const std::array<std::uint8_t, 4> tint{200, 100, 50, 180};
+        const desktop::SoftwareFrame::Vertex corners[] = {
+            {{3, 2}, tint, {0.5f, 0.5f}}, {{37, 9}, tint, {0.5f, 0.5f}}, {{12, 27}, tint, {0.5f, 0.5f}}};
+        const int triangle[] = {0, 1, 2};
+        desktop::SoftwareFrame frame;
+        frame.add(1, adds ? engine::Blend::Additive : engine::Blend::Alpha, corners, triangle);
+        const desktop::ImagePtr ours = desktop::makePicture(kCanvas);
+        const desktop::ImagePtr theirs = desktop::makePicture(kCanvas);
+        for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
+            pixman_image_get_data(ours.get())[i] = pixman_image_get_data(theirs.get())[i] = 0xff000000U + i * 2654435U;
+        }
+        compositor.draw({ours.get(), {0, 0}, {0, 0, kCanvas.x, kCanvas.y}}, frame);
+
+        // The tint's colour, premultiplied, each channel times 257 for pixman.
+        const auto times = [](int a, int b) { return static_cast<std::uint16_t>((a * b + 127) / 255 * 257); };
+        const pixman_color_t colour{times(200, 180), times(100, 180), times(50, 180), 180 * 257};
+        const desktop::ImagePtr painter(pixman_image_create_solid_fill(&colour));
+        const desktop::ImagePtr mask(pixman_image_create_bits(PIXMAN_a1, kCanvas.x, kCanvas.y, nullptr, 0));
+        const pixman_triangle_t shape{{pixman_int_to_fixed(3), pixman_int_to_fixed(2)},
+                                      {pixman_int_to_fixed(37), pixman_int_to_fixed(9)},
+                                      {pixman_int_to_fixed(12), pixman_int_to_fixed(27)}};
+        pixman_add_triangles(mask.get(), 0, 0, 1, &shape);
+        pixman_image_composite32(adds ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, painter.get(), mask.get(), theirs.get(), 0, 0,
+                                 0, 0, 0, 0, kCanvas.x, kCanvas.y);
+        int differing = 0;
+        for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
+            differing += (pixman_image_get_data(ours.get())[i] & 0xffffff) !=
+                         (pixman_image_get_data(theirs.get())[i] & 0xffffff);
+        }
+        EXPECT_EQ(differing, 0) << (adds ? "added" : "laid over");
+    }
+}
+
 } // namespace
