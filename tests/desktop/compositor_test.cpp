@@ -6,18 +6,23 @@
 
 namespace {
 
+/// Texture 1 of the compositor, as large as `size`, all of one colour.
+void holdPlainTexture(desktop::Compositor& compositor, glm::ivec2 size, engine::Pixel colour) {
+    compositor.create(1, size);
+    engine::Bitmap plain{size};
+    for (engine::Pixel& pixel : plain.pixels) {
+        pixel = colour;
+    }
+    compositor.write(1, {0, 0}, plain);
+}
+
 /// A turned picture is drawn in each row only where its texels reach, which must still hold all of it: every pixel
 /// whose centre lies well inside it shows it, and none well outside does.
 TEST(Compositor, ATurnedPictureIsDrawnWholeAndNothingBesideIt) {
     constexpr glm::ivec2 kCanvas{220, 220};
     constexpr glm::vec2 kCentre{110, 110};
     desktop::Compositor compositor;
-    compositor.create(1, {32, 32});
-    engine::Bitmap red{{32, 32}};
-    for (engine::Pixel& pixel : red.pixels) {
-        pixel = {255, 0, 0, 255};
-    }
-    compositor.write(1, {0, 0}, red);
+    holdPlainTexture(compositor, {32, 32}, {255, 0, 0, 255});
     for (const float degrees : {10.0f, 30.0f, 45.0f, 80.0f}) {
         const float angle = degrees * 3.14159265f / 180;
         const auto turned = [&](glm::vec2 at) {
@@ -59,12 +64,7 @@ TEST(Compositor, ATurnedPictureIsDrawnWholeAndNothingBesideIt) {
 TEST(Compositor, ATriangleOfOneColourIsBlendedAsPixmanBlendsIt) {
     constexpr glm::ivec2 kCanvas{40, 30};
     desktop::Compositor compositor;
-    compositor.create(1, {4, 4});
-    engine::Bitmap white{{4, 4}};
-    for (engine::Pixel& pixel : white.pixels) {
-        pixel = {255, 255, 255, 255};
-    }
-    compositor.write(1, {0, 0}, white);
+    holdPlainTexture(compositor, {4, 4}, {255, 255, 255, 255});
     compositor.setPlain(1, {{0, 0}, {1, 1}});
     for (const bool adds : {false, true}) {
         const std::array<std::uint8_t, 4> tint{200, 100, 50, 180};
