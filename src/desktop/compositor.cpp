@@ -298,8 +298,23 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     const bool evenly = std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == tint; });
     std::uint32_t plain = 0;
     if (isPlain(texture, corners, plain)) {
-        const ImagePtr painter = evenly ? solid(tinted(plain, tint)) : shading(corners, offset, plain);
         const ImagePtr mask = shape == Shape::Triangle ? triangleMask(corners, offset, area) : nullptr;
+        if (mask && evenly) {
+            // A triangle of one colour: pixman's way with a mask of bits is slow, and one texel serves as well.
+            const std::uint32_t colour = tinted(plain, tint);
+            const MappedFill mapped{
+                .pixels = &colour,
+                .stride = 1,
+                .size = {1, 1},
+                .transform = {{{0, 0, pixman_fixed_1 / 2}, {0, 0, pixman_fixed_1 / 2}, {0, 0, pixman_fixed_1}}},
+                .mask = pixman_image_get_data(mask.get()),
+                .maskStride = pixman_image_get_stride(mask.get()) / 4,
+                .maskAt = {area.x, area.y},
+                .adds = op == PIXMAN_OP_ADD};
+            fillMapped(canvas.picture, canvas.region, {area.x, area.y}, {area.x + area.w, area.y + area.h}, mapped);
+            return;
+        }
+        const ImagePtr painter = evenly ? solid(tinted(plain, tint)) : shading(corners, offset, plain);
         pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, area.x, area.y, 0, 0, area.x, area.y,
                                  area.w, area.h);
         return;

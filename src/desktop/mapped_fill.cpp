@@ -218,8 +218,10 @@ void fillMapped(pixman_image_t* picture, const pixman_region32_t* region, glm::i
     }
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(region), &count);
-    for (const pixman_box32_t& box : std::span(boxes, static_cast<std::size_t>(count))) {
-        // The boxes go down the picture in bands.
+    const std::span all(boxes, static_cast<std::size_t>(count));
+    // The boxes go down the picture in bands of rows: those above the area are passed over at once.
+    const auto below = std::ranges::partition_point(all, [&](const pixman_box32_t& box) { return box.y2 <= area.y1; });
+    for (const pixman_box32_t& box : std::span(below, all.end())) {
         if (box.y1 >= area.y2) {
             break;
         }

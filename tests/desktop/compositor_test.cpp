@@ -6,18 +6,23 @@
 
 namespace {
 
+/// Texture 1 of the compositor, as large as `size`, all of one colour.
+void holdPlainTexture(desktop::Compositor& compositor, glm::ivec2 size, engine::Pixel colour) {
+    compositor.create(1, size);
+    engine::Bitmap plain{size};
+    for (engine::Pixel& pixel : plain.pixels) {
+        pixel = colour;
+    }
+    compositor.write(1, {0, 0}, plain);
+}
+
 /// A turned picture is drawn in each row only where its texels reach, which must still hold all of it: every pixel
 /// whose centre lies well inside it shows it, and none well outside does.
 TEST(Compositor, ATurnedPictureIsDrawnWholeAndNothingBesideIt) {
     constexpr glm::ivec2 kCanvas{220, 220};
     constexpr glm::vec2 kCentre{110, 110};
     desktop::Compositor compositor;
-    compositor.create(1, {32, 32});
-    engine::Bitmap red{{32, 32}};
-    for (engine::Pixel& pixel : red.pixels) {
-        pixel = {255, 0, 0, 255};
-    }
-    compositor.write(1, {0, 0}, red);
+    holdPlainTexture(compositor, {32, 32}, {255, 0, 0, 255});
     for (const float degrees : {10.0f, 30.0f, 45.0f, 80.0f}) {
         const float angle = degrees * 3.14159265f / 180;
         const auto turned = [&](glm::vec2 at) {
@@ -51,6 +56,47 @@ TEST(Compositor, ATurnedPictureIsDrawnWholeAndNothingBesideIt) {
             }
         }
         EXPECT_EQ(wrong, 0) << degrees << " degrees";
+    }
+}
+
+/// A triangle of one colour covers the pixels whose centres it holds, blended as pixman blends its colour through a
+/// mask of them, over what lay there.
+TEST(Compositor, ATriangleOfOneColourIsBlendedAsPixmanBlendsIt) {
+    constexpr glm::ivec2 kCanvas{40, 30};
+    desktop::Compositor compositor;
+    holdPlainTexture(compositor, {4, 4}, {255, 255, 255, 255});
+    compositor.setPlain(1, {{0, 0}, {1, 1}});
+    for (const bool adds : {false, true}) {
+        const std::array<std::uint8_t, 4> tint{200, 100, 50, 180};
+        const desktop::SoftwareFrame::Vertex corners[] = {
+            {{3, 2}, tint, {0.5f, 0.5f}}, {{37, 9}, tint, {0.5f, 0.5f}}, {{12, 27}, tint, {0.5f, 0.5f}}};
+        const int triangle[] = {0, 1, 2};
+        desktop::SoftwareFrame frame;
+        frame.add(1, adds ? engine::Blend::Additive : engine::Blend::Alpha, corners, triangle);
+        const desktop::ImagePtr ours = desktop::makePicture(kCanvas);
+        const desktop::ImagePtr theirs = desktop::makePicture(kCanvas);
+        for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
+            pixman_image_get_data(ours.get())[i] = pixman_image_get_data(theirs.get())[i] = 0xff000000U + i * 2654435U;
+        }
+        compositor.draw({ours.get(), {0, 0}, {0, 0, kCanvas.x, kCanvas.y}}, frame);
+
+        // The tint's colour, premultiplied, each channel times 257 for pixman.
+        const auto times = [](int a, int b) { return static_cast<std::uint16_t>((a * b + 127) / 255 * 257); };
+        const pixman_color_t colour{times(200, 180), times(100, 180), times(50, 180), 180 * 257};
+        const desktop::ImagePtr painter(pixman_image_create_solid_fill(&colour));
+        const desktop::ImagePtr mask(pixman_image_create_bits(PIXMAN_a1, kCanvas.x, kCanvas.y, nullptr, 0));
+        const pixman_triangle_t shape{{pixman_int_to_fixed(3), pixman_int_to_fixed(2)},
+                                      {pixman_int_to_fixed(37), pixman_int_to_fixed(9)},
+                                      {pixman_int_to_fixed(12), pixman_int_to_fixed(27)}};
+        pixman_add_triangles(mask.get(), 0, 0, 1, &shape);
+        pixman_image_composite32(adds ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, painter.get(), mask.get(), theirs.get(), 0, 0,
+                                 0, 0, 0, 0, kCanvas.x, kCanvas.y);
+        int differing = 0;
+        for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
+            differing += (pixman_image_get_data(ours.get())[i] & 0xffffff) !=
+                         (pixman_image_get_data(theirs.get())[i] & 0xffffff);
+        }
+        EXPECT_EQ(differing, 0) << (adds ? "added" : "laid over");
     }
 }
 
