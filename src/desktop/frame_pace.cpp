@@ -4,6 +4,11 @@
 
 namespace desktop {
 
+double FramePace::nextFrameDue(double due, double now) {
+    const double next = due + kFrameSeconds;
+    return next < now - kFrameSeconds ? now : next;
+}
+
 void FramePace::setWatched(bool watched) {
     m_watched = watched;
 }

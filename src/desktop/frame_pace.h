@@ -20,6 +20,11 @@ public:
     /// the full load.
     static constexpr int kFramesPerDrawingUnwatched = 5;
 
+    /// When the frame after one due at `due` is due, seen at `now`: a frame later, so that a frame that ran late costs
+    /// no drawing, the next coming at once to keep the count of 60 a second; but from `now` once the game has fallen
+    /// more than a frame behind, as after a stall, rather than rushing through the frames that it missed.
+    static double nextFrameDue(double due, double now);
+
     /// Watched: the window has the focus, or the pointer is over it. Takes effect at once.
     void setWatched(bool watched);
     /// Asked once a frame. The first frame is always drawn.

@@ -48,8 +48,10 @@ public:
 
     void waitForNextFrame() {
         const double now = secondsOn(CLOCK_MONOTONIC);
-        m_due = std::max(m_due + FramePace::kFrameSeconds, now);
-        std::this_thread::sleep_for(std::chrono::duration<double>(m_due - now));
+        m_due = FramePace::nextFrameDue(m_due, now);
+        if (m_due > now) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(m_due - now));
+        }
     }
 
 private:

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 using desktop::FramePace;
@@ -28,6 +32,38 @@ TEST(FramePace, DrawsEveryFrameWhileWatchedAndEveryFifthBehindOtherWindows) {
     EXPECT_EQ(drawings(pace, false, 6), "....x.");
     // Looking at it again brings the full rate back at once.
     EXPECT_EQ(drawings(pace, true, 2), "xx");
+}
+
+/// When the frames start in their first `seconds` if each takes `work(frame)`, paced as the window paces them.
+std::vector<double> frameStarts(const std::function<double(int)>& work, double seconds) {
+    std::vector<double> starts;
+    double due = 0;
+    double now = 0;
+    for (int frame = 0; now < seconds; ++frame) {
+        starts.push_back(now);
+        now += work(frame);
+        due = FramePace::nextFrameDue(due, now);
+        now = std::max(now, due);
+    }
+    return starts;
+}
+
+TEST(FramePace, AFrameThatRunsLateCostsNoFrameAndAStallIsNotMadeUp) {
+    constexpr double kFrame = FramePace::kFrameSeconds;
+    const auto count = [](const std::vector<double>& starts, double from, double to) {
+        return std::ranges::count_if(starts, [&](double start) { return start >= from && start < to - kFrame / 2; });
+    };
+    const std::vector<double> steady = frameStarts([](int) { return 0.004; }, 2);
+    EXPECT_EQ(count(steady, 0, 1), 60);
+    // Every 20th frame takes half as long again as a frame: the next starts at once, and the count holds.
+    const std::vector<double> late = frameStarts([](int frame) { return frame % 20 == 19 ? 0.025 : 0.004; }, 2);
+    EXPECT_EQ(count(late, 0, 1), 60);
+    EXPECT_EQ(count(late, 1, 2), 60);
+    // Half a second lost at the 10th frame: the frames go on from where the stall ends, at the usual pace.
+    const std::vector<double> stalled = frameStarts([](int frame) { return frame == 9 ? 0.5 : 0.004; }, 2);
+    const double resumed = stalled[10];
+    EXPECT_NEAR(resumed, 9 * kFrame + 0.5, 1e-9);
+    EXPECT_EQ(count(stalled, resumed, resumed + 0.5), 30);
 }
 
 using FramePaceGame = support::GameTest;
