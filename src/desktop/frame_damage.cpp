@@ -218,11 +218,16 @@ void FrameDamage::take(const SoftwareFrame& frame, glm::ivec2 offset, const SDL_
         }
         std::size_t dropped = 0;
         std::size_t added = 0;
-        for (std::size_t k = 1; k <= kLookAhead && dropped == 0 && added == 0; ++k) {
-            if (i + k < lastKeys.size() && same(i + k, j)) {
+        const std::size_t lastReach = std::min(kLookAhead, lastKeys.size() - 1 - i);
+        const std::size_t nowReach = std::min(kLookAhead, nowKeys.size() - 1 - j);
+        for (std::size_t k = 1; k <= std::max(lastReach, nowReach); ++k) {
+            if (k <= lastReach && same(i + k, j)) {
                 dropped = k;
-            } else if (j + k < nowKeys.size() && same(i, j + k)) {
+                break;
+            }
+            if (k <= nowReach && same(i, j + k)) {
                 added = k;
+                break;
             }
         }
         if (dropped == 0 && added == 0) {
