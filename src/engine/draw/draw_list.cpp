@@ -62,9 +62,7 @@ void DrawList::drawMesh(Sprite sprite, float shownWidth, std::span<const MeshVer
     }
     // A corner that several triangles share, as in a sheet on the ground, becomes a vertex of the list once.
     m_meshVertices.clear();
-    for (const MeshVertex& vertex : vertices) {
-        m_meshVertices.push_back(listVertex(region, vertex));
-    }
+    addVertices(region, vertices, m_meshVertices);
     const auto corner = [&](std::size_t i) { return indices.empty() ? i : static_cast<std::size_t>(indices[i]); };
     const std::size_t count = indices.empty() ? vertices.size() : indices.size();
     for (std::size_t i = 0; i + 2 < count; i += 3) {
@@ -135,11 +133,13 @@ void DrawList::appendWithin(const AtlasRegion& region, std::span<const MeshVerte
     append(region, inside.corners(), blend);
 }
 
-DrawList::Vertex DrawList::listVertex(const AtlasRegion& region, const MeshVertex& corner) const {
-    const auto& [position, uv, color] = corner;
-    return {glm::vec2(position.x - m_shown.min.x, m_shown.max.y - position.y) * m_pixelsPerPoint,
-            {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
-            region.uv.at(glm::clamp(uv, 0.0f, 1.0f))};
+void DrawList::addVertices(const AtlasRegion& region, std::span<const MeshVertex> corners,
+                           std::vector<Vertex>& into) const {
+    for (const auto& [position, uv, color] : corners) {
+        into.push_back({glm::vec2(position.x - m_shown.min.x, m_shown.max.y - position.y) * m_pixelsPerPoint,
+                        {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
+                        region.uv.at(glm::clamp(uv, 0.0f, 1.0f))});
+    }
 }
 
 void DrawList::startBatch(int texture, Blend blend) {
@@ -163,9 +163,7 @@ void DrawList::append(const AtlasRegion& region, std::span<const MeshVertex> cor
         return;
     }
     startBatch(region.texture, blend);
-    for (const MeshVertex& corner : corners) {
-        m_vertices.push_back(listVertex(region, corner));
-    }
+    addVertices(region, corners, m_vertices);
     addFan(corners.size());
 }
 

@@ -76,7 +76,8 @@ private:
     /// Cuts the polygon to the clip and appends what is left.
     void appendWithin(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend);
     void append(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend);
-    Vertex listVertex(const AtlasRegion& region, const MeshVertex& corner) const;
+    /// The corners as the list holds them, in pixels and places in the texture, added to `into`.
+    void addVertices(const AtlasRegion& region, std::span<const MeshVertex> corners, std::vector<Vertex>& into) const;
     /// Begins a batch unless the last one has this texture and blend.
     void startBatch(int texture, Blend blend);
     /// Indices for a fan over the last batch's newest `corners` vertices.
