@@ -31,12 +31,6 @@ bool FrameDamage::Triangle::operator==(const Triangle& other) const {
            same(corners[1], other.corners[1]) && same(corners[2], other.corners[2]);
 }
 
-void FrameDamage::Triangles::clear() {
-    keys.clear();
-    triangles.clear();
-    bounds.clear();
-}
-
 namespace {
 
 /// Equal floats give equal words: adding nought makes a negative nought positive.
@@ -66,29 +60,40 @@ std::uint64_t keyOf(int texture, engine::Blend blend, const std::array<SoftwareF
     return key;
 }
 
+/// `std::floor` and `std::ceil` to a whole number, without the library's care for values beyond an int.
+int floorToInt(float value) {
+    const int whole = static_cast<int>(value);
+    return static_cast<float>(whole) > value ? whole - 1 : whole;
+}
+
+int ceilToInt(float value) {
+    const int whole = static_cast<int>(value);
+    return static_cast<float>(whole) < value ? whole + 1 : whole;
+}
+
 } // namespace
 
 void FrameDamage::gather(const SoftwareFrame& frame, glm::ivec2 offset) {
-    m_triangles.clear();
+    const std::size_t count = frame.triangles();
+    m_triangles.keys.resize(count);
+    m_triangles.triangles.resize(count);
+    m_triangles.bounds.resize(count);
+    std::size_t at = 0;
     frame.forEachRun(0, [&](int texture, engine::Blend blend, std::span<const SoftwareFrame::Vertex> vertices,
                             std::span<const int> indices) {
-        for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
-            Triangle& triangle = m_triangles.triangles.emplace_back();
+        for (std::size_t i = 0; i + 3 <= indices.size(); i += 3, ++at) {
+            Triangle& triangle = m_triangles.triangles[at];
             triangle.texture = texture;
             triangle.blend = blend;
-            glm::vec2 least(INFINITY);
-            glm::vec2 most(-INFINITY);
-            for (std::size_t corner = 0; corner < 3; ++corner) {
-                const SoftwareFrame::Vertex& vertex = vertices[indices[i + corner]];
-                triangle.corners.at(corner) = vertex;
-                least = glm::min(least, vertex.position);
-                most = glm::max(most, vertex.position);
-            }
-            m_triangles.keys.push_back(keyOf(texture, blend, triangle.corners));
+            triangle.corners = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+            const auto& [a, b, c] = triangle.corners;
+            const glm::vec2 least = glm::min(glm::min(a.position, b.position), c.position);
+            const glm::vec2 most = glm::max(glm::max(a.position, b.position), c.position);
+            m_triangles.keys[at] = keyOf(texture, blend, triangle.corners);
             // The pixels that the compositor may touch for it, and one more on each side.
-            const glm::ivec2 from = glm::ivec2(glm::floor(least)) + offset - 1;
-            const glm::ivec2 to = glm::ivec2(glm::ceil(most)) + offset + 1;
-            m_triangles.bounds.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+            const glm::ivec2 from = glm::ivec2(floorToInt(least.x), floorToInt(least.y)) + offset - 1;
+            const glm::ivec2 to = glm::ivec2(ceilToInt(most.x), ceilToInt(most.y)) + offset + 1;
+            m_triangles.bounds[at] = {from.x, from.y, to.x - from.x, to.y - from.y};
         }
     });
 }
@@ -152,15 +157,18 @@ void FrameDamage::meetFurtherOn(std::size_t i, std::size_t j, std::size_t& dropp
 void FrameDamage::mark(const SDL_Rect& bounds) {
     const glm::ivec2 first = glm::max(glm::ivec2(bounds.x, bounds.y) / kTile, 0);
     const glm::ivec2 last = glm::min((glm::ivec2(bounds.x + bounds.w, bounds.y + bounds.h) - 1) / kTile, m_tiles - 1);
+    if (first.x > last.x) {
+        return;
+    }
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            m_marked[static_cast<std::size_t>(y) * m_tiles.x + x] = 1;
-        }
+        std::uint8_t* row = m_marked.data() + static_cast<std::size_t>(y) * m_tiles.x;
+        std::fill(row + first.x, row + last.x + 1, std::uint8_t{1});
     }
 }
 
-void FrameDamage::toRegion(Region& damage) {
+std::size_t FrameDamage::toBoxes() {
     m_boxes.clear();
+    std::size_t marked = 0;
     for (int y = 0; y < m_tiles.y; ++y) {
         const std::uint8_t* row = m_marked.data() + static_cast<std::size_t>(y) * m_tiles.x;
         for (int x = 0; x < m_tiles.x;) {
@@ -172,12 +180,11 @@ void FrameDamage::toRegion(Region& damage) {
             while (x < m_tiles.x && row[x] != 0) {
                 ++x;
             }
+            marked += static_cast<std::size_t>(x - start);
             m_boxes.push_back({start * kTile, y * kTile, x * kTile, (y + 1) * kTile});
         }
     }
-    // Made at once from all of them, where adding one at a time would go through all those before it each time.
-    pixman_region32_fini(damage.get());
-    pixman_region32_init_rects(damage.get(), m_boxes.data(), static_cast<int>(m_boxes.size()));
+    return marked;
 }
 
 void FrameDamage::take(const SoftwareFrame& frame, glm::ivec2 offset, const SDL_Rect& clip, glm::ivec2 output,
@@ -211,11 +218,16 @@ void FrameDamage::take(const SoftwareFrame& frame, glm::ivec2 offset, const SDL_
         }
         std::size_t dropped = 0;
         std::size_t added = 0;
-        for (std::size_t k = 1; k <= kLookAhead && dropped == 0 && added == 0; ++k) {
-            if (i + k < lastKeys.size() && same(i + k, j)) {
+        const std::size_t lastReach = std::min(kLookAhead, lastKeys.size() - 1 - i);
+        const std::size_t nowReach = std::min(kLookAhead, nowKeys.size() - 1 - j);
+        for (std::size_t k = 1; k <= std::max(lastReach, nowReach); ++k) {
+            if (k <= lastReach && same(i + k, j)) {
                 dropped = k;
-            } else if (j + k < nowKeys.size() && same(i, j + k)) {
+                break;
+            }
+            if (k <= nowReach && same(i, j + k)) {
                 added = k;
+                break;
             }
         }
         if (dropped == 0 && added == 0) {
@@ -240,12 +252,14 @@ void FrameDamage::take(const SoftwareFrame& frame, glm::ivec2 offset, const SDL_
     for (; j < nowKeys.size(); ++j) {
         mark(m_triangles.bounds[j]);
     }
-    const auto marked = static_cast<std::size_t>(std::ranges::count(m_marked, 1));
+    const std::size_t marked = toBoxes();
     if (static_cast<double>(marked) > kMostTiles * static_cast<double>(m_marked.size())) {
         whole = true;
         return;
     }
-    toRegion(damage);
+    // Made at once from all of them, where adding one at a time would go through all those before it each time.
+    pixman_region32_fini(damage.get());
+    pixman_region32_init_rects(damage.get(), m_boxes.data(), static_cast<int>(m_boxes.size()));
     pixman_region32_intersect_rect(damage.get(), damage.get(), clip.x, clip.y, static_cast<unsigned>(clip.w),
                                    static_cast<unsigned>(clip.h));
 }

@@ -64,8 +64,6 @@ private:
         std::vector<std::uint64_t> keys;
         std::vector<Triangle> triangles;
         std::vector<SDL_Rect> bounds;
-
-        void clear();
     };
     /// Where the keys of a frame's triangles are, to find a triangle further on than the look ahead reaches. A slot
     /// holds one triangle, the first whose key falls there: one that is not found is only painted anew.
@@ -99,8 +97,8 @@ private:
     void meetFurtherOn(std::size_t i, std::size_t j, std::size_t& dropped, std::size_t& added);
     /// Marks the tiles that the rectangle touches.
     void mark(const SDL_Rect& bounds);
-    /// Gives the marked tiles as a region of a rectangle for each row's runs of them.
-    void toRegion(Region& damage);
+    /// Gives the marked tiles as a rectangle for each row's runs of them, and how many are marked.
+    std::size_t toBoxes();
 
     Triangles m_last;
     Triangles m_triangles;

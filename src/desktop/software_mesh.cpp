@@ -3,7 +3,6 @@
 #include "desktop/software_frame.h"
 #include "engine/draw/packer.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -31,10 +30,10 @@ bool isUprightRectangle(std::span<const Vertex> all, std::span<const int> six) {
     if (six[3] != six[0] || six[4] != six[2]) {
         return false;
     }
-    const std::array corners{all[six[0]], all[six[1]], all[six[2]], all[six[5]]};
+    const std::array corners{&all[six[0]], &all[six[1]], &all[six[2]], &all[six[5]]};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vertex& from = corners.at(i);
-        const Vertex& to = corners.at((i + 1) % corners.size());
+        const Vertex& from = *corners.at(i);
+        const Vertex& to = *corners.at((i + 1) % corners.size());
         const auto along = [&](int axis) {
             return from.position[axis] == to.position[axis] && std::abs(from.uv[axis] - to.uv[axis]) < 1e-5f;
         };
@@ -93,10 +92,11 @@ void SoftwareMesh::addInPieces(int a, int b, int c) {
 void SoftwareMesh::addApart(int a, int b, int c) {
     if (m_indices.size() >= 3) {
         const std::span<const int> last = std::span(m_indices).last(3);
-        const auto isShared = [&](int index) { return std::ranges::find(last, index) != last.end(); };
-        if (isShared(a) + isShared(b) + isShared(c) >= 2) {
+        const auto isShared = [&](int index) { return index == last[0] || index == last[1] || index == last[2]; };
+        const bool sharesA = isShared(a);
+        if (sharesA + isShared(b) + isShared(c) >= 2) {
             // A copy of a shared corner, the same in every way, and SDL sees two triangles apart.
-            int& corner = isShared(a) ? a : b;
+            int& corner = sharesA ? a : b;
             const Vertex copy = m_vertices[corner];
             corner = static_cast<int>(m_vertices.size());
             m_vertices.push_back(copy);

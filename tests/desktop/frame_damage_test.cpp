@@ -120,6 +120,51 @@ TEST(FrameDamage, WhatFollowsManyTrianglesThatCameOrWentIsLeftOut) {
     }
 }
 
+/// A triangle that moved, its corners between pixels and its picture placed off the frame's origin: the damage holds
+/// every pixel that it may touch in either frame, and one more on each side, up to the tile that the last one is in.
+TEST(FrameDamage, HoldsEveryPixelOfATriangleThatMoved) {
+    struct Case {
+        const char* what;
+        glm::vec2 from;
+        glm::vec2 to;
+        glm::ivec2 offset;
+    };
+    const Case cases[] = {
+        {"on whole pixels", {40, 40}, {70, 52}, {0, 0}},
+        {"ending within a pixel before a tile", {40.25f, 40}, {55.5f, 71.5f}, {0, 0}},
+        {"reaching out of the frame", {-3.5f, -9.75f}, {30, 20}, {20, 20}},
+        {"narrower than a pixel", {100.2f, 100.1f}, {100.7f, 100.9f}, {-13, 3}},
+    };
+    for (const Case& each : cases) {
+        const auto frameAt = [](glm::vec2 shift, glm::vec2 from, glm::vec2 to) {
+            const std::array<std::uint8_t, 4> color{255, 0, 0, 255};
+            const SoftwareFrame::Vertex corners[] = {{from + shift, color, {0, 0}},
+                                                     {glm::vec2(to.x, from.y) + shift, color, {1, 0}},
+                                                     {to + shift, color, {1, 1}}};
+            const int indices[] = {0, 1, 2};
+            SoftwareFrame frame;
+            frame.add(1, engine::Blend::Alpha, corners, indices);
+            return frame;
+        };
+        const glm::vec2 moved{37, 29};
+        FrameDamage damage;
+        desktop::Region region;
+        bool whole = false;
+        damage.take(frameAt({0, 0}, each.from, each.to), each.offset, kDamagedAll, kDamagedOutput, region, whole);
+        damage.take(frameAt(moved, each.from, each.to), each.offset, kDamagedAll, kDamagedOutput, region, whole);
+        ASSERT_FALSE(whole) << each.what;
+        for (const glm::vec2 shift : {glm::vec2(0), moved}) {
+            const glm::ivec2 first = glm::ivec2(glm::floor(each.from + shift)) + each.offset - 1;
+            const glm::ivec2 last = glm::ivec2(glm::ceil(each.to + shift)) + each.offset;
+            for (int y = std::max(first.y, 0); y <= std::min(last.y, kDamagedOutput.y - 1); ++y) {
+                for (int x = std::max(first.x, 0); x <= std::min(last.x, kDamagedOutput.x - 1); ++x) {
+                    ASSERT_TRUE(holds(region, x, y)) << each.what << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(FrameDamage, AllIsPaintedAnewWhenTheFrameGoesElsewhereOrIsForgotten) {
     FrameDamage damage;
     desktop::Region region;

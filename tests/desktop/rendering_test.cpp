@@ -278,6 +278,72 @@ struct CountingRasteriser : SvgRasteriser, Textures {
     int lastTexture = 0;
 };
 
+/// A mesh whose triangles share corners, some of them across the clip or out of it, gives the list what its triangles
+/// drawn one at a time give: the same vertices, indices and batches, to the byte.
+TEST_F(RenderingTest, AMeshDrawsAsItsTrianglesDrawnOneAtATime) {
+    write("dot.svg", "<svg viewBox='0 0 10 10'><rect width='10' height='10'/></svg>");
+    CountingRasteriser counter;
+    Atlas atlas(counter, m_fonts, counter);
+    // A grid of three by two cells, its corners tinted and placed from the bottom left, the last out of the clip.
+    std::vector<MeshVertex> grid;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const auto x = static_cast<float>(column);
+            const auto y = static_cast<float>(row);
+            grid.push_back({.position = {100 + 150 * x, 1500 + 140 * y + 9 * x},
+                            .uv = {x / 3, 1.2f - y / 2},
+                            .color = {0.2f * x, 1, 1.1f - 0.3f * y, 0.9f}});
+        }
+    }
+    grid.back().position = {4000, -300};
+    std::vector<int> cells;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int corner = row * 4 + column;
+            cells.insert(cells.end(), {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4});
+        }
+    }
+    struct Case {
+        const char* what;
+        Sprite sprite;
+        std::vector<int> indices;
+    };
+    const Case cases[] = {
+        {"a picture on shared corners", loadSprite("dot"), cells},
+        {"plain colour on shared corners", Sprite(), cells},
+        {"every three corners a triangle", loadSprite("dot"), {}},
+    };
+    const auto contents = [](const DrawList& list) {
+        std::string bytes;
+        const auto add = [&bytes](const auto& items) {
+            bytes.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0]));
+        };
+        add(list.vertices());
+        add(list.indices());
+        add(list.batches());
+        return bytes;
+    };
+    for (const Case& each : cases) {
+        DrawList mesh(atlas);
+        DrawList apart(atlas);
+        for (DrawList* list : {&mesh, &apart}) {
+            list->begin(0.5f);
+            list->setClip({{150, 1400}, {1000, 1900}});
+            list->fillQuad({glm::vec2(0, 10), {10, 10}, {10, 0}, {0, 0}}, {1, 0, 0, 1});
+        }
+        mesh.drawMesh(each.sprite, 400, grid, each.indices);
+        const AtlasRegion region =
+            each.sprite ? atlas.atLeast(each.sprite, 400 * 0.5f, SpriteForm::Whole) : atlas.white();
+        const std::size_t count = each.indices.empty() ? grid.size() : each.indices.size();
+        const auto corner = [&](std::size_t i) { return grid[each.indices.empty() ? i : each.indices[i]]; };
+        for (std::size_t i = 0; i + 2 < count; i += 3) {
+            apart.drawPolygon(region, std::array{corner(i), corner(i + 1), corner(i + 2)});
+        }
+        EXPECT_GT(mesh.vertices().size(), 12U) << each.what;
+        EXPECT_TRUE(contents(mesh) == contents(apart)) << each.what;
+    }
+}
+
 TEST_F(RenderingTest, ZoomingRasterisesAFewSizesAndStalePicturesGiveTheirMemoryBack) {
     write("dot.svg", "<svg viewBox='0 0 10 10'><rect width='1' height='1'/></svg>");
     const Sprite dot = loadSprite("dot");

@@ -57,10 +57,27 @@ void DrawList::drawMesh(Sprite sprite, float shownWidth, std::span<const MeshVer
                         std::span<const int> indices, Blend blend) {
     const AtlasRegion region =
         sprite ? m_atlas.atLeast(sprite, shownWidth * m_pixelsPerPoint, SpriteForm::Whole) : m_atlas.white();
-    const auto vertex = [&](std::size_t i) { return vertices[indices.empty() ? i : indices[i]]; };
+    if (region.texture == 0) {
+        return;
+    }
+    // A corner that several triangles share, as in a sheet on the ground, becomes a vertex of the list once.
+    m_meshVertices.clear();
+    addVertices(region, vertices, m_meshVertices);
+    const auto corner = [&](std::size_t i) { return indices.empty() ? i : static_cast<std::size_t>(indices[i]); };
     const std::size_t count = indices.empty() ? vertices.size() : indices.size();
     for (std::size_t i = 0; i + 2 < count; i += 3) {
-        drawPolygon(region, std::array{vertex(i), vertex(i + 1), vertex(i + 2)}, blend);
+        const std::array corners{corner(i), corner(i + 1), corner(i + 2)};
+        const std::array triangle{vertices[corners[0]], vertices[corners[1]], vertices[corners[2]]};
+        const Reach reach = reachOf(triangle);
+        if (reach == Reach::Within) {
+            startBatch(region.texture, blend);
+            for (const std::size_t at : corners) {
+                m_vertices.push_back(m_meshVertices[at]);
+            }
+            addFan(corners.size());
+        } else if (reach == Reach::Across) {
+            appendWithin(region, triangle, blend);
+        }
     }
 }
 
@@ -82,6 +99,15 @@ void DrawList::drawPolygon(const AtlasRegion& region, std::span<const MeshVertex
     if (region.texture == 0 || corners.size() < 3) {
         return;
     }
+    const Reach reach = reachOf(corners);
+    if (reach == Reach::Within) {
+        append(region, corners, blend);
+    } else if (reach == Reach::Across) {
+        appendWithin(region, corners, blend);
+    }
+}
+
+DrawList::Reach DrawList::reachOf(std::span<const MeshVertex> corners) const {
     Box bounds{corners[0].position, corners[0].position};
     float sum = 0;
     for (const MeshVertex& corner : corners) {
@@ -89,12 +115,12 @@ void DrawList::drawPolygon(const AtlasRegion& region, std::span<const MeshVertex
         sum += corner.position.x + corner.position.y;
     }
     if (!std::isfinite(sum) || bounds.intersection(m_clip).empty()) {
-        return;
+        return Reach::Outside;
     }
-    if (m_clip.contains(bounds)) {
-        append(region, corners, blend);
-        return;
-    }
+    return m_clip.contains(bounds) ? Reach::Within : Reach::Across;
+}
+
+void DrawList::appendWithin(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend) {
     ConvexPolygon inside(corners);
     for (const auto& [point, inward] :
          {std::pair{m_clip.min, glm::vec2(1, 0)}, std::pair{m_clip.min, glm::vec2(0, 1)},
@@ -107,27 +133,38 @@ void DrawList::drawPolygon(const AtlasRegion& region, std::span<const MeshVertex
     append(region, inside.corners(), blend);
 }
 
+void DrawList::addVertices(const AtlasRegion& region, std::span<const MeshVertex> corners,
+                           std::vector<Vertex>& into) const {
+    for (const auto& [position, uv, color] : corners) {
+        into.push_back({glm::vec2(position.x - m_shown.min.x, m_shown.max.y - position.y) * m_pixelsPerPoint,
+                        {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
+                        region.uv.at(glm::clamp(uv, 0.0f, 1.0f))});
+    }
+}
+
+void DrawList::startBatch(int texture, Blend blend) {
+    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend) {
+        m_batches.push_back({texture, blend, m_vertices.size(), m_indices.size()});
+    }
+}
+
+void DrawList::addFan(std::size_t corners) {
+    Batch& batch = m_batches.back();
+    const int first = batch.vertexCount;
+    batch.vertexCount += static_cast<int>(corners);
+    for (int next = first + 2; next < batch.vertexCount; ++next) {
+        m_indices.insert(m_indices.end(), {first, next - 1, next});
+    }
+    batch.indexCount += 3 * static_cast<int>(corners - 2);
+}
+
 void DrawList::append(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend) {
     if (corners.size() < 3) {
         return;
     }
-    if (m_batches.empty() || m_batches.back().texture != region.texture || m_batches.back().blend != blend) {
-        m_batches.push_back({region.texture, blend, m_vertices.size(), m_indices.size()});
-    }
-    for (const auto& [position, uv, color] : corners) {
-        m_vertices.push_back({glm::vec2(position.x - m_shown.min.x, m_shown.max.y - position.y) * m_pixelsPerPoint,
-                              {colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)},
-                              region.uv.at(glm::clamp(uv, 0.0f, 1.0f))});
-    }
-    Batch& batch = m_batches.back();
-    const int first = batch.vertexCount;
-    batch.vertexCount += static_cast<int>(corners.size());
-    for (int next = first + 2; next < batch.vertexCount; ++next) {
-        m_indices.push_back(first);
-        m_indices.push_back(next - 1);
-        m_indices.push_back(next);
-        batch.indexCount += 3;
-    }
+    startBatch(region.texture, blend);
+    addVertices(region, corners, m_vertices);
+    addFan(corners.size());
 }
 
 } // namespace engine

@@ -70,7 +70,18 @@ public:
     const std::vector<Batch>& batches() const { return m_batches; }
 
 private:
+    /// Where a polygon lies against the clip.
+    enum class Reach { Outside, Within, Across };
+    Reach reachOf(std::span<const MeshVertex> corners) const;
+    /// Cuts the polygon to the clip and appends what is left.
+    void appendWithin(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend);
     void append(const AtlasRegion& region, std::span<const MeshVertex> corners, Blend blend);
+    /// The corners as the list holds them, in pixels and places in the texture, added to `into`.
+    void addVertices(const AtlasRegion& region, std::span<const MeshVertex> corners, std::vector<Vertex>& into) const;
+    /// Begins a batch unless the last one has this texture and blend.
+    void startBatch(int texture, Blend blend);
+    /// Indices for a fan over the last batch's newest `corners` vertices.
+    void addFan(std::size_t corners);
 
     Atlas& m_atlas;
     float m_pixelsPerPoint = 1;
@@ -79,6 +90,8 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Batch> m_batches;
+    /// A mesh's vertices as the list holds them, while it is drawn.
+    std::vector<Vertex> m_meshVertices;
 };
 
 } // namespace engine
