@@ -160,6 +160,11 @@ pixman_triangle_t triangleOf(std::span<const Vertex> corners, glm::vec2 offset) 
     return {point(corners[0]), point(corners[1]), point(corners[2])};
 }
 
+/// The area given, or all of the picture.
+SDL_Rect areaOf(pixman_image_t* picture, const SDL_Rect* area) {
+    return area ? *area : SDL_Rect{0, 0, pixman_image_get_width(picture), pixman_image_get_height(picture)};
+}
+
 } // namespace
 
 ImagePtr makePicture(glm::ivec2 size, bool withCover) {
@@ -173,22 +178,22 @@ ImagePtr viewPixels(void* pixels, int pitch, glm::ivec2 size) {
         pixman_image_create_bits(PIXMAN_x8r8g8b8, size.x, size.y, static_cast<std::uint32_t*>(pixels), pitch));
 }
 
-void fillBackground(pixman_image_t* picture) {
+void fillBackground(pixman_image_t* picture, const SDL_Rect* area) {
     const pixman_color_t color = pixmanColor(kBackground);
-    const pixman_rectangle16_t all{0, 0, static_cast<std::uint16_t>(pixman_image_get_width(picture)),
-                                   static_cast<std::uint16_t>(pixman_image_get_height(picture))};
-    pixman_image_fill_rectangles(PIXMAN_OP_SRC, picture, &color, 1, &all);
+    const SDL_Rect part = areaOf(picture, area);
+    const pixman_rectangle16_t rectangle{static_cast<std::int16_t>(part.x), static_cast<std::int16_t>(part.y),
+                                         static_cast<std::uint16_t>(part.w), static_cast<std::uint16_t>(part.h)};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, picture, &color, 1, &rectangle);
 }
 
 void copyPicture(pixman_image_t* from, pixman_image_t* to, const SDL_Rect* area) {
-    const SDL_Rect all{0, 0, pixman_image_get_width(from), pixman_image_get_height(from)};
-    const SDL_Rect& part = area ? *area : all;
+    const SDL_Rect part = areaOf(from, area);
     pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, part.x, part.y, 0, 0, part.x, part.y, part.w, part.h);
 }
 
-void layOver(pixman_image_t* cover, pixman_image_t* to) {
-    pixman_image_composite32(PIXMAN_OP_OVER, cover, nullptr, to, 0, 0, 0, 0, 0, 0, pixman_image_get_width(cover),
-                             pixman_image_get_height(cover));
+void layOver(pixman_image_t* cover, pixman_image_t* to, const SDL_Rect* area) {
+    const SDL_Rect part = areaOf(cover, area);
+    pixman_image_composite32(PIXMAN_OP_OVER, cover, nullptr, to, part.x, part.y, 0, 0, part.x, part.y, part.w, part.h);
 }
 
 void Compositor::create(int texture, glm::ivec2 size) {
