@@ -293,10 +293,15 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     if (!SDL_IntersectRect(&area, &canvas.clip, &area)) {
         return;
     }
+    Canvas onto = canvas;
     if (canvas.region != nullptr) {
         const pixman_box32_t box{area.x, area.y, area.x + area.w, area.y + area.h};
-        if (pixman_region32_contains_rectangle(canvas.region, &box) == PIXMAN_REGION_OUT) {
+        const pixman_region_overlap_t overlap = pixman_region32_contains_rectangle(canvas.region, &box);
+        if (overlap == PIXMAN_REGION_OUT) {
             return;
+        }
+        if (overlap == PIXMAN_REGION_IN && canvas.unclipped != nullptr) {
+            onto.picture = canvas.unclipped;
         }
     }
     const Color tint = corners.front().color;
@@ -320,7 +325,7 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
             return;
         }
         const ImagePtr painter = evenly ? solid(tinted(plain, tint)) : shading(corners, offset, plain);
-        pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, area.x, area.y, 0, 0, area.x, area.y,
+        pixman_image_composite32(op, painter.get(), mask.get(), onto.picture, area.x, area.y, 0, 0, area.x, area.y,
                                  area.w, area.h);
         return;
     }
@@ -337,13 +342,13 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         // Drawn at its own size, as text is: copied as it is, which pixman does several times quicker.
         const glm::ivec2 from = glm::ivec2(area.x, area.y) + glm::ivec2(pixman_fixed_to_int(transform.matrix[0][2]),
                                                                         pixman_fixed_to_int(transform.matrix[1][2]));
-        composite(canvas, op, read.unmoved.get(), tint, from, area);
+        composite(onto, op, read.unmoved.get(), tint, from, area);
         return;
     }
     if (shape == Shape::Upright && white) {
         // Scaled, and faded at most: pixman has a quick path for that, and none for a colour's tint.
         pixman_image_set_transform(read.scaled.get(), &transform);
-        composite(canvas, op, read.scaled.get(), tint, {area.x, area.y}, area);
+        composite(onto, op, read.scaled.get(), tint, {area.x, area.y}, area);
         return;
     }
     // Turned, tinted or in a triangle: fetched and blended in one pass of our own.

@@ -39,6 +39,9 @@ struct Canvas {
     glm::ivec2 offset{0};
     SDL_Rect clip{};
     const pixman_region32_t* region = nullptr;
+    /// The same pixels without the clip region, for what lies wholly within `region`: pixman clips each composite to
+    /// all of the region's rectangles, which costs more than copying a small picture.
+    pixman_image_t* unclipped = nullptr;
 };
 
 class Compositor {

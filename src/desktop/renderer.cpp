@@ -97,11 +97,14 @@ void Renderer::drawInSoftware() {
         m_damage.take(frame, canvas.offset, canvas.clip, output, m_damaged, whole);
     }
     const SDL_Rect changed = whole ? all : m_damaged.extents();
+    ImagePtr unclipped;
     if (!SDL_RectEmpty(&changed)) {
         if (!whole) {
+            unclipped = viewPixels(pixman_image_get_data(screen.get()), pixman_image_get_stride(screen.get()), output);
             // The rest of the picture shows the last frame, which looked the same there.
             pixman_image_set_clip_region32(screen.get(), m_damaged.get());
             canvas.region = m_damaged.get();
+            canvas.unclipped = unclipped.get();
             SDL_IntersectRect(&canvas.clip, &changed, &canvas.clip);
         }
         if (still > 0) {
