@@ -146,8 +146,8 @@ TEST(Compositor, UprightPicturesLandOnlyWithinTheRegionAndAsIfDrawnWhole) {
             return picture;
         };
         const desktop::ImagePtr within = canvasPixels();
-        const desktop::ImagePtr unclipped = desktop::viewPixels(pixman_image_get_data(within.get()),
-                                                                pixman_image_get_stride(within.get()), kCanvas);
+        const desktop::ImagePtr unclipped =
+            desktop::viewPixels(pixman_image_get_data(within.get()), pixman_image_get_stride(within.get()), kCanvas);
         pixman_image_set_clip_region32(within.get(), region.get());
         compositor.draw({within.get(), {0, 0}, clip, region.get(), unclipped.get()}, frame);
         const desktop::ImagePtr before = canvasPixels();

@@ -349,8 +349,8 @@ TEST_F(StillPictureUnit, WhatIsPaintedInPartIsWhatPaintingItWholeWould) {
         const desktop::SoftwareFrame part = field.leading(beneathCover ? kCoverFrom : kStillPart);
         m_compositor.draw({picture.get(), {0, 0}, all}, part);
         if (beneathCover) {
-            const desktop::CoverPicture cover = desktop::paintCover(m_compositor, field.leading(kStillPart),
-                                                                    kCoverFrom, all, kSize);
+            const desktop::CoverPicture cover =
+                desktop::paintCover(m_compositor, field.leading(kStillPart), kCoverFrom, all, kSize);
             desktop::layOver(cover.picture.get(), picture.get());
         }
         return picture;
