@@ -160,6 +160,11 @@ pixman_triangle_t triangleOf(std::span<const Vertex> corners, glm::vec2 offset) 
     return {point(corners[0]), point(corners[1]), point(corners[2])};
 }
 
+/// The area given, or all of the picture.
+SDL_Rect areaOf(pixman_image_t* picture, const SDL_Rect* area) {
+    return area ? *area : SDL_Rect{0, 0, pixman_image_get_width(picture), pixman_image_get_height(picture)};
+}
+
 } // namespace
 
 ImagePtr makePicture(glm::ivec2 size, bool withCover) {
@@ -173,22 +178,22 @@ ImagePtr viewPixels(void* pixels, int pitch, glm::ivec2 size) {
         pixman_image_create_bits(PIXMAN_x8r8g8b8, size.x, size.y, static_cast<std::uint32_t*>(pixels), pitch));
 }
 
-void fillBackground(pixman_image_t* picture) {
+void fillBackground(pixman_image_t* picture, const SDL_Rect* area) {
     const pixman_color_t color = pixmanColor(kBackground);
-    const pixman_rectangle16_t all{0, 0, static_cast<std::uint16_t>(pixman_image_get_width(picture)),
-                                   static_cast<std::uint16_t>(pixman_image_get_height(picture))};
-    pixman_image_fill_rectangles(PIXMAN_OP_SRC, picture, &color, 1, &all);
+    const SDL_Rect part = areaOf(picture, area);
+    const pixman_rectangle16_t rectangle{static_cast<std::int16_t>(part.x), static_cast<std::int16_t>(part.y),
+                                         static_cast<std::uint16_t>(part.w), static_cast<std::uint16_t>(part.h)};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, picture, &color, 1, &rectangle);
 }
 
 void copyPicture(pixman_image_t* from, pixman_image_t* to, const SDL_Rect* area) {
-    const SDL_Rect all{0, 0, pixman_image_get_width(from), pixman_image_get_height(from)};
-    const SDL_Rect& part = area ? *area : all;
+    const SDL_Rect part = areaOf(from, area);
     pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, part.x, part.y, 0, 0, part.x, part.y, part.w, part.h);
 }
 
-void layOver(pixman_image_t* cover, pixman_image_t* to) {
-    pixman_image_composite32(PIXMAN_OP_OVER, cover, nullptr, to, 0, 0, 0, 0, 0, 0, pixman_image_get_width(cover),
-                             pixman_image_get_height(cover));
+void layOver(pixman_image_t* cover, pixman_image_t* to, const SDL_Rect* area) {
+    const SDL_Rect part = areaOf(cover, area);
+    pixman_image_composite32(PIXMAN_OP_OVER, cover, nullptr, to, part.x, part.y, 0, 0, part.x, part.y, part.w, part.h);
 }
 
 void Compositor::create(int texture, glm::ivec2 size) {
@@ -288,10 +293,15 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     if (!SDL_IntersectRect(&area, &canvas.clip, &area)) {
         return;
     }
+    Canvas onto = canvas;
     if (canvas.region != nullptr) {
         const pixman_box32_t box{area.x, area.y, area.x + area.w, area.y + area.h};
-        if (pixman_region32_contains_rectangle(canvas.region, &box) == PIXMAN_REGION_OUT) {
+        const pixman_region_overlap_t overlap = pixman_region32_contains_rectangle(canvas.region, &box);
+        if (overlap == PIXMAN_REGION_OUT) {
             return;
+        }
+        if (overlap == PIXMAN_REGION_IN && canvas.unclipped != nullptr) {
+            onto.picture = canvas.unclipped;
         }
     }
     const Color tint = corners.front().color;
@@ -315,7 +325,7 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
             return;
         }
         const ImagePtr painter = evenly ? solid(tinted(plain, tint)) : shading(corners, offset, plain);
-        pixman_image_composite32(op, painter.get(), mask.get(), canvas.picture, area.x, area.y, 0, 0, area.x, area.y,
+        pixman_image_composite32(op, painter.get(), mask.get(), onto.picture, area.x, area.y, 0, 0, area.x, area.y,
                                  area.w, area.h);
         return;
     }
@@ -332,13 +342,13 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         // Drawn at its own size, as text is: copied as it is, which pixman does several times quicker.
         const glm::ivec2 from = glm::ivec2(area.x, area.y) + glm::ivec2(pixman_fixed_to_int(transform.matrix[0][2]),
                                                                         pixman_fixed_to_int(transform.matrix[1][2]));
-        composite(canvas, op, read.unmoved.get(), tint, from, area);
+        composite(onto, op, read.unmoved.get(), tint, from, area);
         return;
     }
     if (shape == Shape::Upright && white) {
         // Scaled, and faded at most: pixman has a quick path for that, and none for a colour's tint.
         pixman_image_set_transform(read.scaled.get(), &transform);
-        composite(canvas, op, read.scaled.get(), tint, {area.x, area.y}, area);
+        composite(onto, op, read.scaled.get(), tint, {area.x, area.y}, area);
         return;
     }
     // Turned, tinted or in a triangle: fetched and blended in one pass of our own.

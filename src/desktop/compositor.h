@@ -25,12 +25,12 @@ using ImagePtr = std::unique_ptr<pixman_image_t, FreedBy<pixman_image_unref>>;
 ImagePtr makePicture(glm::ivec2 size, bool withCover = false);
 /// The pixels of someone else, such as a locked texture's, in ARGB8888 rows `pitch` bytes apart.
 ImagePtr viewPixels(void* pixels, int pitch, glm::ivec2 size);
-/// The colour behind everything that the game draws, over all of the picture.
-void fillBackground(pixman_image_t* picture);
+/// The colour behind everything that the game draws, over an area of the picture or all of it.
+void fillBackground(pixman_image_t* picture, const SDL_Rect* area = nullptr);
 /// Copies the area of one picture over the same area of another, or all of it.
 void copyPicture(pixman_image_t* from, pixman_image_t* to, const SDL_Rect* area = nullptr);
-/// Lays a picture with cover over another, as large.
-void layOver(pixman_image_t* cover, pixman_image_t* to);
+/// Lays a picture with cover over another, as large, over the same area of it or all of it.
+void layOver(pixman_image_t* cover, pixman_image_t* to, const SDL_Rect* area = nullptr);
 
 /// Where triangles go: their places count from `offset` in the picture, in ARGB8888 or XRGB8888, and they land only
 /// within `clip`, and within `region` where that is given. A clip region set on the picture must be `region` too.
@@ -39,6 +39,9 @@ struct Canvas {
     glm::ivec2 offset{0};
     SDL_Rect clip{};
     const pixman_region32_t* region = nullptr;
+    /// The same pixels without the clip region, for what lies wholly within `region`: pixman clips each composite to
+    /// all of the region's rectangles, which costs more than copying a small picture.
+    pixman_image_t* unclipped = nullptr;
 };
 
 class Compositor {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace desktop {
 namespace {
@@ -97,11 +98,14 @@ void Renderer::drawInSoftware() {
         m_damage.take(frame, canvas.offset, canvas.clip, output, m_damaged, whole);
     }
     const SDL_Rect changed = whole ? all : m_damaged.extents();
+    ImagePtr unclipped;
     if (!SDL_RectEmpty(&changed)) {
         if (!whole) {
+            unclipped = viewPixels(pixman_image_get_data(screen.get()), pixman_image_get_stride(screen.get()), output);
             // The rest of the picture shows the last frame, which looked the same there.
             pixman_image_set_clip_region32(screen.get(), m_damaged.get());
             canvas.region = m_damaged.get();
+            canvas.unclipped = unclipped.get();
             SDL_IntersectRect(&canvas.clip, &changed, &canvas.clip);
         }
         if (still > 0) {
@@ -119,9 +123,17 @@ void Renderer::drawInSoftware() {
     SDL_UnlockTexture(m_screen.get());
     SDL_RenderSetViewport(sdl(), nullptr);
     // SDL's software renderer draws into the window's own pixels, which keep the last frame between presents: only
-    // what changed is copied there. A screenshot's target has nothing yet, and the window's next frame is whole.
-    if (!SDL_RectEmpty(&changed)) {
+    // what changed is copied there, tile by tile rather than the rectangle around them, which in a battle holds about
+    // twice as many pixels. A screenshot's target has nothing yet, and the window's next frame is whole.
+    if (whole) {
         SDL_RenderCopy(sdl(), m_screen.get(), &changed, &changed);
+    } else {
+        int count = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(m_damaged.get(), &count);
+        for (const pixman_box32_t& box : std::span(boxes, static_cast<std::size_t>(count))) {
+            const SDL_Rect part{box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1};
+            SDL_RenderCopy(sdl(), m_screen.get(), &part, &part);
+        }
     }
     SDL_RenderSetViewport(sdl(), &m_viewport);
 }

@@ -95,6 +95,7 @@ void StillPicture::paint(const Choice& choice) {
 void StillPicture::forgetStillPart() {
     m_stillPart.clear();
     m_cover = {};
+    m_coverShown = false;
 }
 
 bool StillPicture::holdsBeyondWhatMoved() const {
@@ -110,6 +111,7 @@ bool StillPicture::holdsBeyondWhatMoved() const {
 
 bool StillPicture::keepStillBeneathCover(const Choice& choice) {
     if (choice.newCover) {
+        m_coverShown = false;
         m_targetSwitches += 2;
         m_cover = paintCover(*m_compositor, m_frame.leading(choice.triangles), choice.coverFrom, m_place.viewport,
                              m_place.output);
@@ -125,7 +127,7 @@ bool StillPicture::keepStillBeneathCover(const Choice& choice) {
     return triangles() > 0;
 }
 
-bool StillPicture::paintInto(ImagePtr& picture, const Place& place) {
+bool StillPicture::paintInto(ImagePtr& picture, const Place& place, bool cleared) {
     if (!picture || pixman_image_get_width(picture.get()) != place.output.x ||
         pixman_image_get_height(picture.get()) != place.output.y) {
         picture = makePicture(place.output);
@@ -134,7 +136,9 @@ bool StillPicture::paintInto(ImagePtr& picture, const Place& place) {
         return false;
     }
     m_targetSwitches += 2;
-    fillBackground(picture.get());
+    if (cleared) {
+        fillBackground(picture.get());
+    }
     return true;
 }
 
@@ -145,9 +149,15 @@ Canvas StillPicture::canvasOf(pixman_image_t* picture) const {
     return canvas;
 }
 
-void StillPicture::keepBehind(std::size_t count) {
+std::size_t StillPicture::behindHeld(std::size_t count) const {
     const std::size_t held = m_behindPart.triangles();
-    if (held > 0 && held <= count && m_place == m_behindPlace && m_frame.sharedTriangles(m_behindPart) == held) {
+    const bool holds =
+        held > 0 && held <= count && m_place == m_behindPlace && m_frame.sharedTriangles(m_behindPart) == held;
+    return holds ? held : 0;
+}
+
+void StillPicture::keepBehind(std::size_t count) {
+    if (behindHeld(count) > 0) {
         return;
     }
     m_behindPart.clear();
@@ -160,33 +170,51 @@ void StillPicture::keepBehind(std::size_t count) {
 }
 
 void StillPicture::keepStill(std::size_t count, bool beneathCover) {
+    // Where the picture already shows this cover at this place, all but what it lets show through stays as it is.
+    const bool coverShown = beneathCover && m_coverShown && m_stillPlace == m_place && m_stillPicture &&
+                            pixman_image_get_width(m_stillPicture.get()) == m_place.output.x &&
+                            pixman_image_get_height(m_stillPicture.get()) == m_place.output.y;
     m_stillPart.clear();
+    m_coverShown = false;
     if (!beneathCover) {
         m_cover = {};
     }
     m_stillPlace = m_place;
-    if (!paintInto(m_stillPicture, m_place)) {
+    // The picture behind the cover is the first triangles drawn in the same order, so a copy of it is what drawing
+    // them again would paint: the sky's shading is the dearest of the scenery to draw.
+    const std::size_t behind = beneathCover ? m_behindPart.triangles() : behindHeld(count);
+    const SDL_Rect& open = m_cover.seenThrough;
+    if (!paintInto(m_stillPicture, m_place, !coverShown && behind == 0)) {
         forgetStillPart();
         return;
     }
     m_stillPart = m_frame.leading(count);
     if (!beneathCover) {
-        m_compositor->draw(canvasOf(m_stillPicture.get()), m_stillPart);
+        if (behind > 0) {
+            copyPicture(m_behindPicture.get(), m_stillPicture.get());
+        }
+        m_compositor->draw(canvasOf(m_stillPicture.get()), m_stillPart, behind);
         return;
     }
     // Painted only where the cover lets them show: beneath the rest of it, what lies behind costs as much as all that
     // is seen of it and changes nothing.
-    if (const SDL_Rect& open = m_cover.seenThrough; !SDL_RectEmpty(&open)) {
-        std::size_t first = 0;
-        if (m_behindPart.triangles() > 0) {
+    if (!SDL_RectEmpty(&open)) {
+        if (behind > 0) {
             copyPicture(m_behindPicture.get(), m_stillPicture.get(), &open);
-            first = m_behindPart.triangles();
+        } else if (coverShown) {
+            fillBackground(m_stillPicture.get(), &open);
         }
         Canvas canvas = canvasOf(m_stillPicture.get());
         SDL_IntersectRect(&canvas.clip, &open, &canvas.clip);
-        m_compositor->draw(canvas, m_stillPart.leading(m_coverStart), first);
+        m_compositor->draw(canvas, m_stillPart.leading(m_coverStart), behind);
     }
-    layOver(m_cover.picture.get(), m_stillPicture.get());
+    // Elsewhere the cover hides all that lies beneath it, and the picture shows it already where it did before.
+    if (!coverShown) {
+        layOver(m_cover.picture.get(), m_stillPicture.get());
+    } else if (!SDL_RectEmpty(&open)) {
+        layOver(m_cover.picture.get(), m_stillPicture.get(), &open);
+    }
+    m_coverShown = true;
 }
 
 void StillPicture::forget(int texture) {

@@ -121,7 +121,11 @@ private:
     /// The still part and its cover, which holds some of its triangles, are let go of together.
     void forgetStillPart();
     /// Draws the first `count` triangles of the frame into the still picture; beneath the cover, only those before it.
+    /// The picture behind the cover is copied in, where it still holds, rather than painted anew.
     void keepStill(std::size_t count, bool beneathCover = false);
+    /// How many of the frame's first `count` triangles the picture behind the cover holds, if it still holds them all
+    /// at this place; or none.
+    std::size_t behindHeld(std::size_t count) const;
     /// Whether the leading triangles that are growing beyond the still part held since the last frame, apart from
     /// something before their end that moved, which must not wait for a span without a move to be kept.
     bool holdsBeyondWhatMoved() const;
@@ -130,8 +134,9 @@ private:
     /// Keeps the first `count` triangles of the frame as the picture behind the cover, unless the one kept still
     /// holds and has no more than `count`.
     void keepBehind(std::size_t count);
-    /// The picture, as large as the output, cleared to the background and ready to be painted. False if it cannot.
-    bool paintInto(ImagePtr& picture, const Place& place);
+    /// The picture, as large as the output, cleared to the background unless `cleared` is false, and ready to be
+    /// painted. False if it cannot.
+    bool paintInto(ImagePtr& picture, const Place& place, bool cleared = true);
     Canvas canvasOf(pixman_image_t* picture) const;
 
     Compositor* m_compositor;
@@ -147,6 +152,9 @@ private:
     /// The still part's triangles from `m_coverStart` on, as a picture to lay over the rest.
     CoverPicture m_cover;
     std::size_t m_coverStart = 0;
+    /// The still picture shows this cover laid over what lay beneath it, so that only where the cover lets anything
+    /// show through can it change: elsewhere it shows the cover alone.
+    bool m_coverShown = false;
     /// The still part's leading triangles that lie behind what moves beneath the cover, as a picture of their own.
     SoftwareFrame m_behindPart;
     ImagePtr m_behindPicture;

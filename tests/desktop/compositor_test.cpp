@@ -1,4 +1,5 @@
 #include "desktop/compositor.h"
+#include "desktop/frame_damage.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,73 @@ TEST(Compositor, ATriangleOfOneColourIsBlendedAsPixmanBlendsIt) {
                          (pixman_image_get_data(theirs.get())[i] & 0xffffff);
         }
         EXPECT_EQ(differing, 0) << (adds ? "added" : "laid over");
+    }
+}
+
+/// Within a region, an upright picture that lies wholly inside it is copied without the clip, and one across its edge
+/// with it: inside, each is drawn as it would be over all of the canvas, and nothing outside changes.
+TEST(Compositor, UprightPicturesLandOnlyWithinTheRegionAndAsIfDrawnWhole) {
+    constexpr glm::ivec2 kCanvas{60, 40};
+    desktop::Compositor compositor;
+    holdPlainTexture(compositor, {8, 8}, {40, 200, 90, 160});
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const std::array<std::uint8_t, 4> faded{255, 255, 255, 128};
+    struct Case {
+        const char* what;
+        glm::vec2 from;
+        glm::vec2 to;
+        std::array<std::uint8_t, 4> tint;
+    };
+    const Case cases[] = {
+        {"at its own size, inside", {12, 12}, {20, 20}, white},
+        {"scaled, inside", {11.5f, 10}, {27, 26}, white},
+        {"scaled and faded, inside", {12, 11}, {25, 29}, faded},
+        {"at its own size, across the edge", {26, 10}, {34, 18}, white},
+        {"scaled, across the edge", {25, 5}, {44, 35}, white},
+        {"scaled and faded, across the edge", {3, 3}, {57, 37}, faded},
+    };
+    // The region: two rectangles in the middle of the canvas, one wider, which the clip holds.
+    const SDL_Rect narrow{10, 8, 20, 12};
+    const SDL_Rect wide{10, 20, 40, 12};
+    desktop::Region region;
+    pixman_region32_init_rect(region.get(), narrow.x, narrow.y, narrow.w, narrow.h);
+    pixman_region32_union_rect(region.get(), region.get(), wide.x, wide.y, wide.w, wide.h);
+    const SDL_Rect clip = region.extents();
+    for (const Case& test : cases) {
+        const desktop::SoftwareFrame::Vertex corners[] = {{test.from, test.tint, {0, 0}},
+                                                          {{test.to.x, test.from.y}, test.tint, {1, 0}},
+                                                          {test.to, test.tint, {1, 1}},
+                                                          {{test.from.x, test.to.y}, test.tint, {0, 1}}};
+        const int fan[] = {0, 1, 2, 0, 2, 3};
+        desktop::SoftwareFrame frame;
+        frame.add(1, engine::Blend::Alpha, corners, fan);
+        const auto canvasPixels = [&] {
+            desktop::ImagePtr picture = desktop::makePicture(kCanvas);
+            for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
+                pixman_image_get_data(picture.get())[i] = 0xff000000U + static_cast<std::uint32_t>(i) * 2654435U;
+            }
+            return picture;
+        };
+        const desktop::ImagePtr within = canvasPixels();
+        const desktop::ImagePtr unclipped =
+            desktop::viewPixels(pixman_image_get_data(within.get()), pixman_image_get_stride(within.get()), kCanvas);
+        pixman_image_set_clip_region32(within.get(), region.get());
+        compositor.draw({within.get(), {0, 0}, clip, region.get(), unclipped.get()}, frame);
+        const desktop::ImagePtr before = canvasPixels();
+        const desktop::ImagePtr whole = canvasPixels();
+        compositor.draw({whole.get(), {0, 0}, {0, 0, kCanvas.x, kCanvas.y}}, frame);
+        int wrong = 0;
+        for (int y = 0; y < kCanvas.y; ++y) {
+            for (int x = 0; x < kCanvas.x; ++x) {
+                const SDL_Point point{x, y};
+                const bool shown = SDL_PointInRect(&point, &narrow) || SDL_PointInRect(&point, &wide);
+                const desktop::ImagePtr& expected = shown ? whole : before;
+                const int i = y * kCanvas.x + x;
+                wrong += (pixman_image_get_data(within.get())[i] & 0xffffff) !=
+                         (pixman_image_get_data(expected.get())[i] & 0xffffff);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << test.what;
     }
 }
 

@@ -301,6 +301,78 @@ TEST_F(StillPictureUnit, OnlyAStillPartThatCoversEnoughOfTheWindowIsKept) {
     }
 }
 
+/// The still picture is painted anew only in part where it can: beneath a cover that it shows already, only where that
+/// lets anything show through; and over a copy of the picture behind the cover, where that still holds. Each time, it
+/// must hold exactly what painting it whole would: the first triangles drawn in order, and beneath the cover, the
+/// cover laid over those before it.
+TEST_F(StillPictureUnit, WhatIsPaintedInPartIsWhatPaintingItWholeWould) {
+    // A sky that lets the background show through, a cloud, hills in front that let both show through and the ground.
+    constexpr std::size_t kCoverFrom = 4;
+    constexpr std::size_t kStillPart = 8;
+    struct Step {
+        const char* what;
+        float cloudAt;
+        Color sky;
+        Color ground;
+        /// Whether the still picture then lies beneath the cover, or is painted whole.
+        bool beneathCover;
+    };
+    constexpr Color kSky{80, 120, 230, 160};
+    constexpr Color kOtherSky{200, 90, 60, 120};
+    constexpr Color kThirdSky{20, 200, 90, 90};
+    constexpr Color kGround{130, 100, 30, 255};
+    constexpr Color kOtherGround{60, 60, 160, 255};
+    const Step steps[] = {
+        {"the scenery", 100, kSky, kGround, false},
+        {"the cloud drifted, beneath a new cover", 110, kSky, kGround, true},
+        {"it drifted on, beneath the cover shown", 120, kSky, kGround, true},
+        {"the sky changed with it, and nothing behind the cloud holds", 130, kOtherSky, kGround, true},
+        {"the cloud drifted over the new sky", 140, kOtherSky, kGround, true},
+        {"the ground changed: painted whole over the sky behind", 140, kOtherSky, kOtherGround, false},
+        {"the sky changed with the ground, and what lay behind is stale", 140, kThirdSky, kGround, false},
+        {"the cloud drifted beneath a cover of the new ground", 150, kThirdSky, kGround, true},
+    };
+    const auto scene = [](int frame, const Step& step) {
+        desktop::SoftwareFrame field;
+        addQuad(field, 1, {-135, 0}, {405, 480}, step.sky);
+        addQuad(field, 2, {step.cloudAt, 60}, {step.cloudAt + 100, 140}, {255, 255, 255, 200});
+        addQuad(field, 3, {-135, 100}, {405, 300}, {50, 180, 50, 128});
+        addQuad(field, 4, {-135, 250}, {405, 480}, step.ground);
+        const auto x = static_cast<float>(20 + frame * 5);
+        addQuad(field, 5, {x, 300}, {x + 40, 380}, {230, 30, 30, 255});
+        return field;
+    };
+    const SDL_Rect all{0, 0, kSize.x, kSize.y};
+    const auto whole = [&](const desktop::SoftwareFrame& field, bool beneathCover) {
+        desktop::ImagePtr picture = desktop::makePicture(kSize);
+        desktop::fillBackground(picture.get());
+        const desktop::SoftwareFrame part = field.leading(beneathCover ? kCoverFrom : kStillPart);
+        m_compositor.draw({picture.get(), {0, 0}, all}, part);
+        if (beneathCover) {
+            const desktop::CoverPicture cover =
+                desktop::paintCover(m_compositor, field.leading(kStillPart), kCoverFrom, all, kSize);
+            desktop::layOver(cover.picture.get(), picture.get());
+        }
+        return picture;
+    };
+    int frame = 0;
+    for (const Step& step : steps) {
+        // Each change stays for frames enough to be kept; a drift, for one frame more, as clouds drift now and then.
+        for (int again = 0; again < (step.beneathCover ? 2 : 10); ++again) {
+            take(scene(frame++, step));
+        }
+        ASSERT_EQ(m_still.triangles(), kStillPart) << step.what;
+        const desktop::ImagePtr expected = whole(scene(frame - 1, step), step.beneathCover);
+        const std::uint32_t* shown = pixman_image_get_data(m_still.picture());
+        const std::uint32_t* painted = pixman_image_get_data(expected.get());
+        int differing = 0;
+        for (int i = 0; i < kSize.x * kSize.y; ++i) {
+            differing += (shown[i] & 0xffffff) != (painted[i] & 0xffffff);
+        }
+        EXPECT_EQ(differing, 0) << step.what;
+    }
+}
+
 /// Beneath the cover, the clouds are painted only within this rectangle.
 TEST(CoverPicture, OnlyPixelsThatAreNotOpaqueLetAnythingShowThrough) {
     constexpr std::uint32_t o = 0xff102030; // opaque
