@@ -152,6 +152,18 @@ std::optional<std::array<Vertex, 4>> turnedRectangle(std::span<const Vertex> all
     return corners;
 }
 
+/// A part of a texture from `first` to `end`, as a key: sixteen bits for each of its corners' numbers.
+std::uint64_t partKey(glm::ivec2 first, glm::ivec2 end) {
+    const auto bits = [](int value, int shift) { return std::uint64_t{static_cast<std::uint16_t>(value)} << shift; };
+    return bits(first.x, 0) | bits(first.y, 16) | bits(end.x, 32) | bits(end.y, 48);
+}
+
+/// Whether the part of a key shares a texel with the part from `first` to `end`.
+bool overlaps(std::uint64_t key, glm::ivec2 first, glm::ivec2 end) {
+    const auto number = [key](int shift) { return static_cast<int>((key >> shift) & 0xffff); };
+    return number(0) < end.x && first.x < number(32) && number(16) < end.y && first.y < number(48);
+}
+
 pixman_triangle_t triangleOf(std::span<const Vertex> corners, glm::vec2 offset) {
     const auto point = [&](const Vertex& corner) {
         return pixman_point_fixed_t{pixman_double_to_fixed(corner.position.x + offset.x),
@@ -212,6 +224,7 @@ void Compositor::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap)
     Texture& target = found->second;
     const glm::ivec2 from = glm::max(at, 0);
     const glm::ivec2 to = glm::min(at + bitmap.size, target.size);
+    std::erase_if(target.inks, [&](const auto& ink) { return overlaps(ink.first, from, to); });
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
             const engine::Pixel& pixel = bitmap.at(x - at.x, y - at.y);
@@ -319,7 +332,7 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
                                  area.w, area.h);
         return;
     }
-    const Texture& read = m_textures.at(texture);
+    Texture& read = m_textures.at(texture);
     MappedFill mapped{.pixels = read.pixels.data(), .stride = read.stride, .size = read.size};
     if (!mapping(corners, offset, read.size, mapped.transform)) {
         return;
@@ -358,6 +371,10 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         if (end.x == first.x || end.y == first.y) {
             return;
         }
+        mapped.ink = &inkOf(read, first, end);
+        if (mapped.ink->empty) {
+            return;
+        }
         mapped.pixels += static_cast<std::size_t>(first.y) * read.stride + first.x;
         mapped.size = end - first;
         mapped.transform.matrix[0][2] -= pixman_int_to_fixed(first.x);
@@ -372,6 +389,15 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     }
     // Each row only where it shows the picture: beyond its outline, every pixel would fetch nothing.
     fillMapped(canvas.picture, canvas.region, {area.x, area.y}, {area.x + area.w, area.y + area.h}, mapped);
+}
+
+const InkOutline& Compositor::inkOf(Texture& texture, glm::ivec2 first, glm::ivec2 end) {
+    const auto [found, added] = texture.inks.try_emplace(partKey(first, end));
+    if (added) {
+        found->second = inkOutline(texture.pixels.data() + static_cast<std::size_t>(first.y) * texture.stride + first.x,
+                                   texture.stride, end - first);
+    }
+    return found->second;
 }
 
 ImagePtr Compositor::triangleMask(std::span<const Vertex> corners, glm::vec2 offset, const SDL_Rect& area) {
