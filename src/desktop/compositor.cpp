@@ -19,6 +19,8 @@ using Color = std::array<std::uint8_t, 4>;
 constexpr std::uint32_t kBackground = 0xff2a1e3a;
 /// Texels, a cache line's worth.
 constexpr int kRowPadding = 16;
+/// The outlines of parts that a texture keeps at most, far more than a battle shows.
+constexpr std::size_t kMostInks = 4096;
 
 std::uint32_t premultiplied(Color color) {
     const auto times = [&](std::uint32_t channel) { return (channel * color[3] + 127) / 255; };
@@ -392,6 +394,10 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
 }
 
 const InkOutline& Compositor::inkOf(Texture& texture, glm::ivec2 first, glm::ivec2 end) {
+    if (texture.inks.size() >= kMostInks) {
+        // Parts that no longer show are not told apart from the others: all are let go now and then.
+        texture.inks.clear();
+    }
     const auto [found, added] = texture.inks.try_emplace(partKey(first, end));
     if (added) {
         found->second = inkOutline(texture.pixels.data() + static_cast<std::size_t>(first.y) * texture.stride + first.x,
