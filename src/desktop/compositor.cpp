@@ -19,6 +19,8 @@ using Color = std::array<std::uint8_t, 4>;
 constexpr std::uint32_t kBackground = 0xff2a1e3a;
 /// Texels, a cache line's worth.
 constexpr int kRowPadding = 16;
+/// The outlines of parts that a texture keeps at most, far more than a battle shows.
+constexpr std::size_t kMostInks = 4096;
 
 std::uint32_t premultiplied(Color color) {
     const auto times = [&](std::uint32_t channel) { return (channel * color[3] + 127) / 255; };
@@ -152,6 +154,18 @@ std::optional<std::array<Vertex, 4>> turnedRectangle(std::span<const Vertex> all
     return corners;
 }
 
+/// A part of a texture from `first` to `end`, as a key: sixteen bits for each of its corners' numbers.
+std::uint64_t partKey(glm::ivec2 first, glm::ivec2 end) {
+    const auto bits = [](int value, int shift) { return std::uint64_t{static_cast<std::uint16_t>(value)} << shift; };
+    return bits(first.x, 0) | bits(first.y, 16) | bits(end.x, 32) | bits(end.y, 48);
+}
+
+/// Whether the part of a key shares a texel with the part from `first` to `end`.
+bool overlaps(std::uint64_t key, glm::ivec2 first, glm::ivec2 end) {
+    const auto number = [key](int shift) { return static_cast<int>((key >> shift) & 0xffff); };
+    return number(0) < end.x && first.x < number(32) && number(16) < end.y && first.y < number(48);
+}
+
 pixman_triangle_t triangleOf(std::span<const Vertex> corners, glm::vec2 offset) {
     const auto point = [&](const Vertex& corner) {
         return pixman_point_fixed_t{pixman_double_to_fixed(corner.position.x + offset.x),
@@ -217,6 +231,7 @@ void Compositor::write(int texture, glm::ivec2 at, const engine::Bitmap& bitmap)
     Texture& target = found->second;
     const glm::ivec2 from = glm::max(at, 0);
     const glm::ivec2 to = glm::min(at + bitmap.size, target.size);
+    std::erase_if(target.inks, [&](const auto& ink) { return overlaps(ink.first, from, to); });
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
             const engine::Pixel& pixel = bitmap.at(x - at.x, y - at.y);
@@ -329,7 +344,7 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
                                  area.w, area.h);
         return;
     }
-    const Texture& read = m_textures.at(texture);
+    Texture& read = m_textures.at(texture);
     MappedFill mapped{.pixels = read.pixels.data(), .stride = read.stride, .size = read.size};
     if (!mapping(corners, offset, read.size, mapped.transform)) {
         return;
@@ -368,6 +383,10 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
         if (end.x == first.x || end.y == first.y) {
             return;
         }
+        mapped.ink = &inkOf(read, first, end);
+        if (mapped.ink->empty) {
+            return;
+        }
         mapped.pixels += static_cast<std::size_t>(first.y) * read.stride + first.x;
         mapped.size = end - first;
         mapped.transform.matrix[0][2] -= pixman_int_to_fixed(first.x);
@@ -382,6 +401,19 @@ void Compositor::fill(const Canvas& canvas, int texture, pixman_op_t op, std::sp
     }
     // Each row only where it shows the picture: beyond its outline, every pixel would fetch nothing.
     fillMapped(canvas.picture, canvas.region, {area.x, area.y}, {area.x + area.w, area.y + area.h}, mapped);
+}
+
+const InkOutline& Compositor::inkOf(Texture& texture, glm::ivec2 first, glm::ivec2 end) {
+    if (texture.inks.size() >= kMostInks) {
+        // Parts that no longer show are not told apart from the others: all are let go now and then.
+        texture.inks.clear();
+    }
+    const auto [found, added] = texture.inks.try_emplace(partKey(first, end));
+    if (added) {
+        found->second = inkOutline(texture.pixels.data() + static_cast<std::size_t>(first.y) * texture.stride + first.x,
+                                   texture.stride, end - first);
+    }
+    return found->second;
 }
 
 ImagePtr Compositor::triangleMask(std::span<const Vertex> corners, glm::vec2 offset, const SDL_Rect& area) {

@@ -7,6 +7,7 @@
 // front can be laid over anything with the result of drawing its triangles there.
 #pragma once
 
+#include "desktop/mapped_fill.h"
 #include "desktop/sdl.h"
 #include "desktop/software_frame.h"
 #include "engine/draw/box.h"
@@ -68,7 +69,12 @@ private:
         /// Texels from one row to the next.
         int stride = 0;
         std::vector<std::uint32_t> pixels;
+        /// The outlines of the ink of the parts that turned pictures showed, by the part's corners: until a write
+        /// over the part.
+        std::unordered_map<std::uint64_t, InkOutline> inks;
     };
+    /// The outline of the ink from `first` to `end` of the texture.
+    static const InkOutline& inkOf(Texture& texture, glm::ivec2 first, glm::ivec2 end);
 
     void drawRun(const Canvas& canvas, int texture, engine::Blend blend, std::span<const Vertex> vertices,
                  std::span<const int> indices);

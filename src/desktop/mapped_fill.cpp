@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -91,6 +94,87 @@ std::pair<int, int> setBits(const std::uint32_t* row, int first, int end) {
     return {first, std::max(first, end)};
 }
 
+/// The pixels of each row of a box whose places in the picture lie within the outline of its ink: the others fetch
+/// clear texels. Along each of the outline's axes, a place in a row moves by the same from one pixel to the next, so
+/// the pixels within the outline's two sides across that axis run from one place to another, which moves as much
+/// from one row to the next.
+class InkRows {
+public:
+    /// For a box whose first pixel's centre lies at (`u`, `v`) in a picture as large as `size`.
+    InkRows(const InkOutline& ink, glm::ivec2 size, std::int64_t u, std::int64_t v,
+            const pixman_transform_t& transform) {
+        for (std::size_t i = 0; i < InkOutline::kAxes.size(); ++i) {
+            const glm::ivec2 axis = InkOutline::kAxes.at(i);
+            const auto along = [&](std::int64_t x, std::int64_t y) { return axis.x * x + axis.y * y; };
+            // A side that lies on the picture's corners cuts nothing off that the picture's edges do not.
+            if (ink.least.at(i) <=
+                    std::min<std::int64_t>(along(size.x, 0), 0) + std::min<std::int64_t>(along(0, size.y), 0) &&
+                ink.most.at(i) >=
+                    std::max<std::int64_t>(along(size.x, 0), 0) + std::max<std::int64_t>(along(0, size.y), 0)) {
+                continue;
+            }
+            const std::int64_t at = along(u, v);
+            const std::int64_t down = along(transform.matrix[0][1], transform.matrix[1][1]);
+            const std::int64_t across = along(transform.matrix[0][0], transform.matrix[1][0]);
+            const std::int64_t least = std::int64_t{ink.least.at(i)} * pixman_fixed_1;
+            const std::int64_t most = std::int64_t{ink.most.at(i)} * pixman_fixed_1;
+            if (across == 0) {
+                m_levels.at(m_levelCount++) = {at, down, least, most};
+            } else {
+                const auto scale = static_cast<double>(across);
+                m_sides.at(m_sideCount++) = {static_cast<double>(least - at) / scale,
+                                             static_cast<double>(most - at) / scale,
+                                             -static_cast<double>(down) / scale};
+            }
+        }
+    }
+
+    /// Whether it leaves out any pixel of the picture.
+    [[nodiscard]] bool cuts() const { return m_sideCount + m_levelCount > 0; }
+
+    /// From the first to past the last of `count` pixels in the `row`th row of the box that may lie within: taken
+    /// widely by a little, more than the rounding of the division can err by, so that none that does is left out.
+    [[nodiscard]] std::pair<int, int> within(int row, int count) const {
+        for (const Level& level : std::span(m_levels).first(m_levelCount)) {
+            const std::int64_t at = level.at + level.down * row;
+            if (at < level.least || at > level.most) {
+                return {0, 0};
+            }
+        }
+        double from = std::numeric_limits<double>::lowest();
+        double to = std::numeric_limits<double>::max();
+        for (const Side& side : std::span(m_sides).first(m_sideCount)) {
+            const double one = side.least + side.down * row;
+            const double other = side.most + side.down * row;
+            from = std::max(from, std::min(one, other));
+            to = std::min(to, std::max(one, other));
+        }
+        const auto limited = [count](double x) { return static_cast<int>(std::clamp(x, 0.0, double(count))); };
+        return {limited(std::ceil(from - kLeeway)), limited(std::floor(to + kLeeway) + 1)};
+    }
+
+private:
+    /// Pixels. In a canvas less than 2^15 pixels high, the terms are less than 2^47, where a double errs by 2^-6.
+    static constexpr double kLeeway = 1.0 / 16;
+    /// An axis across which the row moves: the pixels, counted from the row's first, that reach its least and most.
+    struct Side {
+        double least;
+        double most;
+        double down;
+    };
+    /// An axis along which the row does not move: where the row lies along it.
+    struct Level {
+        std::int64_t at;
+        std::int64_t down;
+        std::int64_t least;
+        std::int64_t most;
+    };
+    std::array<Side, InkOutline::kAxes.size()> m_sides{};
+    std::array<Level, InkOutline::kAxes.size()> m_levels{};
+    std::size_t m_sideCount = 0;
+    std::size_t m_levelCount = 0;
+};
+
 enum class Modulation {
     None,
     /// Alike in every channel, as a white picture fading has: two channels are scaled at a time.
@@ -113,14 +197,20 @@ void fillBox(const Rows& rows, const pixman_box32_t& box, const MappedFill& fill
     const std::uint32_t modulation = fill.modulation;
     const pixman_fixed_t alongX = fill.transform.matrix[0][0];
     const pixman_fixed_t alongY = fill.transform.matrix[1][0];
-    const auto lastColumn = static_cast<unsigned>(fill.size.x - 1);
-    const auto lastRow = static_cast<unsigned>(fill.size.y - 1);
     const int count = box.x2 - box.x1;
     // The centre of the box's first pixel, where pixman begins; each row down adds the same, with no rounding.
     pixman_vector_t place{{pixman_int_to_fixed(box.x1) + pixman_fixed_1 / 2,
                            pixman_int_to_fixed(box.y1) + pixman_fixed_1 / 2, pixman_fixed_1}};
     if (!pixman_transform_point_3d(&fill.transform, &place)) {
         return;
+    }
+    std::optional<InkRows> ink;
+    if (fill.ink != nullptr) {
+        ink.emplace(*fill.ink, fill.size, place.vector[0] - pixman_fixed_e, place.vector[1] - pixman_fixed_e,
+                    fill.transform);
+        if (!ink->cuts()) {
+            ink.reset();
+        }
     }
     for (int y = box.y1; y < box.y2; ++y) {
         // A place on the edge between two texels is counted to the one before it.
@@ -133,36 +223,36 @@ void fillBox(const Rows& rows, const pixman_box32_t& box, const MappedFill& fill
         const auto [top, bottom] = stepsWithin(v, alongY, pixman_int_to_fixed(fill.size.y), count);
         first = std::max(first, top);
         end = std::min(end, bottom);
-        const std::uint32_t* maskRow = nullptr;
+        if (ink) {
+            const auto [left, right] = ink->within(y - box.y1, count);
+            first = std::max(first, left);
+            end = std::min(end, right);
+        }
         if constexpr (kMasked) {
-            maskRow = fill.mask + static_cast<std::ptrdiff_t>(y - fill.maskAt.y) * fill.maskStride;
+            // A triangle's mask holds one unbroken run in each row, from its first bit set to its last.
+            const std::uint32_t* maskRow = fill.mask + static_cast<std::ptrdiff_t>(y - fill.maskAt.y) * fill.maskStride;
             const int shift = box.x1 - fill.maskAt.x;
             std::tie(first, end) = setBits(maskRow, first + shift, end + shift);
             first -= shift;
             end -= shift;
         }
         std::uint32_t* to = rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.stride + box.x1;
-        // Within the picture by the steps above: taking the least of the place and the edge only keeps a transform
-        // too large for whole numbers from reading beside it.
+        // Within the picture by the steps above, each place a whole texel's: no texel needs to be kept in it.
         auto along = static_cast<pixman_fixed_t>(u + std::int64_t{alongX} * first);
         auto down = static_cast<pixman_fixed_t>(v + std::int64_t{alongY} * first);
         for (int x = first; x < end; ++x, along += alongX, down += alongY) {
-            if constexpr (kMasked) {
-                const int bit = x + box.x1 - fill.maskAt.x;
-                if (((maskRow[bit >> 5] >> (bit & 31)) & 1) == 0) {
-                    continue;
-                }
-            }
-            const unsigned column = std::min(static_cast<unsigned>(pixman_fixed_to_int(along)), lastColumn);
-            const unsigned row = std::min(static_cast<unsigned>(pixman_fixed_to_int(down)), lastRow);
+            const auto column = static_cast<unsigned>(pixman_fixed_to_int(along));
+            const auto row = static_cast<unsigned>(pixman_fixed_to_int(down));
             std::uint32_t texel = texels[row * stride + column];
+            // Clear, it stays clear when modulated and paints nothing. One that a modulation makes clear leaves the
+            // canvas as it was too, blended.
+            if (texel == 0) {
+                continue;
+            }
             if constexpr (kModulation == Modulation::Even) {
                 texel = scaled(texel, modulation >> 24);
             } else if constexpr (kModulation == Modulation::Coloured) {
                 texel = modulated(texel, modulation);
-            }
-            if (texel == 0) {
-                continue;
             }
             if constexpr (kAdds) {
                 to[x] = added(to[x], texel);
@@ -196,6 +286,33 @@ BoxFill boxFillFor(const MappedFill& fill) {
 }
 
 } // namespace
+
+InkOutline inkOutline(const std::uint32_t* pixels, int stride, glm::ivec2 size) {
+    InkOutline outline;
+    outline.least.fill(std::numeric_limits<int>::max());
+    outline.most.fill(std::numeric_limits<int>::min());
+    const auto shows = [](std::uint32_t texel) { return texel != 0; };
+    for (int y = 0; y < size.y; ++y) {
+        const std::span row(pixels + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(size.x));
+        const auto left = std::ranges::find_if(row, shows);
+        if (left == row.end()) {
+            continue;
+        }
+        const auto right = std::ranges::find_if(row.rbegin(), row.rend(), shows);
+        outline.empty = false;
+        // Along an axis, a row's texels reach farthest at its first and last ink; a texel's square reaches from its
+        // corner to one more along each of the axis's parts that is positive.
+        for (const auto x : {left - row.begin(), row.rend() - right - 1}) {
+            for (std::size_t i = 0; i < InkOutline::kAxes.size(); ++i) {
+                const glm::ivec2 axis = InkOutline::kAxes.at(i);
+                const int at = axis.x * static_cast<int>(x) + axis.y * y;
+                outline.least.at(i) = std::min(outline.least.at(i), at + std::min(axis.x, 0) + std::min(axis.y, 0));
+                outline.most.at(i) = std::max(outline.most.at(i), at + std::max(axis.x, 0) + std::max(axis.y, 0));
+            }
+        }
+    }
+    return outline;
+}
 
 bool canFillMapped(pixman_image_t* picture) {
     const pixman_format_code_t format = pixman_image_get_format(picture);

@@ -8,9 +8,26 @@
 
 #include <pixman.h>
 
+#include <array>
 #include <cstdint>
 
 namespace desktop {
+
+/// Where the texels of a picture that are not clear lie: within a shape of eight straight sides about them, which
+/// cuts off the clear corners of a turned picture. A pixel outside it fetches a clear texel and paints nothing, so
+/// each row may pass over those pixels without a change in the picture.
+struct InkOutline {
+    /// The axes along which the sides lie: across, down and the two diagonals.
+    static constexpr std::array<glm::ivec2, 4> kAxes{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
+    /// Along each axis, the least and the most that the squares of those texels reach, in texels.
+    std::array<int, kAxes.size()> least{};
+    std::array<int, kAxes.size()> most{};
+    /// Every texel is clear.
+    bool empty = true;
+};
+
+/// The outline of what is not clear in `size` texels from `pixels` on, `stride` apart.
+InkOutline inkOutline(const std::uint32_t* pixels, int stride, glm::ivec2 size);
 
 struct MappedFill {
     /// Premultiplied ARGB8888, `stride` pixels apart; clear outside `size`.
@@ -22,12 +39,14 @@ struct MappedFill {
     /// Each channel of a texel is scaled by this one's, as a solid mask with its own alpha in each channel scales it.
     std::uint32_t modulation = 0xffffffff;
     /// Where not null, only the pixels whose bit is set, in rows of 32-bit words `maskStride` apart from `maskAt` on:
-    /// pixman's a1 format.
+    /// pixman's a1 format. The bits set in a row are one unbroken run, as in a triangle's mask.
     const std::uint32_t* mask = nullptr;
     int maskStride = 0;
     glm::ivec2 maskAt{0};
     /// Adds the light rather than laying it over.
     bool adds = false;
+    /// Where not null, no texel outside it is other than clear.
+    const InkOutline* ink = nullptr;
 };
 
 /// Whether `fillMapped` can paint on the picture: its pixels are ARGB8888 or XRGB8888.

@@ -60,6 +60,48 @@ TEST(Compositor, ATurnedPictureIsDrawnWholeAndNothingBesideIt) {
     }
 }
 
+/// A picture turned is drawn only within the outline of what of it is not clear, which each write over it renews: one
+/// drawn after a write shows the new picture as a compositor that only ever held that one draws it.
+TEST(Compositor, ATurnedPictureShowsWhatWasWrittenOverIt) {
+    constexpr glm::ivec2 kCanvas{60, 60};
+    constexpr int kSide = 16;
+    // A dot in the middle of a clear square, then a square full of colour.
+    engine::Bitmap dot{{kSide, kSide}};
+    engine::Bitmap full{{kSide, kSide}};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool middle = std::abs(x - kSide / 2) < 2 && std::abs(y - kSide / 2) < 2;
+            dot.at(x, y) = middle ? engine::Pixel{0, 0, 255, 255} : engine::Pixel{0, 0, 0, 0};
+            full.at(x, y) = {static_cast<std::uint8_t>(x * 16), 200, static_cast<std::uint8_t>(y * 16), 255};
+        }
+    }
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const float half = 0.5f * kSide / 64;
+    const desktop::SoftwareFrame::Vertex corners[] = {{{30, 8}, white, {0.5f - half, 0.5f - half}},
+                                                      {{52, 30}, white, {0.5f + half, 0.5f - half}},
+                                                      {{30, 52}, white, {0.5f + half, 0.5f + half}},
+                                                      {{8, 30}, white, {0.5f - half, 0.5f + half}}};
+    const int fan[] = {0, 1, 2, 0, 2, 3};
+    desktop::SoftwareFrame frame;
+    frame.add(1, engine::Blend::Alpha, corners, fan);
+    const auto drawn = [&](desktop::Compositor& compositor) {
+        const desktop::ImagePtr picture = desktop::makePicture(kCanvas);
+        compositor.draw({picture.get(), {0, 0}, {0, 0, kCanvas.x, kCanvas.y}}, frame);
+        const std::uint32_t* pixels = pixman_image_get_data(picture.get());
+        return std::vector<std::uint32_t>(pixels, pixels + kCanvas.x * kCanvas.y);
+    };
+    const glm::ivec2 at{32 - kSide / 2, 32 - kSide / 2};
+    desktop::Compositor rewritten;
+    rewritten.create(1, {64, 64});
+    rewritten.write(1, at, dot);
+    drawn(rewritten);
+    rewritten.write(1, at, full);
+    desktop::Compositor fresh;
+    fresh.create(1, {64, 64});
+    fresh.write(1, at, full);
+    EXPECT_EQ(drawn(rewritten), drawn(fresh));
+}
+
 /// A triangle of one colour covers the pixels whose centres it holds, blended as pixman blends its colour through a
 /// mask of them, over what lay there.
 TEST(Compositor, ATriangleOfOneColourIsBlendedAsPixmanBlendsIt) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -53,7 +54,8 @@ void drawnByPixman(pixman_image_t* canvas, const pixman_region32_t* region, cons
 }
 
 /// Pictures scaled and turned, faded and tinted, laid over and added, in a triangle or not, on opaque and clear
-/// canvases, within a region or not: each pixel as pixman's general path makes it, which was the way they were drawn.
+/// canvases, within a region or not, with the outline of their ink or not: each pixel as pixman's general path makes
+/// it, which was the way they were drawn.
 TEST(MappedFill, PaintsEveryPixelAsPixmansGeneralPathDoes) {
     std::mt19937 engine(7);
     const auto random = [&engine] { return static_cast<std::uint32_t>(engine()); };
@@ -66,6 +68,16 @@ TEST(MappedFill, PaintsEveryPixelAsPixmansGeneralPathDoes) {
             texel |= (alpha == 0 ? 0 : random() % (alpha + 1)) << shift;
         }
     }
+    // The same with its corners clear, as a limb's picture has them, and the outline of the rest.
+    std::vector<std::uint32_t> cornered = texels;
+    for (int y = 0; y < kTexture.y; ++y) {
+        for (int x = 0; x < kTexture.x; ++x) {
+            if (std::hypot((x + 0.5) / kTexture.x - 0.5, (y + 0.5) / kTexture.y - 0.5) > 0.45) {
+                cornered[static_cast<std::size_t>(y) * kTexture.x + x] = 0;
+            }
+        }
+    }
+    const desktop::InkOutline outline = desktop::inkOutline(cornered.data(), kTexture.x, kTexture);
     const pixman_triangle_t triangle{{pixman_int_to_fixed(2), pixman_int_to_fixed(1)},
                                      {pixman_double_to_fixed(24.5), pixman_int_to_fixed(6)},
                                      {pixman_int_to_fixed(9), pixman_double_to_fixed(21.3)}};
@@ -89,51 +101,96 @@ TEST(MappedFill, PaintsEveryPixelAsPixmansGeneralPathDoes) {
         {{2 * pixman_fixed_1, 0, 0}, {0, 2 * pixman_fixed_1, pixman_int_to_fixed(-3)}, {0, 0, pixman_fixed_1}}};
     int checked = 0;
     for (const Case& test : cases) {
-        for (const bool adds : {false, true}) {
-            for (const bool inTriangle : {false, true}) {
-                for (const bool withRegion : {false, true}) {
-                    for (const bool withCover : {false, true}) {
-                        const desktop::MappedFill fill{
-                            .pixels = texels.data(),
-                            .stride = kTexture.x,
-                            .size = kTexture,
-                            .transform =
-                                test.scale == 0.5 ? halved : turnedAbout({13.2f, 10.7f}, test.degrees, test.scale),
-                            .modulation = test.modulation,
-                            .mask = inTriangle ? maskBits.data() : nullptr,
-                            .maskStride = maskStride,
-                            .adds = adds};
-                        const ImagePtr ours = desktop::makePicture(kCanvas, withCover);
-                        const ImagePtr theirs = desktop::makePicture(kCanvas, withCover);
-                        for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
-                            // What lay there: on a clear canvas partly covered too; on an opaque one, whatever
-                            // its unused alpha holds.
-                            const std::uint32_t alpha = random() % 256;
-                            const std::uint32_t most = withCover ? alpha : 255;
-                            const std::uint32_t under = alpha << 24 | (random() % (most + 1)) << 16 |
-                                                        (random() % (most + 1)) << 8 | (random() % (most + 1));
-                            pixman_image_get_data(ours.get())[i] = under;
-                            pixman_image_get_data(theirs.get())[i] = under;
+        for (const bool outlined : {false, true}) {
+            for (const bool adds : {false, true}) {
+                for (const bool inTriangle : {false, true}) {
+                    for (const bool withRegion : {false, true}) {
+                        for (const bool withCover : {false, true}) {
+                            const desktop::MappedFill fill{
+                                .pixels = outlined ? cornered.data() : texels.data(),
+                                .stride = kTexture.x,
+                                .size = kTexture,
+                                .transform =
+                                    test.scale == 0.5 ? halved : turnedAbout({13.2f, 10.7f}, test.degrees, test.scale),
+                                .modulation = test.modulation,
+                                .mask = inTriangle ? maskBits.data() : nullptr,
+                                .maskStride = maskStride,
+                                .adds = adds,
+                                .ink = outlined ? &outline : nullptr};
+                            const ImagePtr ours = desktop::makePicture(kCanvas, withCover);
+                            const ImagePtr theirs = desktop::makePicture(kCanvas, withCover);
+                            for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
+                                // What lay there: on a clear canvas partly covered too; on an opaque one, whatever
+                                // its unused alpha holds.
+                                const std::uint32_t alpha = random() % 256;
+                                const std::uint32_t most = withCover ? alpha : 255;
+                                const std::uint32_t under = alpha << 24 | (random() % (most + 1)) << 16 |
+                                                            (random() % (most + 1)) << 8 | (random() % (most + 1));
+                                pixman_image_get_data(ours.get())[i] = under;
+                                pixman_image_get_data(theirs.get())[i] = under;
+                            }
+                            const pixman_region32_t* clip = withRegion ? region.get() : nullptr;
+                            desktop::fillMapped(ours.get(), clip, {0, 0}, kCanvas, fill);
+                            drawnByPixman(theirs.get(), clip, fill, inTriangle ? mask.get() : nullptr);
+                            const std::uint32_t shown = withCover ? 0xffffffff : 0x00ffffff;
+                            for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
+                                ASSERT_EQ(pixman_image_get_data(ours.get())[i] & shown,
+                                          pixman_image_get_data(theirs.get())[i] & shown)
+                                    << "at " << i % kCanvas.x << ',' << i / kCanvas.x << ", " << test.degrees
+                                    << " degrees, scaled " << test.scale << (adds ? ", added" : "")
+                                    << (inTriangle ? ", in the triangle" : "") << (withRegion ? ", in the region" : "")
+                                    << (withCover ? ", on a clear canvas" : "") << (outlined ? ", outlined" : "");
+                            }
+                            ++checked;
                         }
-                        const pixman_region32_t* clip = withRegion ? region.get() : nullptr;
-                        desktop::fillMapped(ours.get(), clip, {0, 0}, kCanvas, fill);
-                        drawnByPixman(theirs.get(), clip, fill, inTriangle ? mask.get() : nullptr);
-                        const std::uint32_t shown = withCover ? 0xffffffff : 0x00ffffff;
-                        for (int i = 0; i < kCanvas.x * kCanvas.y; ++i) {
-                            ASSERT_EQ(pixman_image_get_data(ours.get())[i] & shown,
-                                      pixman_image_get_data(theirs.get())[i] & shown)
-                                << "at " << i % kCanvas.x << ',' << i / kCanvas.x << ", " << test.degrees
-                                << " degrees, scaled " << test.scale << (adds ? ", added" : "")
-                                << (inTriangle ? ", in the triangle" : "") << (withRegion ? ", in the region" : "")
-                                << (withCover ? ", on a clear canvas" : "");
-                        }
-                        ++checked;
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(checked, 96);
+    EXPECT_EQ(checked, 192);
+}
+
+/// A triangle's mask, as pixman rasterises it, holds one unbroken run of pixels in each row, which lets the fill take
+/// every pixel from a row's first set bit to its last: over many triangles, wide, thin and sliver-like, at any place.
+TEST(MappedFill, ATrianglesMaskHoldsOneRunInEachRow) {
+    constexpr glm::ivec2 kArea{64, 48};
+    std::mt19937 engine(11);
+    std::uniform_real_distribution<double> across(-8, kArea.x + 8);
+    std::uniform_real_distribution<double> down(-8, kArea.y + 8);
+    const int stride = (kArea.x + 31) / 32;
+    std::vector<std::uint32_t> bits(static_cast<std::size_t>(stride) * kArea.y);
+    int broken = 0;
+    int runs = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const auto point = [&] {
+            return pixman_point_fixed_t{pixman_double_to_fixed(across(engine)), pixman_double_to_fixed(down(engine))};
+        };
+        pixman_triangle_t triangle{point(), point(), point()};
+        if (i % 4 == 0) {
+            // A sliver: its third corner close to the line through the other two.
+            triangle.p3 = {(triangle.p1.x + triangle.p2.x) / 2 + static_cast<int>(engine() % 65536),
+                           (triangle.p1.y + triangle.p2.y) / 2 - static_cast<int>(engine() % 65536)};
+        }
+        std::ranges::fill(bits, 0U);
+        const ImagePtr mask(pixman_image_create_bits(PIXMAN_a1, kArea.x, kArea.y, bits.data(), stride * 4));
+        pixman_add_triangles(mask.get(), 0, 0, 1, &triangle);
+        for (int y = 0; y < kArea.y; ++y) {
+            int changes = 0;
+            bool before = false;
+            for (int x = 0; x < kArea.x; ++x) {
+                const bool set = ((bits[static_cast<std::size_t>(y) * stride + x / 32] >> (x % 32)) & 1) != 0;
+                changes += set != before;
+                before = set;
+            }
+            changes += before;
+            runs += changes == 2;
+            broken += changes > 2;
+        }
+    }
+    EXPECT_EQ(broken, 0);
+    // Not a test of empty masks.
+    EXPECT_GT(runs, 50000);
 }
 
 /// Only the rectangle asked for is painted, and the picture's edge holds whatever the rectangle says.
