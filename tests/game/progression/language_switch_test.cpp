@@ -30,7 +30,7 @@ tap UIAdvertisingPanel/Window/CloseBtn
 tap GamePanel/CurrencyValue/Diamon/ShopBtn
 tap StorePanel/bg/Single/Shop2
 tap StorePanel/bg/ShopScroll2/ShopScroll/Other/HolyCell[7]/frame
-tap StorePanel/bg/ShopScroll2/TipsPanel
+tap StorePanel/bg/Tip/TipsPanel
 tap StorePanel/bg/Single/Shop1
 tap StorePanel/bg/CloseBtn
 tap GamePanel/Ctr/MenuBtn

@@ -1,9 +1,11 @@
 // The back key, which is Escape on a desktop, answers the dialog on top, and asks whether to leave only over none.
+#include "game/economy/store/store_data_manager.h"
 #include "game/frame/scene/touch_move.h"
 #include "game/shell/online/games_service.h"
 #include "game/shell/ui_off_line_panel.h"
 #include "shell_test.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -77,6 +79,17 @@ TEST_F(BackKey, ClosesTheServicesDialogsBeforeThePanelsBeneathThem) {
          "until AdvertDialog");
     back();
     play("hidden AdvertDialog\n shown UIAdvertisingPanel\n hidden EixtPanel");
+}
+
+TEST_F(BackKey, ClosesTheTipOfAHolyItemBeforeTheStore) {
+    const FunUnlockData& unlocked = StoreDataManager::Instance().m_funUnlockData;
+    playerCache().m_HistoryLevel = std::max(unlocked.holy, unlocked.legend);
+    play("tap GamePanel/CurrencyValue/Diamon/ShopBtn\n tap StorePanel/bg/Single/Shop2\n"
+         "tap StorePanel/bg/ShopScroll2/ShopScroll/Other/HolyCell/frame\n shown StorePanel/bg/Tip/TipsPanel");
+    back();
+    play("hidden StorePanel/bg/Tip/TipsPanel\n shown StorePanel\n hidden EixtPanel");
+    back();
+    play("hidden StorePanel\n hidden EixtPanel");
 }
 
 TEST_F(BackKey, ClosesTheNoticeOfADamagedSaveOverTheTutorialWithoutAskingToLeave) {

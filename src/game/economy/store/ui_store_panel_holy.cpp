@@ -47,7 +47,7 @@ void UIStorePanel::InitTreasureStoreItem() {
     m_refreshTime = node().get<engine::Text>("bg/ShopScroll2/RefreshTime/Text1");
     m_btnRefresh = bindClick(this, "bg/ShopScroll2/RefreshTime/Button", [] { buyRefresh(); });
     m_btnRefresh->node().child(0).get<engine::Text>().setText(Util::StringSimple(kHolyRefreshPrice));
-    m_btnTipsPanel = bindClick(this, "bg/ShopScroll2/TipsPanel", [this] { m_btnTipsPanel->setActive(false); }).node();
+    m_btnTipsPanel = bindClick(this, "bg/Tip/TipsPanel", [this] { m_btnTipsPanel->setActive(false); }).node();
 
     StoreDataManager& store = StoreDataManager::Instance();
     engine::Node& grid = node().at("bg/ShopScroll2/ShopScroll/Other");
